@@ -1,0 +1,32 @@
+#pragma once
+// quillon-cli: a headless front end over the engine and the file format.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace quillon {
+
+class Cli {
+public:
+    enum Exit { Ok = 0, Failed = 1, Usage = 2 };
+
+    Cli(std::ostream& out, std::ostream& err, char decimalSeparator = '.')
+        : m_out(out), m_err(err), m_decimal(decimalSeparator)
+    {
+    }
+
+    // args excludes the program name.
+    int run(const std::vector<std::string>& args);
+
+private:
+    int cmdNew(const std::vector<std::string>& args);
+    int cmdShow(const std::vector<std::string>& args);
+    int cmdCheck(const std::vector<std::string>& args);
+    int usage(const std::string& message);
+
+    std::ostream& m_out;
+    std::ostream& m_err;
+    char m_decimal;
+};
+
+}  // namespace quillon

@@ -1,0 +1,114 @@
+#include "chartmodel.h"
+
+namespace quillon {
+namespace {
+const std::string kEmpty;
+}
+
+ChartModel::ChartModel(const ChartTemplate& tmpl) : m_tmpl(&tmpl)
+{
+    const size_t n = tmpl.arrays.size();
+    m_text.resize(n);
+    m_highlight.resize(n);
+    m_tooltip.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const SlotArray& a = tmpl.arrays[i];
+        m_text[i] = a.initial;
+        if (a.kind == SlotArrayKind::Player) {
+            m_highlight[i].assign(a.indices.size(), 0);
+            m_tooltip[i].assign(a.indices.size(), std::string());
+        }
+    }
+    m_gamesVisible.assign(tmpl.array(tmpl.idGames).indices.size(), 0);
+}
+
+const std::string& ChartModel::slotText(std::string_view array, int index) const
+{
+    return text(m_tmpl->arrayId(array), index);
+}
+
+void ChartModel::setSlotText(std::string_view array, int index, std::string value)
+{
+    setText(m_tmpl->arrayId(array), index, std::move(value));
+}
+
+const std::string& ChartModel::text(int arrayId, int index) const
+{
+    if (!has(arrayId, index))
+        return kEmpty;
+    const SlotArray& a = m_tmpl->array(arrayId);
+    return m_text[static_cast<size_t>(arrayId)][static_cast<size_t>(a.position[static_cast<size_t>(index)])];
+}
+
+void ChartModel::setText(int arrayId, int index, std::string value)
+{
+    if (!has(arrayId, index))
+        return;
+    const SlotArray& a = m_tmpl->array(arrayId);
+    m_text[static_cast<size_t>(arrayId)][static_cast<size_t>(a.position[static_cast<size_t>(index)])] = std::move(value);
+}
+
+bool ChartModel::highlighted(int arrayId, int index) const
+{
+    if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
+        return false;
+    return m_highlight[static_cast<size_t>(arrayId)][static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])] != 0;
+}
+
+void ChartModel::setHighlight(int arrayId, int index, bool on)
+{
+    if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
+        return;
+    m_highlight[static_cast<size_t>(arrayId)][static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])] = on ? 1 : 0;
+}
+
+void ChartModel::setHighlight(std::string_view array, int index, bool on)
+{
+    setHighlight(m_tmpl->arrayId(array), index, on);
+}
+
+const std::string& ChartModel::tooltip(int arrayId, int index) const
+{
+    if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
+        return kEmpty;
+    return m_tooltip[static_cast<size_t>(arrayId)][static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])];
+}
+
+void ChartModel::setTooltip(int arrayId, int index, std::string value)
+{
+    if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
+        return;
+    m_tooltip[static_cast<size_t>(arrayId)][static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])] = std::move(value);
+}
+
+bool ChartModel::gamesVisible(int index) const
+{
+    const SlotArray& a = m_tmpl->array(m_tmpl->idGames);
+    return a.has(index) && m_gamesVisible[static_cast<size_t>(a.position[static_cast<size_t>(index)])] != 0;
+}
+
+void ChartModel::setGamesVisible(int index, bool visible)
+{
+    const SlotArray& a = m_tmpl->array(m_tmpl->idGames);
+    if (a.has(index))
+        m_gamesVisible[static_cast<size_t>(a.position[static_cast<size_t>(index)])] = visible ? 1 : 0;
+}
+
+void ChartModel::setAllGamesVisible(bool visible)
+{
+    m_gamesVisible.assign(m_gamesVisible.size(), visible ? 1 : 0);
+}
+
+void ChartModel::setTrackGames(bool on)
+{
+    m_trackGames = on;
+    setAllGamesVisible(on);
+}
+
+void ChartModel::markStarted()
+{
+    m_started = true;
+    setText(m_tmpl->idDesc, m_tmpl->statusDesc, std::string(kStartedText));
+}
+
+}  // namespace quillon

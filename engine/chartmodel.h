@@ -1,0 +1,125 @@
+#pragma once
+// The whole state of one chart: its slot store and its flags, fields, colours and font.
+#include "charttemplate.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillon {
+
+// The six event details, in the order the tournament file stores them.
+enum class Detail { Players, TourneyName, Director, Date, EntryFee, Purse };
+inline constexpr int kDetailCount = 6;
+
+// Nine colours, each red + 256*green + 65536*blue, in the fixed order of the colour dialog.
+using ColourSet = std::array<std::int32_t, 9>;
+enum ColourRole {
+    BackgroundColour,
+    BracketLineColour,
+    ParticipantFontColour,
+    DescriptionBoxColour,
+    PlayableMatchesBoxColour,
+    LocationFontColour,
+    MatchNumberFontColour,
+    DescriptionTextColour,
+    LosingGamesTextColour,
+};
+inline constexpr ColourSet kNewChartColours = {0, 14737632, 16777215, 16711680, 255, 16776960, 65280, 16777215, 65535};
+
+struct ChartFont {
+    std::string face = "DejaVu Sans";
+    float size = 7.0f;
+    bool bold = false;
+    bool italic = false;
+    bool strikethrough = false;
+    bool underline = false;
+    bool operator==(const ChartFont&) const = default;
+};
+
+inline constexpr std::string_view kNotStartedText = "Tourney Not Started";
+inline constexpr std::string_view kStartedText = "Tournament Started";
+
+class ChartModel {
+public:
+    explicit ChartModel(const ChartTemplate& tmpl);
+
+    const ChartTemplate& chartTemplate() const { return *m_tmpl; }
+    const std::string& boardType() const { return m_tmpl->boardType; }
+    int playerCount() const { return m_tmpl->playerCount; }
+
+    // Slot store by name. Keys the template lacks read as empty and ignore writes.
+    bool hasSlot(std::string_view array, int index) const { return m_tmpl->hasSlot(array, index); }
+    const std::string& slotText(std::string_view array, int index) const;
+    void setSlotText(std::string_view array, int index, std::string text);
+
+    // Slot store by array id (fast path for the engine).
+    bool has(int arrayId, int index) const
+    {
+        return arrayId >= 0 && m_tmpl->array(arrayId).has(index);
+    }
+    const std::string& text(int arrayId, int index) const;
+    void setText(int arrayId, int index, std::string text);
+    const std::string& textAt(int arrayId, int position) const { return m_text[static_cast<size_t>(arrayId)][static_cast<size_t>(position)]; }
+
+    bool highlighted(int arrayId, int index) const;
+    void setHighlight(int arrayId, int index, bool on);
+    void setHighlight(std::string_view array, int index, bool on);
+    const std::string& tooltip(int arrayId, int index) const;
+    void setTooltip(int arrayId, int index, std::string text);
+    int highlightColour() const { return m_colours[PlayableMatchesBoxColour]; }
+
+    bool gamesVisible(int index) const;
+    void setGamesVisible(int index, bool visible);
+    void setAllGamesVisible(bool visible);
+
+    // Flags and single cells.
+    bool started() const { return m_started; }
+    void markStarted();  // flag and status label; the recount is the caller's
+    int isSeeded() const { return m_isSeeded; }
+    void setIsSeeded(int v) { m_isSeeded = v; }
+    const std::string& newBoardType() const { return m_newBoardType; }
+    void setNewBoardType(std::string v) { m_newBoardType = std::move(v); }
+    const std::string& fileName() const { return m_fileName; }
+    void setFileName(std::string v) { m_fileName = std::move(v); }
+
+    const std::string& detail(Detail d) const { return m_details[static_cast<size_t>(d)]; }
+    void setDetail(Detail d, std::string v) { m_details[static_cast<size_t>(d)] = std::move(v); }
+    const std::string& tables() const { return m_tables; }  // cmbTables
+    void setTables(std::string v) { m_tables = std::move(v); }
+    const std::string& tableDesc() const { return m_tableDesc; }  // txtTableDesc
+    void setTableDesc(std::string v) { m_tableDesc = std::move(v); }
+    bool trackGames() const { return m_trackGames; }
+    void setTrackGames(bool on);  // also shows or hides every games label
+    const std::string& matches() const { return m_matches; }  // lblMatches
+    void setMatches(int count) { m_matches = std::to_string(count); }
+
+    const ColourSet& colours() const { return m_colours; }
+    void setColours(const ColourSet& c) { m_colours = c; }
+    const ChartFont& font() const { return m_font; }
+    void setFont(const ChartFont& f) { m_font = f; }
+
+    const std::string& statusText() const { return text(m_tmpl->idDesc, m_tmpl->statusDesc); }
+
+private:
+    const ChartTemplate* m_tmpl;
+    std::vector<std::vector<std::string>> m_text;  // [array][position]
+    std::vector<std::vector<char>> m_highlight;    // player arrays only
+    std::vector<std::vector<std::string>> m_tooltip;
+    std::vector<char> m_gamesVisible;
+    bool m_started = false;
+    int m_isSeeded = 0;
+    std::string m_newBoardType;
+    std::string m_fileName;
+    std::array<std::string, kDetailCount> m_details;
+    std::string m_tables = "0";
+    std::string m_tableDesc = "Table";
+    bool m_trackGames = false;
+    std::string m_matches = "0";
+    ColourSet m_colours = kNewChartColours;
+    ChartFont m_font;
+};
+
+}  // namespace quillon

@@ -1,0 +1,47 @@
+#include "chartfile.h"
+
+#include "fileio.h"
+#include "tournamentfile.h"
+
+namespace quillon {
+
+std::unique_ptr<ChartModel> ChartFile::open(const std::string& path, std::string& error)
+{
+    std::string bytes;
+    std::string why;
+    if (!fileio::readAll(path, bytes, why)) {
+        error = path + ": cannot be read: " + why;
+        return nullptr;
+    }
+    LoadResult result = TournamentFile::read(bytes);
+    if (!result) {
+        error = path + (result.error.line > 0 ? ": line " + std::to_string(result.error.line) : std::string()) +
+                ": " + result.error.message;
+        return nullptr;
+    }
+    result.chart->setFileName(path);
+    return std::move(result.chart);
+}
+
+bool ChartFile::save(const ChartModel& chart, const std::string& path, char decimalSeparator, std::string& error)
+{
+    std::string why;
+    if (!fileio::writeAtomically(path, TournamentFile::write(chart, decimalSeparator), why)) {
+        error = path + ": cannot be written: " + why;
+        return false;
+    }
+    return true;
+}
+
+bool ChartFile::hasChanged(const ChartModel& chart)
+{
+    if (chart.fileName().empty())
+        return true;
+    std::string bytes;
+    std::string why;
+    if (!fileio::readAll(chart.fileName(), bytes, why))
+        return true;  // a vanished file: offer to save rather than lose the chart
+    return TournamentFile::hasChanged(chart, bytes);
+}
+
+}  // namespace quillon

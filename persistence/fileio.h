@@ -1,0 +1,15 @@
+#pragma once
+// Whole-file reads and atomic writes. A save writes a temporary file beside the target and
+// renames it over the target, so a failed save never damages the file that was there.
+#include <string>
+
+namespace quillon::fileio {
+
+// False with a message naming the reason when the file cannot be read.
+bool readAll(const std::string& path, std::string& bytes, std::string& error);
+
+// Writes bytes to path through a temporary file in the same folder. On failure the target is
+// untouched, the temporary file removed, and error holds the system's reason.
+bool writeAtomically(const std::string& path, const std::string& bytes, std::string& error);
+
+}  // namespace quillon::fileio
