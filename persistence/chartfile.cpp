@@ -1,6 +1,7 @@
 #include "chartfile.h"
 
 #include "fileio.h"
+#include "recount.h"
 #include "tournamentfile.h"
 
 namespace quillon {
@@ -20,6 +21,10 @@ std::unique_ptr<ChartModel> ChartFile::open(const std::string& path, std::string
         return nullptr;
     }
     result.chart->setFileName(path);
+    // A started chart shows its playable matches at once; the byes were passed on before it
+    // was saved, so only the count is run.
+    if (result.chart->started())
+        Recount::matchCountPass(*result.chart);
     return std::move(result.chart);
 }
 

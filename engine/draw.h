@@ -1,0 +1,30 @@
+#pragma once
+// The draw that fills the first round when a tournament starts, and the start itself.
+#include "chartmodel.h"
+
+#include <functional>
+#include <vector>
+
+namespace quillon {
+
+enum class DrawMode { Random = 1, Entered = 3, Seeded = 5 };
+
+class Draw {
+public:
+    // Uniform numbers u with 0 <= u < 1; injected so a draw can be repeated.
+    using Uniform = std::function<double()>;
+
+    // Entry k (1-based) of the order in which first-round slots receive byes: N minus the
+    // bit reversal of k - 1 over log2(N) bits.
+    static std::vector<int> byeOrder(int playerCount);
+    // Seed of each first-round slot 1..N.
+    static const std::vector<int>& seeding(int playerCount);
+
+    // Rewrites lblMain(1..N) only. uniform is used by the random mode alone.
+    static void draw(ChartModel& chart, DrawMode mode, const Uniform& uniform);
+    // The draw, the started flag and status label, and the recount. False (and nothing
+    // changed) on a chart that has already started.
+    static bool start(ChartModel& chart, DrawMode mode, const Uniform& uniform);
+};
+
+}  // namespace quillon

@@ -1,0 +1,192 @@
+#include "recount.h"
+
+#include "byetext.h"
+#include "slottable.h"
+
+#include <map>
+#include <mutex>
+
+namespace quillon {
+namespace {
+
+// One visited array of the bye pass: where its match winners go and where the bye drops.
+struct ByeStep {
+    int array = -1;
+    std::vector<Seat> winners;  // never place rows
+    std::vector<Seat> drops;    // losers'-bracket seats only
+    std::vector<Seat> copies;   // copy every seat i of array to each seat at(i), whatever it holds
+};
+
+// One examined match of the match count pass, as positions in the slot store.
+struct PairCheck {
+    int array = -1;
+    int first = 0;   // index of slot 2k-1
+    int winnerArray = -1;
+    int winnerIndex = 0;
+};
+
+struct Plan {
+    std::vector<ByeStep> bye;
+    std::vector<PairCheck> pairs;
+};
+
+// Modified single elimination examines only these matches; the qualifier seats of the last
+// losers' column play none.
+const char* const kModifiedMatches = R"(
+lblMain(k)    > lblWinner1(p)
+lblWinner1(k) > lblWinner2(p)
+lblWinner2(k) > lblWinner3(2p-1)
+lblWinner3(k) > lblWinner4(p)
+lblWinner4(k) > lblWinner5(p)
+lblWinner5(k) > lblWinner6(p)
+lblLoser1(k)  > lblLoser2(2p-1)
+lblLoser2(k)  > lblLoser3(p)
+lblLoser3(k)  > lblLoser4(p)
+)";
+
+bool isPlaceRow(const ChartTemplate& t, int array) { return array == t.idFinish || array == t.idPayout; }
+
+ByeStep byeStep(const ChartTemplate& t, const PressRoute& route, bool qualifierColumn)
+{
+    ByeStep step;
+    step.array = route.array;
+    for (const Seat& s : route.winner)
+        if (!isPlaceRow(t, s.array) && !(qualifierColumn && !t.array(s.array).losers))
+            step.winners.push_back(s);
+    for (const Seat& s : route.loser)
+        if (t.array(s.array).losers)
+            step.drops.push_back(s);
+    return step;
+}
+
+Plan buildPlan(const ChartTemplate& t)
+{
+    Plan plan;
+    const bool modified = t.boardType == "ms";
+    const int lastLoserMatch = modified ? t.loserRounds - 1 : t.loserRounds;
+
+    auto visit = [&](int array, bool qualifierColumn = false) {
+        if (const PressRoute* route = t.routeOf(array))
+            plan.bye.push_back(byeStep(t, *route, qualifierColumn));
+    };
+    visit(t.idMain);
+    for (int r = 1; r <= t.winnerRounds; ++r)
+        visit(t.idWinner[static_cast<size_t>(r)]);
+    for (int r = 1; r <= t.loserRounds; ++r)
+        visit(t.idLoser[static_cast<size_t>(r)], modified && r == lastLoserMatch);
+    if (modified && t.playerCount == 32) {
+        // The 32-player qualifiers are carried to their main-bracket seats on every run.
+        const int qualifiers = t.idLoser[static_cast<size_t>(t.loserRounds)];
+        const PressRoute* last = t.routeOf(t.idLoser[static_cast<size_t>(lastLoserMatch)]);
+        ByeStep copy;
+        copy.array = qualifiers;
+        for (const Seat& s : last->winner)
+            if (!t.array(s.array).losers)
+                copy.copies.push_back(s);
+        // Inserted right after the last losers' match column.
+        plan.bye.push_back(std::move(copy));
+    }
+    // One more look at the round that a late bye reaches: the grand final of the 32-player
+    // charts, the winners' final or grand final of the larger ones.
+    const int extra = t.playerCount == 32 ? 5 : t.playerCount >= 64 ? 6 : 0;
+    if (extra && extra <= t.winnerRounds)
+        visit(t.idWinner[static_cast<size_t>(extra)]);
+
+    if (modified) {
+        const SlotTable table(t, kModifiedMatches);
+        for (const SlotTableRow& row : table.rows()) {
+            const SlotArray& a = t.array(row.array);
+            for (int k = 1; k + 1 <= a.size(); k += 2)
+                for (const SlotExpr& e : row.targets)
+                    if (t.array(e.array).has(e.at(k)))
+                        plan.pairs.push_back({row.array, k, e.array, e.at(k)});
+        }
+    } else {
+        auto add = [&](int array, int next, bool halve) {
+            const SlotArray& a = t.array(array);
+            for (int i = 2; i <= a.size(); i += 2) {
+                const int w = halve ? i / 2 : i - 1;
+                if (next >= 0 && t.array(next).has(w))
+                    plan.pairs.push_back({array, i - 1, next, w});
+            }
+        };
+        auto arrayOr = [](const std::vector<int>& ids, int r) {
+            return r < static_cast<int>(ids.size()) ? ids[static_cast<size_t>(r)] : -1;
+        };
+        add(t.idMain, arrayOr(t.idWinner, 1), true);
+        for (int r = 1; r <= t.winnerRounds; ++r)
+            add(t.idWinner[static_cast<size_t>(r)], arrayOr(t.idWinner, r + 1), true);
+        // Odd losers' rounds feed the odd seats of the next (its drop seats are the even ones).
+        for (int r = 1; r <= t.loserRounds; ++r)
+            add(t.idLoser[static_cast<size_t>(r)], arrayOr(t.idLoser, r + 1), r % 2 == 0);
+    }
+    return plan;
+}
+
+const Plan& planOf(const ChartTemplate& t)
+{
+    static std::mutex mutex;
+    static std::map<const ChartTemplate*, Plan> cache;
+    const std::lock_guard lock(mutex);
+    auto it = cache.find(&t);
+    if (it == cache.end())
+        it = cache.emplace(&t, buildPlan(t)).first;
+    return it->second;
+}
+
+}  // namespace
+
+void Recount::run(ChartModel& chart)
+{
+    if (!chart.started())
+        return;
+    byePass(chart);
+    matchCountPass(chart);
+}
+
+void Recount::byePass(ChartModel& chart)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    const std::string bye(kBye);
+    for (const ByeStep& step : planOf(t).bye) {
+        const SlotArray& a = t.array(step.array);
+        for (int pos = 0; pos < a.size(); ++pos) {
+            const int i = a.indices[static_cast<size_t>(pos)];
+            for (const Seat& s : step.copies)
+                chart.setText(s.array, s.rule.at(i), chart.textAt(step.array, pos));
+            if (chart.textAt(step.array, pos) != kBye)
+                continue;
+            const int p = (i + 1) / 2;
+            const std::string partner = chart.text(step.array, i % 2 ? i + 1 : i - 1);
+            for (const Seat& s : step.winners)
+                chart.setText(s.array, s.rule.at(p), partner);
+            for (const Seat& s : step.drops)
+                chart.setText(s.array, s.rule.at(p), bye);
+        }
+    }
+}
+
+void Recount::matchCountPass(ChartModel& chart)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    int count = 0;
+    for (const PairCheck& c : planOf(t).pairs) {
+        const bool playable = chart.text(c.winnerArray, c.winnerIndex).empty() &&
+                              ByeText::isRealPlayer(chart.text(c.array, c.first)) &&
+                              ByeText::isRealPlayer(chart.text(c.array, c.first + 1));
+        chart.setHighlight(c.array, c.first, playable);
+        chart.setHighlight(c.array, c.first + 1, playable);
+        count += playable ? 1 : 0;
+    }
+    chart.setMatches(count);
+    for (size_t id = 0; id < t.arrays.size(); ++id) {
+        const SlotArray& a = t.arrays[id];
+        if (a.kind != SlotArrayKind::Player)
+            continue;
+        for (int pos = 0; pos < a.size(); ++pos)
+            chart.setTooltip(static_cast<int>(id), a.indices[static_cast<size_t>(pos)],
+                             chart.textAt(static_cast<int>(id), pos));
+    }
+}
+
+}  // namespace quillon

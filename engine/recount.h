@@ -1,0 +1,19 @@
+#pragma once
+// The two passes that follow every change to a started chart: the bye pass lets every
+// opponent of a "bye" through, the match count pass highlights and counts playable matches.
+#include "chartmodel.h"
+
+namespace quillon {
+
+class Recount {
+public:
+    // Bye pass, then the match count pass of the chart's kind; nothing on a chart that has
+    // not started.
+    static void run(ChartModel& chart);
+
+    static void byePass(ChartModel& chart);
+    // The general pass for single and double elimination, the modified one for "ms" charts.
+    static void matchCountPass(ChartModel& chart);
+};
+
+}  // namespace quillon
