@@ -1,14 +1,21 @@
 #include "cli.h"
 
+#include "advancement.h"
 #include "byetext.h"
+#include "draw.h"
 #include "chartfile.h"
 #include "fileio.h"
 #include "templatecatalog.h"
 #include "textcodec.h"
 #include "tournamentfile.h"
 
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <istream>
 #include <ostream>
+#include <random>
+#include <sstream>
 
 namespace quillon {
 namespace {
@@ -16,6 +23,9 @@ namespace {
 const char* const kUsage =
     "usage: quillon-cli COMMAND ...\n"
     "  new TEMPLATE -o FILE [--players PLAYERSFILE]\n"
+    "  start FILE --draw random|entered|seeded [--seed N]\n"
+    "  press FILE ARRAY INDEX [--other] [--rename NAME | --remove]\n"
+    "  play FILE SCRIPT          SCRIPT: a path or -, one \"ARRAY INDEX left|other\" a line\n"
     "  show FILE [--json]\n"
     "  check FILE\n"
     "templates: frm16se frm32se frm64se frm128se frm16de frm32de frm64de frm128de frm16ms frm32ms\n";
@@ -61,7 +71,62 @@ std::vector<std::string> highlightedSlots(const ChartModel& chart)
     return out;
 }
 
+// A whole decimal number, nothing else.
+bool parseInt(const std::string& s, long long& value)
+{
+    if (s.empty() || s.size() > 18)
+        return false;
+    size_t i = s[0] == '-' ? 1 : 0;
+    if (i == s.size())
+        return false;
+    for (size_t j = i; j < s.size(); ++j)
+        if (s[j] < '0' || s[j] > '9')
+            return false;
+    value = std::stoll(s);
+    return true;
+}
+
+struct Press {
+    int array = -1;
+    int index = 0;
+    Button button = Button::Left;
+};
+
+// A player slot of the chart's template, or an explanation why not.
+bool playerSlot(const ChartTemplate& t, const std::string& array, const std::string& index, Press& press,
+                std::string& why)
+{
+    long long k = 0;
+    if (!parseInt(index, k)) {
+        why = "\"" + index + "\" is not a slot index";
+        return false;
+    }
+    press.array = t.arrayId(array);
+    if (press.array < 0 || !t.isPlayerArray(press.array) || !t.array(press.array).has(static_cast<int>(k))) {
+        why = t.name + " has no player slot " + array + "(" + index + ")";
+        return false;
+    }
+    press.index = static_cast<int>(k);
+    return true;
+}
+
 }  // namespace
+
+int Cli::failed(const std::string& message)
+{
+    m_err << "quillon-cli: " << message << "\n";
+    return Failed;
+}
+
+bool Cli::save(const ChartModel& chart)
+{
+    std::string error;
+    if (!ChartFile::save(chart, chart.fileName(), m_decimal, error)) {
+        m_err << "quillon-cli: " << error << "\n";
+        return false;
+    }
+    return true;
+}
 
 int Cli::usage(const std::string& message)
 {
@@ -87,6 +152,12 @@ int Cli::run(const std::vector<std::string>& args)
         return cmdShow(rest);
     if (cmd == "check")
         return cmdCheck(rest);
+    if (cmd == "start")
+        return cmdStart(rest);
+    if (cmd == "press")
+        return cmdPress(rest);
+    if (cmd == "play")
+        return cmdPlay(rest);
     return usage("unknown command \"" + cmd + "\"");
 }
 
@@ -241,6 +312,156 @@ int Cli::cmdCheck(const std::vector<std::string>& args)
         return Failed;
     }
     return Ok;
+}
+
+int Cli::cmdStart(const std::vector<std::string>& args)
+{
+    std::string path, draw, seedText;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "--draw" || a == "--seed") && i + 1 < args.size()) {
+            (a == "--draw" ? draw : seedText) = args[++i];
+        } else if (!a.empty() && a[0] == '-') {
+            return usage("start: unknown option \"" + a + "\"");
+        } else if (path.empty()) {
+            path = a;
+        } else {
+            return usage("start: unexpected argument \"" + a + "\"");
+        }
+    }
+    if (path.empty() || draw.empty())
+        return usage("start: needs a FILE and --draw random|entered|seeded");
+    DrawMode mode;
+    if (draw == "random")
+        mode = DrawMode::Random;
+    else if (draw == "entered")
+        mode = DrawMode::Entered;
+    else if (draw == "seeded")
+        mode = DrawMode::Seeded;
+    else
+        return usage("start: unknown draw \"" + draw + "\"");
+    long long seed = 0;
+    if (!seedText.empty() && (!parseInt(seedText, seed) || seed < 0))
+        return usage("start: --seed needs a whole number, not \"" + seedText + "\"");
+
+    std::string error;
+    auto chart = ChartFile::open(path, error);
+    if (!chart)
+        return failed(error);
+    if (chart->started())
+        return failed(path + ": the tournament has already started");
+    std::mt19937_64 generator(seedText.empty()
+                                  ? static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+                                  : static_cast<std::uint64_t>(seed));
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    Draw::start(*chart, mode, [&] { return unit(generator); });
+    return save(*chart) ? Ok : Failed;
+}
+
+int Cli::cmdPress(const std::vector<std::string>& args)
+{
+    std::vector<std::string> positional;
+    bool other = false, remove = false, rename = false;
+    std::string name;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--other") {
+            other = true;
+        } else if (a == "--remove") {
+            remove = true;
+        } else if (a == "--rename" && i + 1 < args.size()) {
+            rename = true;
+            name = args[++i];
+        } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
+            return usage("press: unknown option \"" + a + "\"");
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (positional.size() != 3)
+        return usage("press: needs FILE ARRAY INDEX");
+    if (rename && remove)
+        return usage("press: --rename and --remove exclude each other");
+
+    std::string error;
+    auto chart = ChartFile::open(positional[0], error);
+    if (!chart)
+        return failed(error);
+    const ChartTemplate& t = chart->chartTemplate();
+    Press press;
+    std::string why;
+    if (!playerSlot(t, positional[1], positional[2], press, why))
+        return usage("press: " + why);
+    press.button = other ? Button::Other : Button::Left;
+    if ((rename || remove) && !(other && press.array == t.idMain))
+        return usage("press: --rename and --remove answer the Player popup of --other on lblMain");
+
+    const PressResult result = Advancement::press(*chart, press.array, press.index, press.button);
+    if (result.kind == PressResult::Ignored)
+        m_err << "quillon-cli: the tournament has not started; the press changes nothing\n";
+    else if (result.kind == PressResult::PlayerPopup)
+        Advancement::applyPlayerChoice(*chart, result.index, remove ? std::string(kBye) : name);
+    return save(*chart) ? Ok : Failed;
+}
+
+int Cli::cmdPlay(const std::vector<std::string>& args)
+{
+    for (const std::string& a : args)
+        if (a.size() > 1 && a[0] == '-')
+            return usage("play: unknown option \"" + a + "\"");
+    if (args.size() != 2)
+        return usage("play: needs FILE SCRIPT");
+    std::string error;
+    auto chart = ChartFile::open(args[0], error);
+    if (!chart)
+        return failed(error);
+
+    std::string script;
+    if (args[1] == "-") {
+        std::ostringstream all;
+        all << m_in->rdbuf();
+        script = all.str();
+    } else {
+        std::string why;
+        if (!fileio::readAll(args[1], script, why))
+            return failed(args[1] + ": cannot be read: " + why);
+    }
+
+    // Every line is checked before the first press, so a bad script writes nothing.
+    const ChartTemplate& t = chart->chartTemplate();
+    std::vector<Press> presses;
+    std::istringstream lines(script);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (const size_t hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;)
+            w.push_back(word);
+        if (w.empty())
+            continue;
+        const std::string where = args[1] + ": line " + std::to_string(number) + ": ";
+        if (w.size() != 3 || (w[2] != "left" && w[2] != "other"))
+            return usage("play: " + where + "expected ARRAY INDEX left|other");
+        Press press;
+        std::string why;
+        if (!playerSlot(t, w[0], w[1], press, why))
+            return usage("play: " + where + why);
+        press.button = w[2] == "left" ? Button::Left : Button::Other;
+        presses.push_back(press);
+    }
+    int ignored = 0;
+    for (const Press& p : presses) {
+        const PressResult result = Advancement::press(*chart, p.array, p.index, p.button);
+        if (result.kind == PressResult::Ignored)
+            ++ignored;
+        else if (result.kind == PressResult::PlayerPopup)
+            Advancement::applyPlayerChoice(*chart, result.index, std::string());  // popup closed unanswered
+    }
+    if (ignored)
+        m_err << "quillon-cli: the tournament has not started; " << ignored << " presses changed nothing\n";
+    return save(*chart) ? Ok : Failed;
 }
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 #pragma once
 // quillon-cli: a headless front end over the engine and the file format.
 #include <iosfwd>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,24 @@ public:
 
     // args excludes the program name.
     int run(const std::vector<std::string>& args);
+    // Where `play FILE -` reads its script; standard input unless set.
+    void setInput(std::istream& in) { m_in = &in; }
 
 private:
     int cmdNew(const std::vector<std::string>& args);
     int cmdShow(const std::vector<std::string>& args);
     int cmdCheck(const std::vector<std::string>& args);
+    int cmdStart(const std::vector<std::string>& args);
+    int cmdPress(const std::vector<std::string>& args);
+    int cmdPlay(const std::vector<std::string>& args);
+    int failed(const std::string& message);
+    bool save(const class ChartModel& chart);
     int usage(const std::string& message);
 
     std::ostream& m_out;
     std::ostream& m_err;
     char m_decimal;
+    std::istream* m_in = &std::cin;
 };
 
 }  // namespace quillon
