@@ -1,0 +1,213 @@
+#include "chartsurface.h"
+
+#include "chartlayout.h"
+#include "chartpainter.h"
+#include "chartwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QToolTip>
+
+namespace quillon {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QRect toPixels(const TwipRect& r)
+{
+    return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel);
+}
+
+const ChartCell kDetailCells[kDetailCount] = {ChartCell::Players, ChartCell::TourneyName, ChartCell::Director,
+                                              ChartCell::Date,    ChartCell::EntryFee,    ChartCell::Purse};
+
+const char* const kDetailNames[kDetailCount] = {"txtPlayers", "txtTourneyName", "txtDirector",
+                                                 "txtDate",    "txtEntryFee",    "txtPurse"};
+
+}  // namespace
+
+ChartSurface::ChartSurface(ChartWindow& chart) : QWidget(nullptr), m_chart(chart)
+{
+    setObjectName("Picture1");
+    setMouseTracking(false);
+    const ChartModel& model = chart.model();
+    const ChartTemplate& t = model.chartTemplate();
+    for (int d = 0; d < kDetailCount; ++d) {
+        QLineEdit* f = makeField(kDetailNames[d]);
+        connect(f, &QLineEdit::textEdited, this, [this, d](const QString& s) {
+            m_chart.model().setDetail(static_cast<Detail>(d), s.toStdString());
+            emit m_chart.changed();
+        });
+        m_details.push_back(f);
+    }
+    for (int row = 1; row <= t.placeRows; ++row) {
+        QLineEdit* name = makeField(QStringLiteral("txtPlayerFinish(%1)").arg(row));
+        QLineEdit* money = makeField(QStringLiteral("txtPayout(%1)").arg(row));
+        connect(name, &QLineEdit::textEdited, this, [this, row](const QString& s) {
+            m_chart.model().setText(m_chart.model().chartTemplate().idFinish, row, s.toStdString());
+            emit m_chart.changed();
+        });
+        connect(money, &QLineEdit::textEdited, this, [this, row](const QString& s) {
+            m_chart.model().setText(m_chart.model().chartTemplate().idPayout, row, s.toStdString());
+            emit m_chart.changed();
+        });
+        // Entering a place-row field selects its whole text.
+        name->installEventFilter(this);
+        money->installEventFilter(this);
+        m_finish.push_back(name);
+        m_payout.push_back(money);
+    }
+    m_tableDesc = makeField("txtTableDesc");
+    connect(m_tableDesc, &QLineEdit::textChanged, this, [this](const QString& s) {
+        if (m_syncing)
+            return;
+        m_chart.model().setTableDesc(s.toStdString());
+        m_chart.tablesChanged();
+    });
+    m_tables = new QComboBox(this);
+    m_tables->setObjectName("cmbTables");
+    for (int i = 0; i <= 400; ++i)
+        m_tables->addItem(QString::number(i));
+    m_tables->setMaxVisibleItems(20);
+    connect(m_tables, &QComboBox::currentTextChanged, this, [this](const QString& s) {
+        if (m_syncing)
+            return;
+        m_chart.model().setTables(s.toStdString());
+        m_chart.tablesChanged();
+    });
+    m_trackGames = new QCheckBox(this);
+    m_trackGames->setObjectName("chkTrackGames");
+    connect(m_trackGames, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_syncing)
+            return;
+        m_chart.model().setTrackGames(on);
+        m_chart.ShowGamesLabels(on);
+        emit m_chart.changed();
+    });
+    syncFromModel();
+    syncGeometry();
+}
+
+QLineEdit* ChartSurface::makeField(const QString& name)
+{
+    auto* f = new QLineEdit(this);
+    f->setObjectName(name);
+    f->setFrame(false);
+    return f;
+}
+
+void ChartSurface::syncFromModel()
+{
+    m_syncing = true;
+    const ChartModel& model = m_chart.model();
+    const ChartTemplate& t = model.chartTemplate();
+    auto set = [](QLineEdit* f, const std::string& s) {
+        const QString q = QString::fromStdString(s);
+        if (f->text() != q)
+            f->setText(q);
+    };
+    for (int d = 0; d < kDetailCount; ++d)
+        set(m_details[static_cast<size_t>(d)], model.detail(static_cast<Detail>(d)));
+    for (int row = 1; row <= t.placeRows; ++row) {
+        set(m_finish[static_cast<size_t>(row - 1)], model.text(t.idFinish, row));
+        set(m_payout[static_cast<size_t>(row - 1)], model.text(t.idPayout, row));
+    }
+    set(m_tableDesc, model.tableDesc());
+    m_tables->setCurrentText(QString::fromStdString(model.tables()));
+    m_trackGames->setChecked(model.trackGames());
+    m_syncing = false;
+}
+
+void ChartSurface::syncGeometry()
+{
+    const ChartModel& model = m_chart.model();
+    const ChartLayout& layout = model.layout();
+    setFixedSize(layout.width() / kTwipsPerPixel, layout.height() / kTwipsPerPixel);
+    const QFont font = ChartPainter::qtFont(model.font());
+    auto place = [&](QWidget* w, const TwipRect& r) {
+        w->setGeometry(toPixels(r));
+        w->setFont(font);
+    };
+    for (int d = 0; d < kDetailCount; ++d)
+        place(m_details[static_cast<size_t>(d)], layout.cell(kDetailCells[d]));
+    const ChartTemplate& t = model.chartTemplate();
+    for (int row = 1; row <= t.placeRows; ++row) {
+        place(m_finish[static_cast<size_t>(row - 1)], layout.rect(t.idFinish, row));
+        place(m_payout[static_cast<size_t>(row - 1)], layout.rect(t.idPayout, row));
+    }
+    place(m_tableDesc, layout.cell(ChartCell::TableDesc));
+    place(m_tables, layout.cell(ChartCell::Tables));
+    place(m_trackGames, layout.cell(ChartCell::TrackGames));
+    update();
+}
+
+int ChartSurface::scrollReferencePixels() const
+{
+    return static_cast<int>(m_chart.model().layout().scrollReference()) / kTwipsPerPixel;
+}
+
+QPoint ChartSurface::slotCentre(int arrayId, int index) const
+{
+    return toPixels(m_chart.model().layout().rect(arrayId, index)).center();
+}
+
+void ChartSurface::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    p.setClipRect(event->rect());
+    ChartPainter::paint(p, m_chart.model(), PaintOptions{});
+}
+
+void ChartSurface::mousePressEvent(QMouseEvent* event)
+{
+    const ChartModel& model = m_chart.model();
+    const ChartTemplate& t = model.chartTemplate();
+    const QPoint at = event->position().toPoint() * kTwipsPerPixel;
+    const ChartLayout::Hit hit = model.layout().hitTest(at.x(), at.y());
+    if (hit.type != ChartLayout::Hit::Slot)
+        return;
+    const QPoint global = event->globalPosition().toPoint();
+    if (hit.arrayId == t.idTables) {
+        // Hidden table labels (no tables) take no clicks.
+        if (event->button() == Qt::LeftButton && model.tables() != "0")
+            m_chart.clickTableLabel(hit.index, global);
+    } else if (hit.arrayId == t.idGames) {
+        if (event->button() == Qt::LeftButton)
+            m_chart.clickGamesLabel(hit.index);
+    } else if (t.isPlayerArray(hit.arrayId)) {
+        m_chart.pressSlot(hit.arrayId, hit.index, event->button(), global);
+    }
+}
+
+bool ChartSurface::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const ChartModel& model = m_chart.model();
+        const QPoint at = help->pos() * kTwipsPerPixel;
+        const ChartLayout::Hit hit = model.layout().hitTest(at.x(), at.y());
+        const bool player = hit.type == ChartLayout::Hit::Slot && model.chartTemplate().isPlayerArray(hit.arrayId);
+        if (player && !model.tooltip(hit.arrayId, hit.index).empty())
+            QToolTip::showText(help->globalPos(), QString::fromStdString(model.tooltip(hit.arrayId, hit.index)), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool ChartSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* field = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, field, [field] { field->selectAll(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace quillon

@@ -1,0 +1,59 @@
+#pragma once
+// The chart surface: one painted widget for lines, boxes and labels, with real child
+// widgets only for the cells the director types into.
+#include <QColor>
+#include <QWidget>
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace quillon {
+
+class ChartWindow;
+
+class ChartSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChartSurface(ChartWindow& chart);
+
+    // Editable cells take the model's texts (after a load, a press, a popup choice).
+    void syncFromModel();
+    // Size and child widgets follow the chart's geometry and font.
+    void syncGeometry();
+    int scrollReferencePixels() const;
+
+    QLineEdit* detailField(int detail) const { return m_details[static_cast<size_t>(detail)]; }
+    QLineEdit* finishField(int row) const { return m_finish[static_cast<size_t>(row - 1)]; }
+    QLineEdit* payoutField(int row) const { return m_payout[static_cast<size_t>(row - 1)]; }
+    QComboBox* tablesBox() const { return m_tables; }
+    QLineEdit* tableDescField() const { return m_tableDesc; }
+    QCheckBox* trackGamesBox() const { return m_trackGames; }
+
+    // Centre of a slot in surface pixels, for tests and for popups.
+    QPoint slotCentre(int arrayId, int index) const;
+
+    static QColor colour(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* makeField(const QString& name);
+
+    ChartWindow& m_chart;
+    std::vector<QLineEdit*> m_details;
+    std::vector<QLineEdit*> m_finish;
+    std::vector<QLineEdit*> m_payout;
+    QComboBox* m_tables = nullptr;
+    QLineEdit* m_tableDesc = nullptr;
+    QCheckBox* m_trackGames = nullptr;
+    bool m_syncing = false;
+};
+
+}  // namespace quillon

@@ -1,0 +1,236 @@
+#include "chartwindow.h"
+
+#include "advancement.h"
+#include "chartfile.h"
+#include "chartsurface.h"
+#include "draw.h"
+#include "mdiform1.h"
+#include "prompter.h"
+#include "recount.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <chrono>
+#include <random>
+
+namespace quillon {
+namespace {
+const QString kTitle = QStringLiteral("Quillon");
+}
+
+ChartWindow::ChartWindow(MDIForm1& main, std::unique_ptr<ChartModel> model)
+    : m_main(main), m_model(std::move(model))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName("FormScroller1");
+    m_scroll->setWidgetResizable(false);
+    m_surface = new ChartSurface(*this);
+    m_scroll->setWidget(m_surface);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName("Timer1");
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(1);
+    connect(m_timer, &QTimer::timeout, this, &ChartWindow::scrollUpdate);
+    m_timer->start();
+    const QColor background = ChartSurface::colour(m_model->colours()[BackgroundColour]);
+    QPalette pal = m_scroll->palette();
+    pal.setColor(QPalette::Window, background);
+    m_scroll->setPalette(pal);
+    m_scroll->setBackgroundRole(QPalette::Window);
+    resize(900, 650);
+}
+
+ChartWindow::~ChartWindow() = default;
+
+QString ChartWindow::BoardType() const { return QString::fromStdString(m_model->boardType()); }
+int ChartWindow::PlayerCount() const { return m_model->playerCount(); }
+bool ChartWindow::HasTourneyStarted() const { return m_model->started(); }
+
+void ChartWindow::SetTourneyStarted()
+{
+    if (m_model->started())
+        return;
+    m_model->markStarted();
+    m_main.UpdateMenuState();
+    recount();
+}
+
+void ChartWindow::StartTourney()
+{
+    if (m_model->started())
+        return;
+    Prompter& prompter = Prompter::instance();
+    int mode;
+    if (m_model->isSeeded() == 1) {
+        const auto answer = prompter.ask(this, kTitle, "You are about to start your seeded tournament. Continue?",
+                                         Prompter::Buttons::YesNo, Prompter::Icon::Question);
+        if (answer != Prompter::Answer::Yes)
+            return;
+        mode = 5;
+    } else {
+        const auto answer = prompter.ask(this, kTitle, "Would you like to randomize the players?",
+                                         Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
+        if (answer == Prompter::Answer::Cancel)
+            return;
+        mode = answer == Prompter::Answer::Yes ? 1 : 3;
+    }
+    // Seeded from the clock, once per draw.
+    std::mt19937_64 rng(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    Draw::draw(*m_model, static_cast<DrawMode>(mode), [&] { return unit(rng); });
+    SetTourneyStarted();
+}
+
+void ChartWindow::SetMatches(int count)
+{
+    m_model->setMatches(count);
+    m_surface->update();
+}
+
+void ChartWindow::SetFileName(const QString& path)
+{
+    m_model->setFileName(path.toStdString());
+    const QString caption = captionFor(path);
+    setWindowTitle(caption);
+    if (parentWidget())
+        parentWidget()->setWindowTitle(caption);
+}
+
+QString ChartWindow::GetFileName() const { return QString::fromStdString(m_model->fileName()); }
+
+QString ChartWindow::captionFor(const QString& path)
+{
+    // Both kinds of folder separator count, so a path typed on another system still works.
+    const qsizetype slash = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+    QString part = path.mid(slash + 1);
+    const qsizetype dot = part.lastIndexOf('.');
+    if (dot >= 0)
+        part.truncate(dot);
+    return part;
+}
+
+void ChartWindow::UpdatePlayers(const QStringList& names)
+{
+    for (int i = 0; i < names.size(); ++i)
+        m_model->setText(m_model->chartTemplate().idMain, i + 1, names[i].toStdString());
+    modelChanged();
+}
+
+void ChartWindow::ShowGamesLabels(bool show)
+{
+    m_model->setAllGamesVisible(show);
+    m_surface->update();
+}
+
+void ChartWindow::recount()
+{
+    Recount::run(*m_model);
+    modelChanged();
+}
+
+void ChartWindow::modelChanged()
+{
+    m_surface->syncFromModel();
+    m_surface->update();
+    emit changed();
+}
+
+void ChartWindow::tablesChanged()
+{
+    m_main.BuildTablesMenu(QString::fromStdString(m_model->tables()).toInt(), QString::fromStdString(m_model->tableDesc()));
+    m_surface->update();
+    emit changed();
+}
+
+void ChartWindow::pressSlot(int arrayId, int index, Qt::MouseButton button, const QPoint& globalPos)
+{
+    if (!m_model->started())
+        return;
+    const PressResult result =
+        Advancement::press(*m_model, arrayId, index, button == Qt::LeftButton ? Button::Left : Button::Other);
+    if (result.kind == PressResult::PlayerPopup) {
+        m_main.showPlayerPopup(globalPos);
+        m_main.UpdatePlayerLabel(*this, result.index);
+        recount();
+        return;
+    }
+    modelChanged();
+}
+
+void ChartWindow::clickTableLabel(int index, const QPoint& globalPos)
+{
+    m_main.showTablesPopup(globalPos);
+    m_main.UpdateTableLabel(*this, index);
+}
+
+void ChartWindow::clickGamesLabel(int index)
+{
+    if (!m_model->gamesVisible(index))
+        return;
+    const auto answer = Prompter::instance().input(this, kTitle, "Enter number of games won", QString());
+    const QString text = answer.value_or(QString());
+    m_model->setText(m_model->chartTemplate().idGames, index, text.isEmpty() ? "?" : text.toStdString());
+    modelChanged();
+}
+
+bool ChartWindow::closePrompt()
+{
+    if (m_closingConfirmed)
+        return true;
+    if (!ChartFile::hasChanged(*m_model)) {
+        m_closingConfirmed = true;
+        return true;
+    }
+    // The double and modified charts come to the front before they ask.
+    const std::string& name = m_model->chartTemplate().name;
+    const bool front = name == "frm16de" || name == "frm32de" || name == "frm16ms" || name == "frm32ms";
+    if (front) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->mdiArea()->setActiveSubWindow(sub);
+    }
+    const auto answer = Prompter::instance().ask(this, kTitle,
+                                                 "Would you like to save your changes to " + windowTitle() + "?",
+                                                 Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
+    if (answer == Prompter::Answer::Cancel)
+        return false;
+    if (answer == Prompter::Answer::Yes) {
+        m_main.SaveTourney(*this);
+        if (ChartFile::hasChanged(*m_model))
+            return false;  // not saved (cancelled or failed): keep the window
+    }
+    m_closingConfirmed = true;
+    return true;
+}
+
+void ChartWindow::closeEvent(QCloseEvent* event)
+{
+    if (closePrompt())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void ChartWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_scroll->setGeometry(rect());
+    m_timer->start();
+}
+
+void ChartWindow::scrollUpdate()
+{
+    m_surface->syncGeometry();
+    // Position the view once at the template's reference edge; later resizes keep where
+    // the director has scrolled to.
+    if (!m_positioned) {
+        m_positioned = true;
+        m_scroll->horizontalScrollBar()->setValue(m_surface->scrollReferencePixels());
+    }
+}
+
+}  // namespace quillon

@@ -1,0 +1,18 @@
+#pragma once
+#include "prompter.h"
+
+namespace quillon {
+
+// The real dialogs.
+class QtPrompter : public Prompter {
+public:
+    Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon) override;
+    std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,
+                                 const QString& defaultText) override;
+    int popup(QWidget* parent, const QStringList& items, const QPoint& globalPos) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& defaultSuffix) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
+};
+
+}  // namespace quillon

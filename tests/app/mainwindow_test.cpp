@@ -1,0 +1,309 @@
+#include "chartsurface.h"
+#include "chartwindow.h"
+#include "mdiform1.h"
+#include "scriptedprompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace quillon;
+using Answer = Prompter::Answer;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    ScriptedPrompter prompter;
+    MDIForm1 main;
+
+    void SetUp() override { main.show(); }
+    void TearDown() override
+    {
+        // Close everything without questions left over for the next test.
+        for (ChartWindow* c : main.charts()) {
+            prompter.answers.push_back(Answer::No);
+            c->parentWidget()->close();
+        }
+        prompter.answers.clear();
+        QApplication::processEvents();
+    }
+
+    ChartWindow* fresh(const char* templ) { return main.newChartWindow(templ); }
+
+    // A started chart with the given first-round names, drawn in entered order.
+    ChartWindow* started(const char* templ, const QStringList& names)
+    {
+        ChartWindow* c = fresh(templ);
+        c->UpdatePlayers(names);
+        prompter.answers.push_back(Answer::No);  // do not randomize
+        c->StartTourney();
+        return c;
+    }
+
+    int id(ChartWindow* c, const char* array) { return c->model().chartTemplate().arrayId(array); }
+    std::string text(ChartWindow* c, const char* array, int index) { return c->model().slotText(array, index); }
+    bool enabled(const char* name) { return main.action(name)->isEnabled(); }
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, UntitledCaptionsTakeTheFirstFreeNumber)
+{
+    ChartWindow* a = fresh("frm16se");
+    ChartWindow* b = fresh("frm32de");
+    EXPECT_EQ(a->windowTitle(), "Untitled1");
+    EXPECT_EQ(b->windowTitle(), "Untitled2");
+    prompter.answers.push_back(Answer::No);
+    a->parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(fresh("frm16ms")->windowTitle(), "Untitled1");
+
+    // A chart saved as Untitled3.qln occupies Untitled3.
+    QTemporaryDir dir;
+    b->SetFileName(dir.filePath("Untitled3.qln"));
+    EXPECT_EQ(main.NextUntitledCaption(), "Untitled2");
+    b->SetFileName(dir.filePath("Untitled2.qln"));
+    EXPECT_EQ(main.NextUntitledCaption(), "Untitled3");
+}
+
+TEST_F(MainWindowTest, CaptionIsTheFilePartWithoutExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\Events\\Spring.Open.qln", "Spring.Open"}, {"C:\\T\\final", "final"}, {"report.qln", "report"},
+        {"/home/td/cups/Winter.qln", "Winter"},          {"/mixed\\dirs/x.y", "x"},  {"noext", "noext"},
+    };
+    for (auto [path, caption] : cases)
+        EXPECT_EQ(ChartWindow::captionFor(path), caption) << path;
+}
+
+TEST_F(MainWindowTest, MenuStateFollowsTheActiveChart)
+{
+    const char* chartCommands[] = {"mnuClose", "mnuSave", "mnuSaveAs", "mnuCTI", "mnuPrint", "mnuPlayers",
+                                   "mnuColors", "mnuChangeFont", "Save", "Print", "Players"};
+    const char* always[] = {"mnuNew", "mnuOpen", "mnuExit", "mnuPayout", "mnuOptions", "mnuContents",
+                            "mnuAbout", "New", "Open"};
+    for (const char* n : chartCommands)
+        EXPECT_FALSE(enabled(n)) << n;
+    EXPECT_FALSE(enabled("mnuStart"));
+    EXPECT_FALSE(enabled("Start Tourney"));
+    for (const char* n : always)
+        EXPECT_TRUE(enabled(n)) << n;
+
+    ChartWindow* a = fresh("frm16se");
+    for (const char* n : chartCommands)
+        EXPECT_TRUE(enabled(n)) << n;
+    EXPECT_TRUE(enabled("mnuStart"));
+    EXPECT_TRUE(enabled("Start Tourney"));
+
+    prompter.answers.push_back(Answer::No);
+    a->StartTourney();
+    EXPECT_FALSE(enabled("mnuStart"));
+    EXPECT_FALSE(enabled("Start Tourney"));
+    EXPECT_TRUE(enabled("mnuSave"));
+
+    fresh("frm16de");  // not started: Start is back
+    EXPECT_TRUE(enabled("mnuStart"));
+}
+
+TEST_F(MainWindowTest, TablesPopupCaptionsAndChoices)
+{
+    ChartWindow* c = fresh("frm16se");
+    c->surface().tableDescField()->setText("Court");
+    c->surface().tablesBox()->setCurrentText("2");
+    EXPECT_EQ(main.tableItems(), (QStringList{"*@*", "Court 1", "Court 2"}));
+    c->surface().tableDescField()->setText("");
+    EXPECT_EQ(main.tableItems(), (QStringList{"*@*", " 1", " 2"}));
+
+    prompter.popups = {2};  // " 2"
+    c->clickTableLabel(4, QPoint());
+    EXPECT_EQ(text(c, "lblTables", 4), " 2");
+    prompter.popups = {-1};  // closed without a choice
+    c->clickTableLabel(4, QPoint());
+    EXPECT_EQ(text(c, "lblTables", 4), " 2");
+    prompter.popups = {0};
+    c->clickTableLabel(4, QPoint());
+    EXPECT_EQ(text(c, "lblTables", 4), "*@*");
+    EXPECT_EQ(main.tableNum(), 0);
+    EXPECT_EQ(c->model().tables(), "2");
+}
+
+TEST_F(MainWindowTest, PlayerPopupRenamesRemovesAndNormalisesByes)
+{
+    QStringList names;
+    for (int i = 1; i <= 16; ++i)
+        names << QString("P%1").arg(i);
+    ChartWindow* c = started("frm16se", names);
+    const int main_ = id(c, "lblMain");
+    c->model().setText(main_, 16, "BYE");
+    c->model().setText(main_, 15, "ByE");
+
+    prompter.popups = {2};  // Remove Player
+    c->pressSlot(main_, 3, Qt::RightButton, QPoint());
+    EXPECT_EQ(text(c, "lblMain", 3), "bye");
+    EXPECT_EQ(text(c, "lblMain", 16), "bye") << "known spellings become bye at the next choice";
+    EXPECT_EQ(text(c, "lblMain", 15), "ByE");
+    EXPECT_EQ(c->model().detail(Detail::Players), "14");
+    EXPECT_EQ(text(c, "lblWinner1", 2), "P4") << "the recount lets P4 through the new bye";
+
+    prompter.popups = {0};
+    prompter.inputs = {std::nullopt};  // Change Player Name, cancelled
+    c->pressSlot(main_, 1, Qt::RightButton, QPoint());
+    EXPECT_EQ(text(c, "lblMain", 1), "P1");
+    prompter.popups = {0};
+    prompter.inputs = {QString("Zoë")};
+    c->pressSlot(main_, 1, Qt::RightButton, QPoint());
+    EXPECT_EQ(text(c, "lblMain", 1), "Zoë");
+    EXPECT_EQ(prompter.asked.back().text, "Please enter a name:");
+    prompter.popups = {-1};
+    c->pressSlot(main_, 1, Qt::RightButton, QPoint());
+    EXPECT_EQ(text(c, "lblMain", 1), "Zoë");
+    EXPECT_EQ(main.changedPlayerName(), "");
+}
+
+TEST_F(MainWindowTest, PressesDoNothingBeforeTheStart)
+{
+    ChartWindow* c = fresh("frm16se");
+    c->UpdatePlayers({"A", "B"});
+    c->pressSlot(id(c, "lblMain"), 1, Qt::LeftButton, QPoint());
+    c->pressSlot(id(c, "lblMain"), 1, Qt::RightButton, QPoint());  // no popup either
+    EXPECT_EQ(text(c, "lblWinner1", 1), "");
+    EXPECT_TRUE(prompter.popupItems.empty());
+    // A table label works before the start.
+    c->surface().tablesBox()->setCurrentText("1");
+    prompter.popups = {1};
+    c->clickTableLabel(0, QPoint());
+    EXPECT_EQ(text(c, "lblTables", 0), "Table 1");
+}
+
+TEST_F(MainWindowTest, StartQuestions)
+{
+    ChartWindow* c = fresh("frm16se");
+    c->UpdatePlayers({"A", "B", "C"});
+    prompter.answers = {Answer::Cancel};
+    c->StartTourney();
+    EXPECT_FALSE(c->HasTourneyStarted());
+    EXPECT_EQ(c->model().statusText(), "Tourney Not Started");
+    EXPECT_EQ(prompter.asked.back().text, "Would you like to randomize the players?");
+    EXPECT_EQ(prompter.asked.back().title, "Quillon");
+
+    c->model().setIsSeeded(1);
+    prompter.answers = {Answer::No};
+    c->StartTourney();
+    EXPECT_FALSE(c->HasTourneyStarted());
+    EXPECT_EQ(prompter.asked.back().text, "You are about to start your seeded tournament. Continue?");
+
+    c->model().setIsSeeded(0);
+    prompter.answers = {Answer::No};
+    c->StartTourney();
+    EXPECT_TRUE(c->HasTourneyStarted());
+    EXPECT_EQ(c->model().statusText(), "Tournament Started");
+    EXPECT_EQ(text(c, "lblMain", 1), "A");  // entered order
+    EXPECT_EQ(text(c, "lblMain", 16), "bye");
+
+    const size_t asked = prompter.asked.size();
+    c->StartTourney();  // started: no question at all
+    EXPECT_EQ(prompter.asked.size(), asked);
+}
+
+TEST_F(MainWindowTest, GamesLabelsAndTrackGames)
+{
+    ChartWindow* c = fresh("frm16se");
+    const int games = c->model().chartTemplate().idGames;
+    prompter.inputs = {};
+    c->clickGamesLabel(3);  // hidden: nothing asked
+    EXPECT_TRUE(prompter.asked.empty());
+    c->surface().trackGamesBox()->setChecked(true);
+    EXPECT_TRUE(c->model().trackGames());
+    EXPECT_TRUE(c->model().gamesVisible(29));
+    prompter.inputs = {QString("7"), QString(""), std::nullopt};
+    c->clickGamesLabel(3);
+    EXPECT_EQ(c->model().text(games, 3), "7");
+    EXPECT_EQ(prompter.asked.back().text, "Enter number of games won");
+    c->clickGamesLabel(3);
+    EXPECT_EQ(c->model().text(games, 3), "?");
+    c->model().setText(games, 3, "2");
+    c->clickGamesLabel(3);
+    EXPECT_EQ(c->model().text(games, 3), "?");
+    c->surface().trackGamesBox()->setChecked(false);
+    EXPECT_FALSE(c->model().gamesVisible(0));
+}
+
+TEST_F(MainWindowTest, ClicksOnTheSurfaceReachTheSlots)
+{
+    QStringList names;
+    for (int i = 1; i <= 16; ++i)
+        names << QString("P%1").arg(i);
+    ChartWindow* c = started("frm16de", names);
+    QWidget& s = c->surface();
+    QTest::mouseClick(&s, Qt::LeftButton, {}, c->surface().slotCentre(id(c, "lblMain"), 2));
+    EXPECT_EQ(text(c, "lblWinner1", 1), "P2");
+    EXPECT_EQ(text(c, "lblLoser1", 1), "P1");
+    QTest::mouseClick(&s, Qt::RightButton, {}, c->surface().slotCentre(id(c, "lblWinner1"), 1));
+    EXPECT_EQ(text(c, "lblWinner1", 1), "");
+    EXPECT_EQ(text(c, "lblLoser1", 1), "");
+}
+
+TEST_F(MainWindowTest, ClosePromptNoAndCancel)
+{
+    ChartWindow* c = fresh("frm32ms");
+    prompter.answers = {Answer::Cancel};
+    EXPECT_FALSE(c->parentWidget()->close());
+    EXPECT_EQ(prompter.asked.back().text, "Would you like to save your changes to Untitled1?");
+    EXPECT_EQ(main.charts().size(), 1);
+    prompter.answers = {Answer::No};
+    EXPECT_TRUE(c->parentWidget()->close());
+    QApplication::processEvents();
+    EXPECT_TRUE(main.charts().isEmpty());
+    EXPECT_FALSE(enabled("mnuClose"));
+}
+
+TEST_F(MainWindowTest, ExitAsksEveryChartAndCancelKeepsAllOpen)
+{
+    fresh("frm16se");
+    fresh("frm16de");
+    prompter.answers = {Answer::No, Answer::Cancel};
+    EXPECT_FALSE(main.close());
+    EXPECT_EQ(prompter.asked.size(), 2u);
+    EXPECT_EQ(main.charts().size(), 2);
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST_F(MainWindowTest, SavedUnchangedChartClosesWithoutAQuestion)
+{
+    QTemporaryDir dir;
+    ChartWindow* c = fresh("frm16se");
+    prompter.fileNames = {dir.filePath("cup.qln")};
+    main.SaveTourney(*c);
+    EXPECT_EQ(c->windowTitle(), "cup");
+    const size_t asked = prompter.asked.size();
+    EXPECT_TRUE(c->parentWidget()->close());
+    EXPECT_EQ(prompter.asked.size(), asked);
+}
+
+TEST_F(MainWindowTest, NewTournamentDialogOffersTenTemplates)
+{
+    main.showNewTournament();
+    auto* dialog = main.findChild<QDialog*>("frmFormat");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "New Tournament");
+    EXPECT_FALSE(dialog->isModal());
+    auto* opt8 = dialog->findChild<QAbstractButton*>("Option1(8)");
+    ASSERT_NE(opt8, nullptr);
+    EXPECT_EQ(opt8->text(), "64 Player Double Elimination");
+    EXPECT_TRUE(dialog->findChild<QAbstractButton*>("Option1(1)")->isChecked());
+    opt8->setChecked(true);
+    dialog->accept();
+    ASSERT_NE(main.activeChart(), nullptr);
+    EXPECT_EQ(main.activeChart()->model().chartTemplate().name, "frm64de");
+    main.showNewTournament();
+    EXPECT_TRUE(dialog->findChild<QAbstractButton*>("Option1(1)")->isChecked()) << "option 1 on every opening";
+}

@@ -1,0 +1,89 @@
+#pragma once
+// Answers every question from a queue and records what was asked. A question with no
+// answer queued fails the test instead of blocking.
+#include "prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+
+namespace quillon {
+
+class ScriptedPrompter : public Prompter {
+public:
+    struct Asked {
+        QString title;
+        QString text;
+    };
+
+    ScriptedPrompter() { Prompter::install(this); }
+    ~ScriptedPrompter() override { Prompter::install(nullptr); }
+
+    std::deque<Answer> answers;
+    std::deque<std::optional<QString>> inputs;
+    std::deque<int> popups;
+    std::deque<QString> fileNames;
+    std::vector<Asked> asked;
+    std::vector<QStringList> popupItems;
+
+    Answer ask(QWidget*, const QString& title, const QString& text, Buttons buttons, Icon) override
+    {
+        asked.push_back({title, text});
+        if (buttons == Buttons::Ok)
+            return Answer::Ok;
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return Answer::Cancel;
+        }
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<QString> input(QWidget*, const QString& title, const QString& prompt, const QString&) override
+    {
+        asked.push_back({title, prompt});
+        if (inputs.empty()) {
+            ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
+            return std::nullopt;
+        }
+        auto a = inputs.front();
+        inputs.pop_front();
+        return a;
+    }
+    int popup(QWidget*, const QStringList& items, const QPoint&) override
+    {
+        popupItems.push_back(items);
+        if (popups.empty()) {
+            ADD_FAILURE() << "unexpected popup";
+            return -1;
+        }
+        const int a = popups.front();
+        popups.pop_front();
+        return a;
+    }
+    QString saveFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    {
+        asked.push_back({title, "save dialog"});
+        return nextFile();
+    }
+    QString openFileName(QWidget*, const QString& title, const QString&) override
+    {
+        asked.push_back({title, "open dialog"});
+        return nextFile();
+    }
+
+private:
+    QString nextFile()
+    {
+        if (fileNames.empty()) {
+            ADD_FAILURE() << "unexpected file dialog";
+            return QString();
+        }
+        QString f = fileNames.front();
+        fileNames.pop_front();
+        return f;
+    }
+};
+
+}  // namespace quillon
