@@ -10,6 +10,24 @@
 namespace quillon::fileio {
 namespace {
 
+FaultInjector& injector()
+{
+    static FaultInjector f;
+    return f;
+}
+
+// True when the step is made to fail; errno then holds the injected reason.
+bool injected(Step step)
+{
+    if (!injector())
+        return false;
+    const int e = injector()(step);
+    if (e == 0)
+        return false;
+    errno = e;
+    return true;
+}
+
 std::string reason() { return std::strerror(errno); }
 
 std::string folderOf(const std::string& path)
@@ -21,6 +39,8 @@ std::string folderOf(const std::string& path)
 }
 
 }  // namespace
+
+void setFaultInjector(FaultInjector f) { injector() = std::move(f); }
 
 bool readAll(const std::string& path, std::string& bytes, std::string& error)
 {
@@ -57,7 +77,7 @@ bool readAll(const std::string& path, std::string& bytes, std::string& error)
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string& error)
 {
     std::string tmp = folderOf(path) + "/.quillon-save-XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
+    const int fd = injected(Step::Create) ? -1 : ::mkstemp(tmp.data());
     if (fd < 0) {
         error = reason();
         return false;
@@ -79,7 +99,7 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
     }
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = injected(Step::Write) ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -87,14 +107,14 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0)
+    if (injected(Step::Sync) || ::fsync(fd) != 0)
         return failWith(reason());
-    if (::close(fd) != 0) {
+    if (::close(fd) != 0 || injected(Step::Close)) {
         error = reason();
         ::unlink(tmp.c_str());
         return false;
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (injected(Step::Rename) || ::rename(tmp.c_str(), path.c_str()) != 0) {
         error = reason();
         ::unlink(tmp.c_str());
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and atomic writes. A save writes a temporary file beside the target and
 // renames it over the target, so a failed save never damages the file that was there.
+#include <functional>
 #include <string>
 
 namespace quillon::fileio {
@@ -11,5 +12,11 @@ bool readAll(const std::string& path, std::string& bytes, std::string& error);
 // Writes bytes to path through a temporary file in the same folder. On failure the target is
 // untouched, the temporary file removed, and error holds the system's reason.
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string& error);
+
+// The steps of a save. Tests make any of them fail as a full disk or a refused rename would.
+enum class Step { Create, Write, Sync, Close, Rename };
+// Returns an errno value to fail the step with, or 0 to let it run.
+using FaultInjector = std::function<int(Step)>;
+void setFaultInjector(FaultInjector injector);  // an empty function turns it off
 
 }  // namespace quillon::fileio

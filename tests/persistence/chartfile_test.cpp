@@ -1,0 +1,143 @@
+#include "chartfile.h"
+#include "fileio.h"
+#include "templatecatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+using namespace quillon;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ChartFileTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("quillon-test-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        fileio::setFaultInjector({});
+        fs::remove_all(dir);
+    }
+    std::string path(const char* name) const { return (dir / name).string(); }
+    static std::string contents(const std::string& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void put(const std::string& p, const std::string& bytes)
+    {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+};
+
+}  // namespace
+
+TEST_F(ChartFileTest, SavedChartOpensWithItsFileNameAndIsUnchanged)
+{
+    ChartModel chart(*TemplateCatalog::byName("frm64de"));
+    chart.setSlotText("lblLoser1", 11, "Eleven");
+    std::string error;
+    ASSERT_TRUE(ChartFile::save(chart, path("a.qln"), '.', error)) << error;
+    auto back = ChartFile::open(path("a.qln"), error);
+    ASSERT_NE(back, nullptr) << error;
+    EXPECT_EQ(back->fileName(), path("a.qln"));
+    EXPECT_EQ(back->slotText("lblLoser1", 11), "Eleven");
+    EXPECT_FALSE(ChartFile::hasChanged(*back));
+    back->setSlotText("lblLoser11", 1, "x");
+    EXPECT_TRUE(ChartFile::hasChanged(*back));
+    fs::remove(path("a.qln"));
+    EXPECT_TRUE(ChartFile::hasChanged(*back)) << "a vanished file counts as changed";
+    ChartModel unsaved(*TemplateCatalog::byName("frm16se"));
+    EXPECT_TRUE(ChartFile::hasChanged(unsaved));
+}
+
+TEST_F(ChartFileTest, FailedSaveKeepsTheEarlierFileAndSaysWhy)
+{
+    ChartModel chart(*TemplateCatalog::byName("frm16se"));
+    std::string error;
+    ASSERT_TRUE(ChartFile::save(chart, path("keep.qln"), '.', error));
+    const std::string before = contents(path("keep.qln"));
+    chart.setSlotText("lblMain", 1, "New name");
+    for (fileio::Step step : {fileio::Step::Create, fileio::Step::Write, fileio::Step::Sync, fileio::Step::Close,
+                              fileio::Step::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        fileio::setFaultInjector([step](fileio::Step s) { return s == step ? ENOSPC : 0; });
+        error.clear();
+        EXPECT_FALSE(ChartFile::save(chart, path("keep.qln"), '.', error));
+        EXPECT_NE(error.find(path("keep.qln")), std::string::npos) << error;
+        EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+        EXPECT_EQ(contents(path("keep.qln")), before);
+        size_t files = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir))
+            ++files;
+        EXPECT_EQ(files, 1u) << "no temporary file left behind";
+    }
+    fileio::setFaultInjector({});
+    EXPECT_TRUE(ChartFile::save(chart, path("keep.qln"), '.', error));
+    EXPECT_NE(contents(path("keep.qln")), before);
+}
+
+TEST_F(ChartFileTest, SaveIntoAMissingFolderFails)
+{
+    ChartModel chart(*TemplateCatalog::byName("frm16se"));
+    std::string error;
+    EXPECT_FALSE(ChartFile::save(chart, path("nowhere/x.qln"), '.', error));
+    EXPECT_NE(error.find("nowhere/x.qln"), std::string::npos);
+}
+
+TEST_F(ChartFileTest, BadFilesGiveAClearErrorAndNoChart)
+{
+    std::mt19937 rng(7);
+    std::string random(4096, '\0');
+    for (char& c : random)
+        c = static_cast<char>(rng());
+    ChartModel chart(*TemplateCatalog::byName("frm16se"));
+    std::string good;
+    {
+        std::string error;
+        ASSERT_TRUE(ChartFile::save(chart, path("good.qln"), '.', error));
+        good = contents(path("good.qln"));
+    }
+    std::string withNul = good;
+    withNul.insert(withNul.find("lblMain=1=") + 10, std::string("A\0B", 3));
+    std::string longLine = good + "lblMain=2=" + std::string(1 << 20, 'x') + "\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool opens;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"random bytes", random, false, "line"},
+        {"empty", "", false, "line 1"},
+        {"NUL inside a name", withNul, true, ""},
+        {"a 1 MB name", longLine, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(path("bad.qln"), c.bytes);
+        std::string error;
+        auto opened = ChartFile::open(path("bad.qln"), error);
+        EXPECT_EQ(opened != nullptr, c.opens) << error;
+        if (!c.opens) {
+            EXPECT_NE(error.find(path("bad.qln")), std::string::npos) << error;
+            EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        }
+    }
+    std::string error;
+    EXPECT_EQ(ChartFile::open(path("missing.qln"), error), nullptr);
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+    EXPECT_EQ(ChartFile::open(dir.string(), error), nullptr);
+    EXPECT_NE(error.find("folder"), std::string::npos) << error;
+}
