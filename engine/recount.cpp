@@ -93,7 +93,7 @@ Plan buildPlan(const ChartTemplate& t)
         visit(t.idWinner[static_cast<size_t>(extra)]);
 
     if (modified) {
-        const SlotTable table(t, kModifiedMatches);
+        const SlotTable table(t, kModifiedMatches, true);
         for (const SlotTableRow& row : table.rows()) {
             const SlotArray& a = t.array(row.array);
             for (int k = 1; k + 1 <= a.size(); k += 2)

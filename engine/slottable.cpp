@@ -28,6 +28,16 @@ std::vector<std::string> words(const std::string& s)
     return out;
 }
 
+bool allArraysKnown(const ChartTemplate& t, const std::string& line)
+{
+    for (const std::string& w : words(line)) {
+        const size_t open = w.find_first_of("([");
+        if (open != std::string::npos && t.arrayId(w.substr(0, open)) < 0)
+            return false;
+    }
+    return true;
+}
+
 bool isVar(char c) { return c == 'k' || c == 'p' || c == 'j'; }
 
 int number(const ChartTemplate& t, const std::string& s)
@@ -122,7 +132,7 @@ bool SlotTableRow::matches(int arrayId, int k) const
     return false;
 }
 
-SlotTable::SlotTable(const ChartTemplate& t, const char* table)
+SlotTable::SlotTable(const ChartTemplate& t, const char* table, bool skipMissing)
 {
     const std::string text(table);
     size_t pos = 0;
@@ -135,6 +145,8 @@ SlotTable::SlotTable(const ChartTemplate& t, const char* table)
         if (const size_t hash = line.find('#'); hash != std::string::npos)
             line.erase(hash);
         if (words(line).empty())
+            continue;
+        if (skipMissing && !allArraysKnown(t, line))
             continue;
         const size_t gt = line.find('>');
         if (gt == std::string::npos)

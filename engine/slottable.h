@@ -34,8 +34,10 @@ struct SlotTableRow {
 class SlotTable {
 public:
     SlotTable() = default;
-    // Throws std::logic_error naming the line when the text or an array name is wrong.
-    SlotTable(const ChartTemplate& t, const char* text);
+    // Throws std::logic_error naming the line when the text or an array name is wrong; with
+    // skipMissing, rows naming an array the template lacks are left out instead (one table
+    // serving charts of several sizes).
+    SlotTable(const ChartTemplate& t, const char* text, bool skipMissing = false);
 
     // The first row for the pressed slot, or null.
     const SlotTableRow* find(int arrayId, int k) const;
