@@ -1,0 +1,264 @@
+#include "cli.h"
+
+#include "chartfile.h"
+#include "recount.h"
+#include "templatecatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace quillon;
+namespace fs = std::filesystem;
+
+namespace {
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() /
+                ("quillon-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string path(const std::string& name) const { return (m_dir / name).string(); }
+
+    int run(std::vector<std::string> args, const std::string& input = "")
+    {
+        out.str("");
+        err.str("");
+        std::istringstream in(input);
+        Cli cli(out, err, '.');
+        cli.setInput(in);
+        return cli.run(args);
+    }
+
+    static std::string read(const std::string& p)
+    {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    void write(const std::string& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+    // A chart of the template with players p1..pn, started in entered order.
+    std::string started(const std::string& tmpl, int n, std::string file = "")
+    {
+        std::string names;
+        for (int i = 1; i <= n; ++i)
+            names += "p" + std::to_string(i) + "\n";
+        write(path("players.txt"), names);
+        const std::string f = path(file.empty() ? tmpl + ".qln" : file);
+        EXPECT_EQ(run({"new", tmpl, "-o", f, "--players", path("players.txt")}), Cli::Ok) << err.str();
+        EXPECT_EQ(run({"start", f, "--draw", "entered"}), Cli::Ok) << err.str();
+        return f;
+    }
+
+    std::unique_ptr<ChartModel> load(const std::string& f)
+    {
+        std::string error;
+        auto c = ChartFile::open(f, error);
+        EXPECT_TRUE(c) << error;
+        return c;
+    }
+
+    std::ostringstream out, err;
+    fs::path m_dir;
+};
+
+TEST_F(CliTest, NewFileOfEveryTemplateChecksAndShowsNotStarted)
+{
+    for (const ChartTemplate& t : TemplateCatalog::all()) {
+        SCOPED_TRACE(t.name);
+        const std::string f = path(t.name + ".qln");
+        ASSERT_EQ(run({"new", t.name, "-o", f}), Cli::Ok) << err.str();
+        const std::string bytes = read(f);
+        size_t lines = 0, pos = 0;
+        while ((pos = bytes.find("\r\n", pos)) != std::string::npos) {
+            ++lines;
+            pos += 2;
+        }
+        size_t slots = 0;
+        for (const SlotArray& a : t.arrays)
+            if (a.saved)
+                slots += a.indices.size();
+        EXPECT_EQ(lines, 72 + slots);
+        EXPECT_EQ(run({"check", f}), Cli::Ok) << err.str();
+        ASSERT_EQ(run({"show", f, "--json"}), Cli::Ok);
+        EXPECT_NE(out.str().find("\"template\":\"" + t.name + "\""), std::string::npos);
+        EXPECT_NE(out.str().find("\"started\":false"), std::string::npos);
+        EXPECT_NE(out.str().find("\"playableMatches\":0,\"highlighted\":[]"), std::string::npos);
+    }
+}
+
+TEST_F(CliTest, StartDrawsAndShowReportsThePlayableMatches)
+{
+    const std::string f = started("frm16se", 12);
+    ASSERT_EQ(run({"show", f, "--json"}), Cli::Ok);
+    EXPECT_NE(out.str().find("\"started\":true,\"playableMatches\":4,\"highlighted\":[\"lblMain(1)\",\"lblMain(2)\","
+                             "\"lblMain(5)\",\"lblMain(6)\",\"lblMain(9)\",\"lblMain(10)\",\"lblMain(13)\",\"lblMain(14)\"]"),
+              std::string::npos)
+        << out.str();
+    const auto c = load(f);
+    EXPECT_EQ(c->slotText("lblWinner1", 2), "p3");
+
+    // A started chart is refused and left as it was.
+    const std::string before = read(f);
+    EXPECT_EQ(run({"start", f, "--draw", "random"}), Cli::Failed);
+    EXPECT_NE(err.str().find("already started"), std::string::npos);
+    EXPECT_EQ(read(f), before);
+}
+
+TEST_F(CliTest, RandomStartWithASeedRepeats)
+{
+    std::string names;
+    for (int i = 1; i <= 20; ++i)
+        names += "n" + std::to_string(i) + "\n";
+    write(path("players.txt"), names);
+    for (const char* f : {"a.qln", "b.qln"}) {
+        ASSERT_EQ(run({"new", "frm32de", "-o", path(f), "--players", path("players.txt")}), Cli::Ok);
+        ASSERT_EQ(run({"start", path(f), "--draw", "random", "--seed", "42"}), Cli::Ok) << err.str();
+    }
+    EXPECT_EQ(read(path("a.qln")), read(path("b.qln")));
+    EXPECT_NE(load(path("a.qln"))->slotText("lblMain", 1), "n1");  // seed 42 does not keep the entered order
+}
+
+TEST_F(CliTest, BadUsageWritesNothing)
+{
+    const std::string f = started("frm16de", 16);
+    const std::string before = read(f);
+    write(path("bad.txt"), "lblMain 1 left\nlblWinner1 1 middle\n");
+    write(path("missing.txt"), "lblMain 1 left\nlblLoser9 1 left\n");
+    const std::vector<std::vector<std::string>> cases = {
+        {"start", f},
+        {"start", f, "--draw", "sideways"},
+        {"start", f, "--draw", "random", "--seed", "x"},
+        {"press", f, "lblMain"},
+        {"press", f, "lblMain", "17"},
+        {"press", f, "lblLoser9", "1"},
+        {"press", f, "lblTables", "1"},
+        {"press", f, "lblMain", "one"},
+        {"press", f, "lblWinner1", "1", "--wide"},
+        {"press", f, "lblMain", "1", "--rename", "Zed"},            // needs --other
+        {"press", f, "lblWinner1", "1", "--other", "--remove"},     // only lblMain has the popup
+        {"press", f, "lblMain", "1", "--other", "--remove", "--rename", "Zed"},
+        {"play", f},
+        {"play", f, path("bad.txt")},
+        {"play", f, path("missing.txt")},
+        {"frobnicate", f},
+    };
+    for (const auto& args : cases) {
+        std::string joined;
+        for (const auto& a : args)
+            joined += a + " ";
+        SCOPED_TRACE(joined);
+        EXPECT_EQ(run(args), Cli::Usage);
+        EXPECT_EQ(read(f), before);
+    }
+}
+
+TEST_F(CliTest, LoadFailuresExitOne)
+{
+    write(path("junk.qln"), "2.0\r\nxx\r\n");
+    EXPECT_EQ(run({"check", path("junk.qln")}), Cli::Failed);
+    EXPECT_NE(err.str().find("line"), std::string::npos);
+    EXPECT_EQ(run({"press", path("none.qln"), "lblMain", "1"}), Cli::Failed);
+    EXPECT_EQ(run({"start", path("none.qln"), "--draw", "seeded"}), Cli::Failed);
+    EXPECT_EQ(run({"play", path("none.qln"), "-"}, "lblMain 1 left\n"), Cli::Failed);
+}
+
+TEST_F(CliTest, PressAdvancesAndThePopupOptionsRenameOrRemove)
+{
+    const std::string f = started("frm16de", 16);
+    ASSERT_EQ(run({"press", f, "lblMain", "2"}), Cli::Ok) << err.str();
+    auto c = load(f);
+    EXPECT_EQ(c->slotText("lblWinner1", 1), "p2");
+    EXPECT_EQ(c->slotText("lblLoser1", 1), "p1");
+    EXPECT_EQ(c->matches(), "7");
+
+    ASSERT_EQ(run({"press", f, "lblWinner1", "1", "--other"}), Cli::Ok);
+    c = load(f);
+    EXPECT_EQ(c->slotText("lblWinner1", 1), "");
+    EXPECT_EQ(c->slotText("lblLoser1", 1), "");
+
+    ASSERT_EQ(run({"press", f, "lblMain", "3", "--other", "--rename", "BYE"}), Cli::Ok);
+    c = load(f);
+    EXPECT_EQ(c->slotText("lblMain", 3), "bye");
+    EXPECT_EQ(c->slotText("lblWinner1", 2), "p4");  // let through by the recount
+    EXPECT_EQ(c->detail(Detail::Players), "15");
+
+    ASSERT_EQ(run({"press", f, "lblMain", "5", "--other", "--rename", "Zoe"}), Cli::Ok);
+    ASSERT_EQ(run({"press", f, "lblMain", "6", "--other", "--remove"}), Cli::Ok);
+    c = load(f);
+    EXPECT_EQ(c->slotText("lblMain", 5), "Zoe");
+    EXPECT_EQ(c->slotText("lblWinner1", 3), "Zoe");
+    EXPECT_EQ(c->detail(Detail::Players), "14");
+
+    // The popup left unanswered changes nothing but the count is still run.
+    const std::string before = read(f);
+    ASSERT_EQ(run({"press", f, "lblMain", "7", "--other"}), Cli::Ok);
+    EXPECT_EQ(read(f), before);
+}
+
+TEST_F(CliTest, PressOnANotStartedChartChangesNothing)
+{
+    const std::string f = path("new.qln");
+    ASSERT_EQ(run({"new", "frm32se", "-o", f}), Cli::Ok);
+    const std::string before = read(f);
+    EXPECT_EQ(run({"press", f, "lblMain", "1"}), Cli::Ok);
+    EXPECT_NE(err.str().find("not started"), std::string::npos);
+    EXPECT_EQ(read(f), before);
+}
+
+TEST_F(CliTest, PlayRunsAScriptLikeSinglePresses)
+{
+    const std::string script =
+        "# first round\n"
+        "lblMain 1 left\n"
+        "\n"
+        "  lblMain 4 left   # trailing note\r\n"
+        "lblWinner1 2 left\n"
+        "lblLoser1 1 other\n"
+        "lblMain 9 other\n";
+    const std::string a = started("frm16ms", 16, "a.qln");
+    const std::string b = started("frm16ms", 16, "b.qln");
+    write(path("script.txt"), script);
+    ASSERT_EQ(run({"play", a, path("script.txt")}), Cli::Ok) << err.str();
+    ASSERT_EQ(run({"play", b, "-"}, script), Cli::Ok) << err.str();
+    EXPECT_EQ(read(a), read(b));
+
+    // The same presses one by one, from a chart started the same way.
+    const std::string ref = started("frm16ms", 16, "ref.qln");
+    for (const auto& args : std::vector<std::vector<std::string>>{{"lblMain", "1"}, {"lblMain", "4"}, {"lblWinner1", "2"}})
+        ASSERT_EQ(run({"press", ref, args[0], args[1]}), Cli::Ok);
+    ASSERT_EQ(run({"press", ref, "lblLoser1", "1", "--other"}), Cli::Ok);
+    ASSERT_EQ(run({"press", ref, "lblMain", "9", "--other"}), Cli::Ok);
+    EXPECT_EQ(read(a), read(ref));
+    auto played = load(a);
+    EXPECT_EQ(played->slotText("lblWinner2", 1), "p4");
+    EXPECT_EQ(played->slotText("lblLoser2", 8), "p1");
+    EXPECT_EQ(played->slotText("lblLoser1", 1), "");
+    EXPECT_EQ(played->slotText("lblWinner1", 1), "");
+}
+
+TEST_F(CliTest, OpeningAStartedFileOnlyCountsTheMatches)
+{
+    // Saved with a bye the pass has not yet moved on: opening counts, it does not advance.
+    ChartModel chart(*TemplateCatalog::byName("frm16ms"));
+    for (int i = 1; i <= 16; ++i)
+        chart.setSlotText("lblMain", i, i == 2 ? "bye" : "p" + std::to_string(i));
+    chart.markStarted();
+    std::string error;
+    ASSERT_TRUE(ChartFile::save(chart, path("s.qln"), '.', error)) << error;
+    ASSERT_EQ(run({"show", path("s.qln"), "--json"}), Cli::Ok);
+    EXPECT_NE(out.str().find("\"playableMatches\":7,"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("\"lblMain(1)\""), std::string::npos);
+    EXPECT_NE(out.str().find("\"lblWinner1\":[\"\","), std::string::npos);  // p1 not advanced
+}
+
+}  // namespace
