@@ -70,6 +70,11 @@ public:
     const std::string& tooltip(int arrayId, int index) const;
     void setTooltip(int arrayId, int index, std::string text);
     int highlightColour() const { return m_colours[PlayableMatchesBoxColour]; }
+    // Positional access for the passes that walk every player slot after each press.
+    bool highlightedAt(int arrayId, int position) const { return m_highlight[static_cast<size_t>(arrayId)][static_cast<size_t>(position)] != 0; }
+    void setHighlightAt(int arrayId, int position, bool on) { m_highlight[static_cast<size_t>(arrayId)][static_cast<size_t>(position)] = on ? 1 : 0; }
+    const std::string& tooltipAt(int arrayId, int position) const { return m_tooltip[static_cast<size_t>(arrayId)][static_cast<size_t>(position)]; }
+    void setTooltipAt(int arrayId, int position, const std::string& text) { m_tooltip[static_cast<size_t>(arrayId)][static_cast<size_t>(position)] = text; }
 
     bool gamesVisible(int index) const;
     void setGamesVisible(int index, bool visible);

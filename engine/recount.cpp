@@ -170,12 +170,13 @@ void Recount::matchCountPass(ChartModel& chart)
 {
     const ChartTemplate& t = chart.chartTemplate();
     int count = 0;
+    // Player arrays hold indices 1..n, so slot k sits at position k - 1.
     for (const PairCheck& c : planOf(t).pairs) {
-        const bool playable = chart.text(c.winnerArray, c.winnerIndex).empty() &&
-                              ByeText::isRealPlayer(chart.text(c.array, c.first)) &&
-                              ByeText::isRealPlayer(chart.text(c.array, c.first + 1));
-        chart.setHighlight(c.array, c.first, playable);
-        chart.setHighlight(c.array, c.first + 1, playable);
+        const bool playable = chart.textAt(c.winnerArray, c.winnerIndex - 1).empty() &&
+                              ByeText::isRealPlayer(chart.textAt(c.array, c.first - 1)) &&
+                              ByeText::isRealPlayer(chart.textAt(c.array, c.first));
+        chart.setHighlightAt(c.array, c.first - 1, playable);
+        chart.setHighlightAt(c.array, c.first, playable);
         count += playable ? 1 : 0;
     }
     chart.setMatches(count);
@@ -184,8 +185,7 @@ void Recount::matchCountPass(ChartModel& chart)
         if (a.kind != SlotArrayKind::Player)
             continue;
         for (int pos = 0; pos < a.size(); ++pos)
-            chart.setTooltip(static_cast<int>(id), a.indices[static_cast<size_t>(pos)],
-                             chart.textAt(static_cast<int>(id), pos));
+            chart.setTooltipAt(static_cast<int>(id), pos, chart.textAt(static_cast<int>(id), pos));
     }
 }
 
