@@ -1,0 +1,7 @@
+#pragma once
+// Failed comparisons of QString print the text instead of its bytes.
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
