@@ -5,7 +5,7 @@ namespace {
 const std::string kEmpty;
 }
 
-ChartModel::ChartModel(const ChartTemplate& tmpl) : m_tmpl(&tmpl)
+ChartModel::ChartModel(const ChartTemplate& tmpl) : m_tmpl(&tmpl), m_layout(ChartLayout::forTemplate(tmpl))
 {
     const size_t n = tmpl.arrays.size();
     m_text.resize(n);

@@ -1,5 +1,6 @@
 #pragma once
 // The whole state of one chart: its slot store and its flags, fields, colours and font.
+#include "chartlayout.h"
 #include "charttemplate.h"
 
 #include <array>
@@ -108,6 +109,10 @@ public:
 
     const std::string& statusText() const { return text(m_tmpl->idDesc, m_tmpl->statusDesc); }
 
+    // This chart's own geometry; font rescaling changes it.
+    const ChartLayout& layout() const { return m_layout; }
+    ChartLayout& mutableLayout() { return m_layout; }
+
 private:
     const ChartTemplate* m_tmpl;
     std::vector<std::vector<std::string>> m_text;  // [array][position]
@@ -125,6 +130,7 @@ private:
     std::string m_matches = "0";
     ColourSet m_colours = kNewChartColours;
     ChartFont m_font;
+    ChartLayout m_layout;
 };
 
 }  // namespace quillon

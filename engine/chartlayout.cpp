@@ -1,0 +1,770 @@
+#include "chartlayout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace quillon {
+
+namespace {
+
+// Sizes of the printed bracket sheet, in twips.
+constexpr int kSlotW = 1215;
+constexpr int kSlotH = 165;
+constexpr int kPairStep = 165;   // the two slots of a first-round match touch
+constexpr int kMatchStep = 510;  // first-round matches repeat every 510
+constexpr int kTableW = 1095;
+constexpr int kTableAbove = 180;
+constexpr int kTableIndent = 300;
+constexpr int kNumberW = 225;
+constexpr int kGamesW = 225;
+constexpr int kGamesH = 195;
+constexpr int kJoin = 20;        // bracket join line, just outside the slot
+constexpr int kNoteW = 930;      // "Loser of 123"
+constexpr int kNoteGap = 60;
+constexpr int kWideNoteW = 1950; // "Winner of Loser's Bracket"
+constexpr int kEntryDrop = 510;  // a seat filled from the other bracket, below its partner's feeders
+constexpr int kMainClearance = 240;
+constexpr int kHeaderH = 195;
+constexpr int kHeaderGap = 60;
+constexpr int kLeftMargin = 30;
+constexpr int kMargin = 60;
+constexpr int kTextFieldH = 180;
+
+// Pairs closer than this cannot hold a games label below the upper slot and another
+// above the lower one, so their games labels stand on the slot's line instead.
+constexpr int kSameLineBelow = kSlotH + 2 * kGamesH;
+
+// Info block (event details, place table, status, playable count).
+constexpr int kPad = 90;
+constexpr int kRowStep = 240;
+constexpr int kCaptionW = 1050;
+constexpr int kFieldW = 1800;
+constexpr int kPlaceLabelW = 600;
+constexpr int kPlayerW = 1575;
+constexpr int kMoneyW = 525;
+constexpr int kPlaceRowStep = 180;
+constexpr int kCellGap = 30;
+constexpr int kBoxGap = 150;
+
+int lround(double v) { return static_cast<int>(std::lround(v)); }
+
+// Number a header names first: "Winner" is place 1, "5th - 6th" place 5.
+int headerPlace(const std::string& text)
+{
+    for (size_t i = 0; i < text.size(); ++i)
+        if (std::isdigit(static_cast<unsigned char>(text[i])))
+            return std::stoi(text.substr(i));
+    return 1;
+}
+
+}  // namespace
+
+class ChartLayoutBuilder {
+public:
+    explicit ChartLayoutBuilder(const ChartTemplate& t) : t(t) {}
+
+    ChartLayout build();
+
+private:
+    struct Column {
+        int arrayId = -1;
+        int side = 0;  // -1 losers, 0 lblMain, +1 winners
+        int x = 0;
+        bool sameLine = false;
+        bool games = false;
+        bool notes = false;
+        bool tables = false;
+        int next = -1;  // column its winners move to, on the same side
+        int top = INT_MAX;
+        int bottom = INT_MIN;
+    };
+
+    int size(int id) const { return t.array(id).size(); }
+    int rightExtent(const Column& c) const { return kSlotW + (c.sameLine && c.games ? kGamesW : 0); }
+    TwipRect slotRect(int id, int k) const
+    {
+        const Column& c = cols[static_cast<size_t>(colOf[static_cast<size_t>(id)])];
+        return {c.x, ry[static_cast<size_t>(id)][static_cast<size_t>(k)] - kSlotH, kSlotW, kSlotH};
+    }
+    void placeRows();
+    void placeColumns();
+    void emitBracket();
+    void emitHeaders();
+    void emitInfo();
+    void note(Column& c, const TwipRect& r)
+    {
+        c.top = std::min(c.top, r.top);
+        c.bottom = std::max(c.bottom, r.bottom());
+    }
+    void put(int id, int index, TwipRect r, int col = -1)
+    {
+        L.setSlot(id, index, r);
+        if (col >= 0)
+            note(cols[static_cast<size_t>(col)], r);
+    }
+
+    const ChartTemplate& t;
+    ChartLayout L;
+    std::vector<Column> cols;                 // left to right
+    std::vector<int> colOf;                   // array id -> column, -1 for non-round arrays
+    std::vector<std::vector<int>> ry;         // rule line (bottom of the box) per slot
+    std::vector<std::vector<int>> feederGap;  // distance of the two slots feeding a slot, 0 for none
+    std::vector<std::vector<int>> lowerFeeder;
+};
+
+void ChartLayoutBuilder::placeRows()
+{
+    const size_t n = t.arrays.size();
+    ry.assign(n, {});
+    feederGap.assign(n, {});
+    lowerFeeder.assign(n, {});
+    for (size_t id = 0; id < n; ++id)
+        if (t.arrays[id].kind == SlotArrayKind::Player) {
+            ry[id].assign(static_cast<size_t>(t.arrays[id].size() + 1), 0);
+            feederGap[id].assign(ry[id].size(), 0);
+            lowerFeeder[id].assign(ry[id].size(), 0);
+        }
+    const int main = t.idMain;
+    for (int p = 1; p <= size(main) / 2; ++p) {
+        ry[static_cast<size_t>(main)][static_cast<size_t>(2 * p - 1)] = kMatchStep * (p - 1) + kSlotH;
+        ry[static_cast<size_t>(main)][static_cast<size_t>(2 * p)] = kMatchStep * (p - 1) + kSlotH + kPairStep;
+    }
+
+    // Each later slot stands between the two slots that feed it; seats filled from the other
+    // bracket (drop seats, the grand-final seat, qualifiers) are placed by their partner.
+    auto side = [&](const std::vector<int>& ids, bool losers) {
+        int prev = main;
+        for (size_t r = 1; r < ids.size(); ++r) {
+            const int id = ids[r];
+            auto& y = ry[static_cast<size_t>(id)];
+            std::vector<char> fed(y.size(), 0);
+            if (const PressRoute* route = t.routeOf(prev)) {
+                const auto& seats = (losers && prev == main) ? route->loser : route->winner;
+                for (const Seat& seat : seats) {
+                    if (seat.array != id)
+                        continue;
+                    for (int p = 1; p <= size(prev) / 2; ++p) {
+                        const int k = seat.rule.at(p);
+                        if (k < 1 || k >= static_cast<int>(y.size()))
+                            continue;
+                        const int a = ry[static_cast<size_t>(prev)][static_cast<size_t>(2 * p - 1)];
+                        const int b = ry[static_cast<size_t>(prev)][static_cast<size_t>(2 * p)];
+                        y[static_cast<size_t>(k)] = (a + b) / 2;
+                        feederGap[static_cast<size_t>(id)][static_cast<size_t>(k)] = b - a;
+                        lowerFeeder[static_cast<size_t>(id)][static_cast<size_t>(k)] = b;
+                        fed[static_cast<size_t>(k)] = 1;
+                    }
+                }
+            }
+            for (int k = 1; k < static_cast<int>(y.size()); ++k) {
+                if (fed[static_cast<size_t>(k)])
+                    continue;
+                const int partner = (k % 2) ? k + 1 : k - 1;
+                const int dir = (k % 2) ? -1 : 1;
+                if (partner < 1 || partner >= static_cast<int>(y.size()) || !fed[static_cast<size_t>(partner)]) {
+                    y[static_cast<size_t>(k)] = kMatchStep * k;  // not reached by the ten templates
+                    continue;
+                }
+                const int py = y[static_cast<size_t>(partner)];
+                const int gap = std::max(feederGap[static_cast<size_t>(id)][static_cast<size_t>(partner)], kMatchStep);
+                if (losers) {
+                    // Drop seats continue the column's even rhythm, in the gaps of the column
+                    // that feeds it, where their "Loser of" notes have room.
+                    y[static_cast<size_t>(k)] = py + dir * gap;
+                } else {
+                    const int low = lowerFeeder[static_cast<size_t>(id)][static_cast<size_t>(partner)];
+                    y[static_cast<size_t>(k)] = dir > 0 ? low + kEntryDrop : py - gap;
+                }
+            }
+            prev = id;
+        }
+    };
+    std::vector<int> winners{main};
+    for (int r = 1; r <= t.winnerRounds; ++r)
+        winners.push_back(t.idWinner[static_cast<size_t>(r)]);
+    std::vector<int> losers{main};
+    for (int r = 1; r <= t.loserRounds; ++r)
+        losers.push_back(t.idLoser[static_cast<size_t>(r)]);
+    side(winners, false);
+    side(losers, true);
+}
+
+void ChartLayoutBuilder::placeColumns()
+{
+    colOf.assign(t.arrays.size(), -1);
+    for (int r = t.loserRounds; r >= 1; --r)
+        cols.push_back({t.idLoser[static_cast<size_t>(r)], -1});
+    cols.push_back({t.idMain, 0});
+    for (int r = 1; r <= t.winnerRounds; ++r)
+        cols.push_back({t.idWinner[static_cast<size_t>(r)], 1});
+    for (size_t c = 0; c < cols.size(); ++c)
+        colOf[static_cast<size_t>(cols[c].arrayId)] = static_cast<int>(c);
+
+    for (const SlotRef& g : t.gamesSlot)
+        if (g.array >= 0)
+            cols[static_cast<size_t>(colOf[static_cast<size_t>(g.array)])].games = true;
+    for (const Match& m : t.matches)
+        if (m.tableIndex >= 0)
+            cols[static_cast<size_t>(colOf[static_cast<size_t>(m.array)])].tables = true;
+    for (const MatchNumberLabel& l : t.matchNumberLabels)
+        if (l.kind == NoteKind::LoserOf)
+            cols[static_cast<size_t>(colOf[static_cast<size_t>(l.seat.array)])].notes = true;
+    for (Column& c : cols) {
+        const auto& y = ry[static_cast<size_t>(c.arrayId)];
+        int closest = INT_MAX;
+        for (size_t k = 1; k + 1 < y.size(); k += 2)
+            closest = std::min(closest, y[k + 1] - y[k]);
+        c.sameLine = closest < kSameLineBelow;
+    }
+    // Winners move one column outwards on their own side.
+    for (size_t c = 0; c < cols.size(); ++c) {
+        const Column& col = cols[c];
+        const int outward = col.side < 0 ? static_cast<int>(c) - 1 : static_cast<int>(c) + 1;
+        if (col.side == 0)
+            cols[c].next = static_cast<int>(c) + 1 < static_cast<int>(cols.size()) ? static_cast<int>(c) + 1 : -1;
+        else if (outward >= 0 && outward < static_cast<int>(cols.size()) && cols[static_cast<size_t>(outward)].side == col.side)
+            cols[c].next = outward;
+    }
+
+    // lblMain at 0; winners' rounds to the right, losers' rounds to the left.
+    const size_t mainCol = static_cast<size_t>(colOf[static_cast<size_t>(t.idMain)]);
+    for (size_t c = mainCol + 1; c < cols.size(); ++c) {
+        const Column& prev = cols[c - 1];
+        cols[c].x = prev.x + rightExtent(prev) + (prev.sameLine && prev.games ? kNoteGap : 45);
+    }
+    for (size_t c = mainCol; c-- > 0;) {
+        const Column& col = cols[c];
+        const int tableRoom = col.tables ? kTableIndent + kTableW - kSlotW + kNoteGap : 0;
+        const int sideRoom = (rightExtent(col) - kSlotW) + (col.notes ? kNoteGap + kNoteW : 0) + kNoteGap;
+        // The first losers' round stands level with the middle line of the pairs it comes
+        // from; keep it well clear so it does not read as a continuation of that line.
+        const int mainRoom = cols[c + 1].side == 0 ? kMainClearance : 0;
+        cols[c].x = cols[c + 1].x - kSlotW - std::max(tableRoom, sideRoom) - mainRoom;
+    }
+}
+
+void ChartLayoutBuilder::emitBracket()
+{
+    // Player slots and their rule lines (a name is written on a line, as on paper).
+    std::vector<std::vector<char>> joined(t.arrays.size());
+    for (size_t c = 0; c < cols.size(); ++c) {
+        const Column& col = cols[c];
+        joined[static_cast<size_t>(col.arrayId)].assign(static_cast<size_t>(size(col.arrayId) + 1), 0);
+    }
+    // Joins and connectors from each pair to the slot its winner takes.
+    for (size_t c = 0; c < cols.size(); ++c) {
+        const Column& col = cols[c];
+        if (col.next < 0)
+            continue;
+        const Column& nxt = cols[static_cast<size_t>(col.next)];
+        const PressRoute* route = t.routeOf(col.arrayId);
+        if (!route)
+            continue;
+        for (const Seat& seat : route->winner) {
+            if (seat.array != nxt.arrayId)
+                continue;
+            for (int p = 1; p <= size(col.arrayId) / 2; ++p) {
+                const int k = seat.rule.at(p);
+                const int a = ry[static_cast<size_t>(col.arrayId)][static_cast<size_t>(2 * p - 1)];
+                const int b = ry[static_cast<size_t>(col.arrayId)][static_cast<size_t>(2 * p)];
+                const int ty = ry[static_cast<size_t>(nxt.arrayId)][static_cast<size_t>(k)];
+                const int jx = col.side < 0 ? col.x - kJoin : col.x + rightExtent(col) + kJoin;
+                const int tx = col.side < 0 ? nxt.x + rightExtent(nxt) : nxt.x;
+                L.m_lines.push_back({jx, a, jx, b});
+                L.m_lines.push_back({jx, ty, tx, ty});
+                joined[static_cast<size_t>(col.arrayId)][static_cast<size_t>(2 * p - 1)] = 1;
+                joined[static_cast<size_t>(col.arrayId)][static_cast<size_t>(2 * p)] = 1;
+            }
+        }
+    }
+    for (size_t c = 0; c < cols.size(); ++c) {
+        const Column& col = cols[c];
+        for (int k = 1; k <= size(col.arrayId); ++k) {
+            const TwipRect r = slotRect(col.arrayId, k);
+            put(col.arrayId, k, r, static_cast<int>(c));
+            const bool j = joined[static_cast<size_t>(col.arrayId)][static_cast<size_t>(k)] != 0;
+            int x1 = col.x;
+            int x2 = col.x + rightExtent(col);
+            if (j && col.side < 0)
+                x1 -= kJoin;
+            if (j && col.side >= 0)
+                x2 += kJoin;
+            L.m_lines.push_back({x1, r.bottom(), x2, r.bottom()});
+        }
+    }
+
+    // Games labels: on the slot's line beside close pairs, else under the upper slot and
+    // over the lower one, inside the bracket.
+    const SlotArray& games = t.array(t.idGames);
+    for (size_t i = 0; i < t.gamesSlot.size(); ++i) {
+        const SlotRef& s = t.gamesSlot[i];
+        if (s.array < 0)
+            continue;
+        const int c = colOf[static_cast<size_t>(s.array)];
+        const Column& col = cols[static_cast<size_t>(c)];
+        const TwipRect slot = slotRect(s.array, s.index);
+        TwipRect g{0, 0, kGamesW, kGamesH};
+        const bool upper = s.index % 2 == 1;
+        if (col.sameLine) {
+            g.left = slot.right();
+            g.top = upper ? slot.top : slot.bottom() - kGamesH;
+        } else {
+            g.left = slot.right() - kGamesW;
+            g.top = upper ? slot.bottom() : slot.top - kGamesH;
+        }
+        put(t.idGames, games.indices[i], g, c);
+    }
+
+    // Table label 180 above the match's first slot, its match number just left of it.
+    std::vector<TwipRect> matchTable(t.matches.size());
+    for (size_t m = 0; m < t.matches.size(); ++m) {
+        const Match& match = t.matches[m];
+        const int c = colOf[static_cast<size_t>(match.array)];
+        const TwipRect first = slotRect(match.array, 2 * match.p - 1);
+        matchTable[m] = {first.left + kTableIndent, first.top - kTableAbove, kTableW, kSlotH};
+        if (match.tableIndex >= 0)
+            put(t.idTables, match.tableIndex, matchTable[m], c);
+    }
+    for (const MatchNumberLabel& l : t.matchNumberLabels) {
+        TwipRect r;
+        int c = -1;
+        if (l.kind == NoteKind::MatchNumber) {
+            const TwipRect& tr = matchTable[static_cast<size_t>(l.match)];
+            r = {tr.left - kNumberW, tr.top, kNumberW, kSlotH};
+            c = colOf[static_cast<size_t>(t.matches[static_cast<size_t>(l.match)].array)];
+        } else {
+            c = colOf[static_cast<size_t>(l.seat.array)];
+            const Column& col = cols[static_cast<size_t>(c)];
+            const TwipRect seat = slotRect(l.seat.array, l.seat.index);
+            if (l.kind == NoteKind::LoserOf)
+                r = {col.x + rightExtent(col) + kNoteGap, seat.top, kNoteW, kSlotH};
+            else  // under the seat's line
+                r = {seat.left, seat.bottom() + 15, l.kind == NoteKind::WinnerOfLosers ? kWideNoteW : kSlotW, kSlotH};
+        }
+        put(t.idMatchNumber, l.index, r, c);
+    }
+}
+
+void ChartLayoutBuilder::emitHeaders()
+{
+    // A column's header names the place its losers take; the champion's column is "Winner".
+    std::vector<int> groupStart(static_cast<size_t>(t.placeRows + 1), 0);
+    for (int row = 1; row <= t.placeRows; ++row)
+        groupStart[static_cast<size_t>(row)] =
+            (row > 1 && t.placeLabels[static_cast<size_t>(row - 1)] == t.placeLabels[static_cast<size_t>(row - 2)])
+                ? groupStart[static_cast<size_t>(row - 1)]
+                : row;
+    std::map<int, int> columnOfPlace;
+    columnOfPlace[1] = colOf[static_cast<size_t>(t.idWinner[static_cast<size_t>(t.winnerRounds)])];
+    for (size_t c = 0; c < cols.size(); ++c) {
+        const PressRoute* route = t.routeOf(cols[c].arrayId);
+        if (!route)
+            continue;
+        for (const Seat& seat : route->loser)
+            if (seat.array == t.idFinish) {
+                const int row = seat.rule.at(1);
+                if (row >= 1 && row <= t.placeRows)
+                    columnOfPlace.emplace(groupStart[static_cast<size_t>(row)], static_cast<int>(c));
+            }
+    }
+    std::map<int, int> used;
+    int box = FirstHeaderBox;
+    for (const DescLabel& d : t.descLabels) {
+        if (d.role != DescRole::ColumnHeader)
+            continue;
+        const std::string& text = t.columnHeaders[static_cast<size_t>(d.which - 1)];
+        const auto it = columnOfPlace.find(headerPlace(text));
+        if (it == columnOfPlace.end())
+            continue;
+        const Column& col = cols[static_cast<size_t>(it->second)];
+        // A header named twice stands above and below its column (a tall chart).
+        const bool below = used[it->second]++ > 0;
+        const TwipRect r{col.x, below ? col.bottom + 2 * kHeaderGap : col.top - kHeaderGap - kHeaderH, kSlotW, kHeaderH};
+        put(t.idDesc, d.index, r);
+        L.m_shape1.resize(static_cast<size_t>(box + 1), -1);
+        const int e = L.add({r, ControlKind::Shape, ChartLayout::Owner::Shape1, -1, box});
+        L.m_shape1[static_cast<size_t>(box)] = e;
+        ++box;
+    }
+}
+
+void ChartLayoutBuilder::emitInfo()
+{
+    // Bounding box of the bracket so far, moved to the top left margins.
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    auto grow = [&](int x1, int y1, int x2, int y2) {
+        minX = std::min(minX, x1);
+        minY = std::min(minY, y1);
+        maxX = std::max(maxX, x2);
+        maxY = std::max(maxY, y2);
+    };
+    for (const auto& e : L.m_elements)
+        grow(e.r.left, e.r.top, e.r.right(), e.r.bottom());
+    for (const TwipLine& l : L.m_lines)
+        grow(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2) + 1, std::max(l.y1, l.y2) + 1);
+
+    // The info block: event details and settings on the left, the place table on the right,
+    // status and playable count under the details.
+    struct Item {
+        TwipRect r;
+        ControlKind kind;
+        ChartLayout::Owner owner;
+        int arrayId;
+        int index;
+    };
+    std::vector<Item> items;
+    const int captionFor[kChartCellCount] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 9};  // caption number per cell
+    const ChartCell rows[] = {ChartCell::TourneyName, ChartCell::Date,   ChartCell::Director,
+                              ChartCell::Players,     ChartCell::EntryFee, ChartCell::Purse,
+                              ChartCell::Tables,      ChartCell::TableDesc, ChartCell::TrackGames};
+    auto descOf = [&](DescRole role, int which) {
+        for (const DescLabel& d : t.descLabels)
+            if (d.role == role && d.which == which)
+                return d.index;
+        return -1;
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const int y = kPad + static_cast<int>(i) * kRowStep;
+        const ChartCell cell = rows[i];
+        items.push_back({{kPad, y + (kRowStep - kSlotH) / 2 - 15, kCaptionW, kSlotH}, ControlKind::Label,
+                         ChartLayout::Owner::Slot, t.idDesc, descOf(DescRole::Caption, captionFor[static_cast<int>(cell)])});
+        TwipRect f{kPad + kCaptionW, y, kFieldW, kTextFieldH};
+        if (cell == ChartCell::Tables)
+            f = {f.left, y - 15, 900, kRowStep};
+        else if (cell == ChartCell::TrackGames)
+            f = {f.left, y, 195, 195};
+        items.push_back({f, ChartLayout::cellKind(cell), ChartLayout::Owner::Cell, -1, static_cast<int>(cell)});
+    }
+    const int detailsW = kPad + kCaptionW + kFieldW + kPad;
+    const int detailsH = kPad + static_cast<int>(std::size(rows)) * kRowStep + kPad - (kRowStep - kTextFieldH);
+    items.push_back({{0, 0, detailsW, detailsH}, ControlKind::Shape, ChartLayout::Owner::Shape1, -1, EventDetailsBox});
+
+    int y = detailsH + kBoxGap;
+    const TwipRect status{0, y, detailsW, 255};
+    items.push_back({status, ControlKind::Shape, ChartLayout::Owner::Shape1, -1, StatusBox});
+    items.push_back({{kPad, y + 45, detailsW - 2 * kPad, kSlotH}, ControlKind::Label, ChartLayout::Owner::Slot,
+                     t.idDesc, t.statusDesc});
+    y += 255 + kBoxGap;
+    const int countW = 735;
+    const TwipRect playable{0, y, detailsW - countW - kCellGap, 255};
+    items.push_back({playable, ControlKind::Shape, ChartLayout::Owner::Shape1, -1, PlayableMatchesBox});
+    items.push_back({{kPad, y + 45, playable.width - 2 * kPad, kSlotH}, ControlKind::Label, ChartLayout::Owner::Slot,
+                     t.idDesc, descOf(DescRole::Caption, 9)});
+    const TwipRect countBox{playable.right() + kCellGap, y, countW, 255};
+    items.push_back({countBox, ControlKind::Shape, ChartLayout::Owner::Shape2, -1, 0});
+    items.push_back({{countBox.left + 30, y + 45, countW - 60, kSlotH}, ControlKind::Label, ChartLayout::Owner::Cell,
+                     -1, static_cast<int>(ChartCell::Matches)});
+    const int leftH = y + 255;
+
+    const int px = detailsW + kBoxGap;
+    const int colPlace = px + kPad;
+    const int colPlayer = colPlace + kPlaceLabelW + kCellGap;
+    const int colMoney = colPlayer + kPlayerW + kCellGap;
+    const int placeW = colMoney + kMoneyW + kPad - px;
+    items.push_back({{colPlace, kPad, kPlaceLabelW, kSlotH}, ControlKind::Label, ChartLayout::Owner::Slot, t.idDesc,
+                     descOf(DescRole::Caption, 11)});
+    items.push_back({{colPlayer, kPad, kPlayerW, kSlotH}, ControlKind::Label, ChartLayout::Owner::Slot, t.idDesc,
+                     descOf(DescRole::Caption, 12)});
+    items.push_back({{colMoney, kPad, kMoneyW, kSlotH}, ControlKind::Label, ChartLayout::Owner::Slot, t.idDesc,
+                     descOf(DescRole::Caption, 13)});
+    for (int row = 1; row <= t.placeRows; ++row) {
+        const int ry0 = kPad + kSlotH + 45 + (row - 1) * kPlaceRowStep;
+        items.push_back({{colPlace, ry0, kPlaceLabelW, kPlaceRowStep}, ControlKind::Label, ChartLayout::Owner::Slot,
+                         t.idDesc, descOf(DescRole::PlaceLabel, row)});
+        items.push_back({{colPlayer, ry0, kPlayerW, kTextFieldH}, ControlKind::TextField, ChartLayout::Owner::Slot,
+                         t.idFinish, row});
+        items.push_back({{colMoney, ry0, kMoneyW, kTextFieldH}, ControlKind::TextField, ChartLayout::Owner::Slot,
+                         t.idPayout, row});
+    }
+    const int placeH = kPad + kSlotH + 45 + t.placeRows * kPlaceRowStep + kPad;
+    items.push_back({{px, 0, placeW, placeH}, ControlKind::Shape, ChartLayout::Owner::Shape1, -1, PlaceTableBox});
+    const int infoW = px + placeW;
+    const int infoH = std::max(leftH, placeH);
+
+    // Put the block at the top right, over the outer winners' columns, at the spot that
+    // keeps the chart smallest; the bracket moves down where it would be covered.
+    const int dx = kLeftMargin - minX;
+    const int bracketRight = maxX + dx;
+    const int bracketH = maxY - minY;
+    const int infoTop = kMargin;
+    const int clearance = 120;
+    std::vector<int> candidates;
+    for (const Column& c : cols)
+        if (c.side > 0)
+            candidates.push_back(c.x + dx);
+    candidates.push_back(bracketRight + kBoxGap);
+    long long bestArea = LLONG_MAX;
+    int bestLeft = candidates.back();
+    int bestShift = 0;
+    for (int left : candidates) {
+        int shift = 0;
+        auto need = [&](int x1, int y1, int x2) {
+            if (x2 + dx > left - clearance && x1 + dx < left + infoW + clearance)
+                shift = std::max(shift, infoTop + infoH + clearance - (y1 - minY + kMargin));
+        };
+        for (const auto& e : L.m_elements)
+            need(e.r.left, e.r.top, e.r.right());
+        for (const TwipLine& l : L.m_lines)
+            need(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2));
+        const long long w = std::max(bracketRight, left + infoW) + kMargin;
+        const long long h = std::max(kMargin + bracketH + shift, infoTop + infoH) + kMargin;
+        if (w * h < bestArea) {
+            bestArea = w * h;
+            bestLeft = left;
+            bestShift = shift;
+        }
+    }
+
+    const int dy = kMargin - minY + bestShift;
+    for (auto& e : L.m_elements) {
+        e.r.left += dx;
+        e.r.top += dy;
+    }
+    for (TwipLine& l : L.m_lines) {
+        l.x1 += dx;
+        l.x2 += dx;
+        l.y1 += dy;
+        l.y2 += dy;
+    }
+    for (Item& it : items) {
+        it.r.left += bestLeft;
+        it.r.top += infoTop;
+        switch (it.owner) {
+        case ChartLayout::Owner::Slot:
+            if (it.arrayId >= 0 && it.index >= 0)
+                L.setSlot(it.arrayId, it.index, it.r);
+            break;
+        case ChartLayout::Owner::Cell:
+            L.m_cellElement[static_cast<size_t>(it.index)] = L.add({it.r, it.kind, it.owner, -1, it.index});
+            break;
+        case ChartLayout::Owner::Shape1:
+            L.m_shape1.resize(std::max(L.m_shape1.size(), static_cast<size_t>(it.index + 1)), -1);
+            L.m_shape1[static_cast<size_t>(it.index)] = L.add({it.r, it.kind, it.owner, -1, it.index});
+            break;
+        case ChartLayout::Owner::Shape2:
+            L.m_shape2 = L.add({it.r, it.kind, it.owner, -1, 0});
+            break;
+        }
+    }
+
+    int right = 0, bottom = 0;
+    for (const auto& e : L.m_elements) {
+        right = std::max(right, e.r.right());
+        bottom = std::max(bottom, e.r.bottom());
+    }
+    for (const TwipLine& l : L.m_lines) {
+        right = std::max({right, l.x1 + 1, l.x2 + 1});
+        bottom = std::max({bottom, l.y1 + 1, l.y2 + 1});
+    }
+    L.m_width = right + kMargin;
+    L.m_height = bottom + 2 * kMargin;
+}
+
+ChartLayout ChartLayoutBuilder::build()
+{
+    L.m_singleElimination = t.boardType == "se";
+    L.m_idMain = t.idMain;
+    L.m_textFieldHeight = kTextFieldH;
+    L.m_arrayKind.assign(t.arrays.size(), ControlKind::Label);
+    L.m_arrayRank.assign(t.arrays.size(), 0);
+    L.m_slotElement.assign(t.arrays.size(), {});
+    for (size_t id = 0; id < t.arrays.size(); ++id) {
+        const SlotArray& a = t.arrays[id];
+        if (a.kind == SlotArrayKind::PlaceName || a.kind == SlotArrayKind::PlaceMoney)
+            L.m_arrayKind[id] = ControlKind::TextField;
+        static constexpr std::uint8_t kRank[] = {0, 1, 1, 3, 4, 2, 5};  // by SlotArrayKind
+        L.m_arrayRank[id] = kRank[static_cast<int>(a.kind)];
+        L.m_slotElement[id].assign(a.position.size(), -1);
+    }
+    L.m_cellElement.assign(kChartCellCount, -1);
+
+    placeRows();
+    placeColumns();
+    emitBracket();
+    emitHeaders();
+    emitInfo();
+    L.buildGrid();
+    return L;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+ChartLayout ChartLayout::forTemplate(const ChartTemplate& tmpl)
+{
+    // Every chart of a template starts from the same geometry; build it once.
+    static std::mutex mutex;
+    static std::map<const ChartTemplate*, ChartLayout> cache;
+    std::lock_guard lock(mutex);
+    auto it = cache.find(&tmpl);
+    if (it == cache.end())
+        it = cache.emplace(&tmpl, ChartLayoutBuilder(tmpl).build()).first;
+    return it->second;
+}
+
+int ChartLayout::add(const Element& e)
+{
+    m_elements.push_back(e);
+    return static_cast<int>(m_elements.size()) - 1;
+}
+
+void ChartLayout::setSlot(int arrayId, int index, TwipRect r)
+{
+    auto& slots = m_slotElement[static_cast<size_t>(arrayId)];
+    if (index < 0 || index >= static_cast<int>(slots.size()))
+        return;
+    int& e = slots[static_cast<size_t>(index)];
+    if (e >= 0)
+        m_elements[static_cast<size_t>(e)].r = r;
+    else
+        e = add({r, m_arrayKind[static_cast<size_t>(arrayId)], Owner::Slot, arrayId, index});
+}
+
+bool ChartLayout::hasRect(int arrayId, int index) const
+{
+    if (arrayId < 0 || arrayId >= static_cast<int>(m_slotElement.size()))
+        return false;
+    const auto& slots = m_slotElement[static_cast<size_t>(arrayId)];
+    return index >= 0 && index < static_cast<int>(slots.size()) && slots[static_cast<size_t>(index)] >= 0;
+}
+
+TwipRect ChartLayout::rect(int arrayId, int index) const
+{
+    if (!hasRect(arrayId, index))
+        return {};
+    return m_elements[static_cast<size_t>(m_slotElement[static_cast<size_t>(arrayId)][static_cast<size_t>(index)])].r;
+}
+
+ControlKind ChartLayout::arrayKind(int arrayId) const
+{
+    return m_arrayKind.at(static_cast<size_t>(arrayId));
+}
+
+TwipRect ChartLayout::cell(ChartCell c) const
+{
+    const int e = m_cellElement.at(static_cast<size_t>(c));
+    return e < 0 ? TwipRect{} : m_elements[static_cast<size_t>(e)].r;
+}
+
+ControlKind ChartLayout::cellKind(ChartCell c)
+{
+    switch (c) {
+    case ChartCell::Tables:
+        return ControlKind::ComboBox;
+    case ChartCell::TrackGames:
+        return ControlKind::CheckBox;
+    case ChartCell::Matches:
+        return ControlKind::Label;
+    default:
+        return ControlKind::TextField;
+    }
+}
+
+TwipRect ChartLayout::descriptionBox(int i) const
+{
+    if (i < 0 || i >= static_cast<int>(m_shape1.size()) || m_shape1[static_cast<size_t>(i)] < 0)
+        return {};
+    return m_elements[static_cast<size_t>(m_shape1[static_cast<size_t>(i)])].r;
+}
+
+TwipRect ChartLayout::matchesBox() const
+{
+    return m_shape2 < 0 ? TwipRect{} : m_elements[static_cast<size_t>(m_shape2)].r;
+}
+
+double ChartLayout::scrollReference() const
+{
+    if (m_singleElimination)
+        return rect(m_idMain, 1).left / 2.0;
+    return descriptionBox(EventDetailsBox).left;
+}
+
+void ChartLayout::buildGrid()
+{
+    m_gridCols = std::max(1, (m_width + m_gridCell - 1) / m_gridCell);
+    m_gridRows = std::max(1, (m_height + m_gridCell - 1) / m_gridCell);
+    m_grid.assign(static_cast<size_t>(m_gridCols) * static_cast<size_t>(m_gridRows), {});
+    for (size_t i = 0; i < m_elements.size(); ++i) {
+        const Element& e = m_elements[i];
+        if (e.owner == Owner::Shape1 || e.owner == Owner::Shape2 || e.r.isEmpty())
+            continue;
+        const int c0 = std::clamp(e.r.left / m_gridCell, 0, m_gridCols - 1);
+        const int c1 = std::clamp((e.r.right() - 1) / m_gridCell, 0, m_gridCols - 1);
+        const int r0 = std::clamp(e.r.top / m_gridCell, 0, m_gridRows - 1);
+        const int r1 = std::clamp((e.r.bottom() - 1) / m_gridCell, 0, m_gridRows - 1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                m_grid[static_cast<size_t>(r) * static_cast<size_t>(m_gridCols) + static_cast<size_t>(c)].push_back(
+                    static_cast<int>(i));
+    }
+}
+
+ChartLayout::Hit ChartLayout::hitTest(int x, int y) const
+{
+    Hit hit;
+    if (x < 0 || y < 0 || m_grid.empty())
+        return hit;
+    const int c = x / m_gridCell;
+    const int r = y / m_gridCell;
+    if (c >= m_gridCols || r >= m_gridRows)
+        return hit;
+    // Player slots first, then cells and the labels one clicks, then static captions.
+    auto rank = [&](const Element& e) {
+        return e.owner == Owner::Cell ? 1 : static_cast<int>(m_arrayRank[static_cast<size_t>(e.arrayId)]);
+    };
+    int best = -1;
+    int bestRank = INT_MAX;
+    long long bestArea = LLONG_MAX;
+    for (int i : m_grid[static_cast<size_t>(r) * static_cast<size_t>(m_gridCols) + static_cast<size_t>(c)]) {
+        const Element& e = m_elements[static_cast<size_t>(i)];
+        if (!e.r.contains(x, y))
+            continue;
+        const int k = rank(e);
+        const long long area = static_cast<long long>(e.r.width) * e.r.height;
+        if (k < bestRank || (k == bestRank && area < bestArea)) {
+            best = i;
+            bestRank = k;
+            bestArea = area;
+        }
+    }
+    if (best < 0)
+        return hit;
+    const Element& e = m_elements[static_cast<size_t>(best)];
+    if (e.owner == Owner::Cell) {
+        hit.type = Hit::Cell;
+        hit.cell = static_cast<ChartCell>(e.index);
+    } else {
+        hit.type = Hit::Slot;
+        hit.arrayId = e.arrayId;
+        hit.index = e.index;
+    }
+    return hit;
+}
+
+void ChartLayout::rescale(double vRatio, double hRatio, int newTextHeightTwips, int leftMargin)
+{
+    auto left = [&](int x) { return x == leftMargin ? x : lround(x * hRatio); };
+    for (Element& e : m_elements) {
+        TwipRect& r = e.r;
+        r.height = e.kind == ControlKind::TextField ? newTextHeightTwips : lround(r.height * vRatio);
+        r.width = lround(r.width * hRatio);
+        r.top = lround(r.top * vRatio);
+        r.left = left(r.left);
+    }
+    for (TwipLine& l : m_lines) {
+        l.x1 = lround(l.x1 * hRatio);
+        l.x2 = lround(l.x2 * hRatio);
+        l.y1 = lround(l.y1 * vRatio);
+        l.y2 = lround(l.y2 * vRatio);
+    }
+    m_width = lround(m_width * hRatio);
+    m_height = lround(m_height * vRatio);
+    m_textFieldHeight = newTextHeightTwips;
+    buildGrid();
+}
+
+}  // namespace quillon

@@ -1,0 +1,117 @@
+#pragma once
+// Where everything of one chart stands, in twips (1440 per inch). Each chart keeps its own
+// copy, since a font change rescales it.
+#include "charttemplate.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace quillon {
+
+struct TwipRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    bool contains(int x, int y) const { return x >= left && x < right() && y >= top && y < bottom(); }
+    bool intersects(const TwipRect& o) const
+    {
+        return left < o.right() && o.left < right() && top < o.bottom() && o.top < bottom();
+    }
+    bool operator==(const TwipRect&) const = default;
+};
+
+struct TwipLine {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const TwipLine&) const = default;
+};
+
+// Font rescaling treats each kind of control differently.
+enum class ControlKind { Label, TextField, ComboBox, CheckBox, Shape, Line, Picture };
+
+// The single cells of a chart (not slot arrays).
+enum class ChartCell { TourneyName, Date, Director, Players, EntryFee, Purse, Tables, TableDesc, TrackGames, Matches };
+inline constexpr int kChartCellCount = 10;
+
+// Description boxes (Shape1) with a fixed role; column-header boxes follow from this index.
+enum DescriptionBox { StatusBox = 0, EventDetailsBox = 1, PlaceTableBox = 2, PlayableMatchesBox = 3, FirstHeaderBox = 4 };
+
+class ChartLayout {
+public:
+    static ChartLayout forTemplate(const ChartTemplate& tmpl);
+
+    // Slots of every array of the template, by array id and index.
+    bool hasRect(int arrayId, int index) const;
+    TwipRect rect(int arrayId, int index) const;  // empty when the template lacks the slot
+    ControlKind arrayKind(int arrayId) const;
+
+    TwipRect cell(ChartCell c) const;
+    static ControlKind cellKind(ChartCell c);
+
+    const std::vector<TwipLine>& lines() const { return m_lines; }  // Line1(i)
+    int descriptionBoxCount() const { return static_cast<int>(m_shape1.size()); }
+    TwipRect descriptionBox(int i) const;  // Shape1(i)
+    TwipRect matchesBox() const;           // Shape2
+    int width() const { return m_width; }  // Picture1, whose top left is the origin
+    int height() const { return m_height; }
+    int textFieldHeight() const { return m_textFieldHeight; }
+
+    struct Hit {
+        enum Type { None, Slot, Cell } type = None;
+        int arrayId = -1;
+        int index = 0;
+        ChartCell cell = ChartCell::TourneyName;
+        bool operator==(const Hit&) const = default;
+    };
+    // The slot or cell under a point; player slots win over labels that overlap them.
+    Hit hitTest(int x, int y) const;
+
+    // The value the chart window hands to its scroller after a resize or font change.
+    double scrollReference() const;
+
+    // Font rescaling: every position and size by kind of control, rounded to whole twips;
+    // left edges equal to the margin stay, text fields take the new character height.
+    void rescale(double vRatio, double hRatio, int newTextHeightTwips, int leftMargin);
+
+private:
+    enum class Owner : std::uint8_t { Slot, Cell, Shape1, Shape2 };
+    struct Element {
+        TwipRect r;
+        ControlKind kind = ControlKind::Label;
+        Owner owner = Owner::Slot;
+        int arrayId = -1;  // Slot
+        int index = 0;     // slot index, cell number or Shape1 index
+    };
+
+    int add(const Element& e);
+    void setSlot(int arrayId, int index, TwipRect r);
+    void buildGrid();
+
+    std::vector<Element> m_elements;
+    std::vector<std::vector<int>> m_slotElement;  // [arrayId][index] -> element, -1 absent
+    std::vector<ControlKind> m_arrayKind;
+    std::vector<std::uint8_t> m_arrayRank;  // hit-test preference, lower wins
+    std::vector<int> m_cellElement;  // by ChartCell
+    std::vector<int> m_shape1;       // Shape1(i) -> element
+    int m_shape2 = -1;
+    std::vector<TwipLine> m_lines;
+    int m_width = 0;
+    int m_height = 0;
+    int m_textFieldHeight = 0;
+    bool m_singleElimination = false;
+    int m_idMain = -1;
+
+    // Hit-test buckets over the surface.
+    int m_gridCell = 600;
+    int m_gridCols = 0;
+    int m_gridRows = 0;
+    std::vector<std::vector<int>> m_grid;
+
+    friend class ChartLayoutBuilder;
+};
+
+}  // namespace quillon

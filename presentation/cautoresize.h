@@ -1,0 +1,48 @@
+#pragma once
+// Keeps a chart laid out for its font: a new font rescales every position and size by the
+// ratio of the new to the old character cell.
+#include "chartmodel.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace quillon {
+
+inline constexpr const char* kFontChangeError = "An error occured when trying to change the font";
+
+class cAutoResize {
+public:
+    struct Metrics {
+        int height = 0;        // character cell height, pixels
+        int averageWidth = 0;  // average character width, pixels
+    };
+    // How a font is measured; replaceable so tests can give exact metrics.
+    using Measure = std::function<std::optional<Metrics>(const ChartFont&)>;
+
+    cAutoResize();
+    explicit cAutoResize(Measure measure);
+
+    std::string Init(const ChartModel& chart);
+    std::string GetOldFontInfo(const ChartModel& chart);
+    // Takes the chart's current font as the new one and rescales from the base metrics.
+    std::string SetForm(ChartModel& chart, int leftMargin);
+    void ReSetForm(ChartModel& chart);
+
+    std::function<void()> FontChanged;
+
+    bool initialised() const { return m_initialised; }
+    Metrics base() const { return m_base; }
+
+    static std::optional<Metrics> measureWithQt(const ChartFont& font);
+
+private:
+    Measure m_measure;
+    bool m_initialised = false;
+    int m_leftMargin = 0;
+    Metrics m_base;
+    ChartFont m_snapshot;
+    bool m_resetting = false;
+};
+
+}  // namespace quillon
