@@ -151,13 +151,18 @@ TEST(Play, LonePlayerBecomesChampionAtOnceOnlyWhereThePassLooksAgain)
     }
 }
 
-void expectSameAsFreshCount(const ChartModel& c)
+// `fresh` is brought to the state of a new chart holding c's texts: no highlight anywhere.
+void expectSameAsFreshCount(const ChartModel& c, ChartModel& fresh)
 {
     const ChartTemplate& t = c.chartTemplate();
-    ChartModel fresh(t);
-    for (size_t id = 0; id < t.arrays.size(); ++id)
-        for (int k : t.arrays[id].indices)
-            fresh.setText(static_cast<int>(id), k, c.text(static_cast<int>(id), k));
+    for (size_t id = 0; id < t.arrays.size(); ++id) {
+        if (!t.isPlayerArray(static_cast<int>(id)))
+            continue;  // the pass reads player slots only
+        for (int pos = 0; pos < t.arrays[id].size(); ++pos) {
+            fresh.setText(static_cast<int>(id), pos + 1, c.textAt(static_cast<int>(id), pos));
+            fresh.setHighlightAt(static_cast<int>(id), pos, false);
+        }
+    }
     Recount::matchCountPass(fresh);
     ASSERT_EQ(c.matches(), fresh.matches());
     for (size_t id = 0; id < t.arrays.size(); ++id)
@@ -196,6 +201,7 @@ TEST(Play, RandomPressesStayInsideTheTemplateAndKeepTheCountTrue)
                 it = t.isPlayerArray(k.array) || k.array == t.idFinish ? fixed.erase(it) : std::next(it);
             }
             const auto before = texts(c);
+            ChartModel fresh(t);
             for (int i = 0; i < (start ? 800 : 300); ++i) {
                 const Seat2 s = slots[std::uniform_int_distribution<size_t>(0, slots.size() - 1)(gen)];
                 const Button b = gen() % 3 == 0 ? Button::Other : Button::Left;
@@ -208,7 +214,7 @@ TEST(Play, RandomPressesStayInsideTheTemplateAndKeepTheCountTrue)
                     ASSERT_EQ(r.kind, PressResult::Ignored);
                     continue;
                 }
-                expectSameAsFreshCount(c);
+                expectSameAsFreshCount(c, fresh);
                 if (HasFatalFailure())
                     return;
             }
