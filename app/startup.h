@@ -1,0 +1,31 @@
+#pragma once
+// What happens between launching the program and the first command: a file named on the
+// command line, or the splash and the welcome dialog as the settings say.
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+
+namespace quillon {
+
+class MDIForm1;
+
+struct StartUpTiming {
+    std::chrono::milliseconds first{500};    // splash alone
+    std::chrono::milliseconds second{2000};  // splash over the shown main window
+};
+
+class StartUp {
+public:
+    using Timing = StartUpTiming;
+
+    // `args` are the command-line arguments after the program name. Returns once the main
+    // window is up; a welcome dialog, if shown, is still open (modal) at that point.
+    static void run(MDIForm1& main, const QStringList& args, Timing timing = {});
+
+    // All arguments joined by spaces form one path; one leading and one trailing double
+    // quote are dropped. Empty when there is nothing left.
+    static QString commandLinePath(const QStringList& args);
+};
+
+}  // namespace quillon

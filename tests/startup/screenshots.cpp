@@ -1,0 +1,63 @@
+// Writes PNG pictures of the start-up windows and the help window into a folder, for the
+// user guide and for a person to look at. Runs offscreen; touches no real settings.
+#include "frmabout.h"
+#include "frmappoptions.h"
+#include "frmintroform.h"
+#include "frmsplash.h"
+#include "helpwindow.h"
+#include "mdiform1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& w, const QString& dir, const char* name)
+{
+    w.show();
+    QApplication::processEvents();
+    const QString path = QDir(dir).filePath(QString::fromLatin1(name));
+    const bool ok = w.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: startup_screenshots OUTDIR\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+
+    quillon::MDIForm1 main;
+    bool ok = true;
+    quillon::FrmSplash splash;
+    ok &= save(splash, out, "splash.png");
+    quillon::FrmIntroForm welcome(main);
+    ok &= save(welcome, out, "welcome.png");
+    quillon::FrmAppOptions options(&main);
+    options.chkSplash()->setChecked(true);
+    ok &= save(options, out, "options.png");
+    quillon::FrmAbout about(&main);
+    ok &= save(about, out, "about.png");
+    quillon::HelpWindow help(&main);
+    ok &= save(help, out, "help.png");
+    help.showPage("tournament.html");
+    ok &= save(help, out, "help-tournament.png");
+    return ok ? 0 : 1;
+}
