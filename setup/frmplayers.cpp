@@ -225,6 +225,8 @@ void frmPlayers::ReceivePlayers(const QStringList& names)
 bool frmPlayers::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_txtPlayer && event->type() == QEvent::FocusIn) {
+        // Typing a name is adding one: no entry stays marked as if Change or Remove applied.
+        m_list->clearSelection();
         m_cmdAdd->setEnabled(true);
         m_cmdRemove->setEnabled(false);
         m_cmdChange->setEnabled(false);

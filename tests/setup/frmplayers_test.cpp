@@ -97,6 +97,7 @@ protected:
     {
         const auto items = list()->findItems(entry, Qt::MatchExactly);
         ASSERT_FALSE(items.isEmpty()) << entry.toStdString();
+        list()->setFocus();
         list()->setCurrentItem(items.front());
     }
     void chooseType(const QString& displayName)
@@ -367,7 +368,9 @@ TEST_F(PlayerListTest, LateEntryRefusedWhenTheByesMoved)
         startInEnteredOrder();
         c.edit();
         const QStringList before = entries();
+        prompter.asked.clear();
         add("late");
+        ASSERT_EQ(prompter.asked.size(), 1u);
         EXPECT_EQ(lastMessage(), kOutOfSync);
         EXPECT_EQ(prompter.icons.back(), Icon::Information);
         EXPECT_EQ(entries(), before);
@@ -400,6 +403,7 @@ TEST_F(PlayerListTest, WithdrawalAndRenameAfterTheStart)
     button("cmdChange")->click();
 
     // The withdrawn player's entry fills his own seat again, not every bye of the round.
+    list()->setFocus();
     list()->setCurrentRow(4);
     prompter.inputs.push_back(QString("p5 again"));
     button("cmdChange")->click();
