@@ -151,6 +151,8 @@ QLineEdit* FrmPayout::inputField(const char* name, const QString& text)
     f->setObjectName(name);
     f->setAlignment(Qt::AlignRight);
     f->setMaximumWidth(90);
+    // Whole numbers beyond what a double holds exactly would only end in "inf" and "nan".
+    f->setMaxLength(15);
     f->installEventFilter(this);
     return f;
 }

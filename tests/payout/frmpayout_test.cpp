@@ -227,6 +227,20 @@ TEST_F(PayoutDialogTest, CalculateByKeyboardChecksTheFieldStillBeingTyped)
     EXPECT_EQ(prompter.asked.size(), 1u);
 }
 
+TEST_F(PayoutDialogTest, HugeInputsStillGiveNumbers)
+{
+    open();
+    for (const char* name : {"txtPlayers", "txtEntryFee", "txtPercentHouse"}) {
+        field(name)->setFocus();
+        QTest::keyClicks(field(name), QString(400, QLatin1Char('9')));
+    }
+    press("Command1");
+    for (const char* name : {"txtGrossPurse", "txtTotalPurse", "txtPayout(0)", "txtPayoutTotal"}) {
+        const QString t = text(name).toLower();
+        EXPECT_FALSE(t.contains("inf") || t.contains("nan")) << name << ": " << t.toStdString();
+    }
+}
+
 TEST_F(PayoutDialogTest, EnteringAnInputSelectsItsWholeText)
 {
     open();
