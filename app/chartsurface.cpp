@@ -16,7 +16,12 @@
 namespace quillon {
 namespace {
 
-QRect toPixels(const TwipRect& r) { return twipsToPixels(r); }
+constexpr int kTwipsPerPixel = 15;
+
+QRect toPixels(const TwipRect& r)
+{
+    return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel);
+}
 
 const ChartCell kDetailCells[kDetailCount] = {ChartCell::Players, ChartCell::TourneyName, ChartCell::Director,
                                               ChartCell::Date,    ChartCell::EntryFee,    ChartCell::Purse};
@@ -122,8 +127,8 @@ void ChartSurface::syncGeometry()
 {
     const ChartModel& model = m_chart.model();
     const ChartLayout& layout = model.layout();
-    setFixedSize(ChartPainter::surfaceSize(model));
-    const QFont font = chartFont(model.font(), this);
+    setFixedSize(layout.width() / kTwipsPerPixel, layout.height() / kTwipsPerPixel);
+    const QFont font = ChartPainter::qtFont(model.font());
     auto place = [&](QWidget* w, const TwipRect& r) {
         w->setGeometry(toPixels(r));
         w->setFont(font);
@@ -143,7 +148,7 @@ void ChartSurface::syncGeometry()
 
 int ChartSurface::scrollReferencePixels() const
 {
-    return twipsToPixels(static_cast<int>(m_chart.model().layout().scrollReference()));
+    return static_cast<int>(m_chart.model().layout().scrollReference()) / kTwipsPerPixel;
 }
 
 QPoint ChartSurface::slotCentre(int arrayId, int index) const
@@ -154,9 +159,8 @@ QPoint ChartSurface::slotCentre(int arrayId, int index) const
 void ChartSurface::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    PaintOptions options;
-    options.exposed = event->rect();
-    ChartPainter::paint(p, m_chart.model(), options);
+    p.setClipRect(event->rect());
+    ChartPainter::paint(p, m_chart.model(), PaintOptions{});
 }
 
 void ChartSurface::mousePressEvent(QMouseEvent* event)

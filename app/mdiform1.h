@@ -5,9 +5,6 @@
 #include <QStringList>
 
 #include <map>
-#include <optional>
-
-#include "chartmodel.h"
 
 class QAction;
 class QMdiArea;
@@ -19,7 +16,6 @@ namespace quillon {
 
 class ChartWindow;
 class ChartModel;
-class FrmColors;
 class FrmFormat;
 
 class MDIForm1 : public QMainWindow {
@@ -56,10 +52,6 @@ public:
     const QString& changedPlayerName() const { return m_changedPlayerName; }
 
     void showNewTournament();
-    void showColours();
-    // The font dialog is shared by all charts and keeps the last font chosen in it.
-    ChartFont fontDialogPreset(const std::string& templateName);
-    void rememberDialogFont(const ChartFont& font) { m_dialogFont = font; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,8 +68,6 @@ private:
     QToolBar* m_toolbar = nullptr;
     std::map<QString, QAction*> m_actions;
     QPointer<FrmFormat> m_format;
-    QPointer<FrmColors> m_colors;
-    std::optional<ChartFont> m_dialogFont;
     QStringList m_tableItems;  // the Tables popup items 1..count+1
     int m_tableNum = 0;
     QString m_changedPlayerName;

@@ -6,9 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,7 +34,7 @@ protected:
             c->parentWidget()->close();
         }
         prompter.answers.clear();
-        flushEvents();
+        QApplication::processEvents();
     }
 
     ChartWindow* fresh(const char* templ) { return main.newChartWindow(templ); }
@@ -66,7 +64,7 @@ TEST_F(MainWindowTest, UntitledCaptionsTakeTheFirstFreeNumber)
     EXPECT_EQ(b->windowTitle(), "Untitled2");
     prompter.answers.push_back(Answer::No);
     a->parentWidget()->close();
-    flushEvents();
+    QApplication::processEvents();
     EXPECT_EQ(fresh("frm16ms")->windowTitle(), "Untitled1");
 
     // A chart saved as Untitled3.qln occupies Untitled3.
@@ -263,7 +261,7 @@ TEST_F(MainWindowTest, ClosePromptNoAndCancel)
     EXPECT_EQ(main.charts().size(), 1);
     prompter.answers = {Answer::No};
     EXPECT_TRUE(c->parentWidget()->close());
-    flushEvents();
+    QApplication::processEvents();
     EXPECT_TRUE(main.charts().isEmpty());
     EXPECT_FALSE(enabled("mnuClose"));
 }
