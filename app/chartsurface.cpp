@@ -16,12 +16,7 @@
 namespace quillon {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
-QRect toPixels(const TwipRect& r)
-{
-    return QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel);
-}
+QRect toPixels(const TwipRect& r) { return twipsToPixels(r); }
 
 const ChartCell kDetailCells[kDetailCount] = {ChartCell::Players, ChartCell::TourneyName, ChartCell::Director,
                                               ChartCell::Date,    ChartCell::EntryFee,    ChartCell::Purse};
@@ -127,8 +122,8 @@ void ChartSurface::syncGeometry()
 {
     const ChartModel& model = m_chart.model();
     const ChartLayout& layout = model.layout();
-    setFixedSize(layout.width() / kTwipsPerPixel, layout.height() / kTwipsPerPixel);
-    const QFont font = ChartPainter::qtFont(model.font());
+    setFixedSize(ChartPainter::surfaceSize(model));
+    const QFont font = chartFont(model.font(), this);
     auto place = [&](QWidget* w, const TwipRect& r) {
         w->setGeometry(toPixels(r));
         w->setFont(font);
@@ -148,7 +143,7 @@ void ChartSurface::syncGeometry()
 
 int ChartSurface::scrollReferencePixels() const
 {
-    return static_cast<int>(m_chart.model().layout().scrollReference()) / kTwipsPerPixel;
+    return twipsToPixels(static_cast<int>(m_chart.model().layout().scrollReference()));
 }
 
 QPoint ChartSurface::slotCentre(int arrayId, int index) const
@@ -159,8 +154,9 @@ QPoint ChartSurface::slotCentre(int arrayId, int index) const
 void ChartSurface::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.setClipRect(event->rect());
-    ChartPainter::paint(p, m_chart.model(), PaintOptions{});
+    PaintOptions options;
+    options.exposed = event->rect();
+    ChartPainter::paint(p, m_chart.model(), options);
 }
 
 void ChartSurface::mousePressEvent(QMouseEvent* event)

@@ -9,6 +9,7 @@
 #include "recount.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -37,12 +38,60 @@ ChartWindow::ChartWindow(MDIForm1& main, std::unique_ptr<ChartModel> model)
     m_timer->setInterval(1);
     connect(m_timer, &QTimer::timeout, this, &ChartWindow::scrollUpdate);
     m_timer->start();
-    const QColor background = ChartSurface::colour(m_model->colours()[BackgroundColour]);
+    applyBackground();
+    // The layout fits the template font; a chart read from a file may bring another one.
+    const ChartFont loaded = m_model->font();
+    m_model->setFont(ChartFont{});
+    m_resize.FontChanged = [this] {
+        m_surface->syncGeometry();
+        m_timer->start();
+    };
+    m_resize.Init(*m_model);
+    m_resize.SetForm(*m_model, 0);
+    if (!(loaded == ChartFont{}))
+        FontFromSavedFile(loaded);
+    resize(900, 650);
+}
+
+void ChartWindow::applyBackground()
+{
     QPalette pal = m_scroll->palette();
-    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::Window, ChartSurface::colour(m_model->colours()[BackgroundColour]));
     m_scroll->setPalette(pal);
     m_scroll->setBackgroundRole(QPalette::Window);
-    resize(900, 650);
+}
+
+void ChartWindow::coloursChanged()
+{
+    applyBackground();
+    m_surface->update();
+    emit changed();
+}
+
+void ChartWindow::FontFromSavedFile(const ChartFont& font)
+{
+    m_model->setFont(font);
+    m_resize.SetForm(*m_model, 0);
+}
+
+void ChartWindow::ChangeFont()
+{
+    const std::optional<ChartFont> chosen =
+        Prompter::instance().pickFont(this, m_main.fontDialogPreset(m_model->chartTemplate().name));
+    if (!chosen)
+        return;
+    m_main.rememberDialogFont(*chosen);
+    std::string status = m_resize.GetOldFontInfo(*m_model);
+    if (status != "OK") {
+        Prompter::instance().message(this, "Error", QString::fromStdString(status), Prompter::Icon::Critical);
+        return;
+    }
+    m_model->setFont(*chosen);
+    status = m_resize.SetForm(*m_model, 0);
+    if (status != "OK")
+        Prompter::instance().message(this, "Error", QString::fromStdString(status), Prompter::Icon::Critical);
+    m_surface->update();
+    emit changed();
 }
 
 ChartWindow::~ChartWindow() = default;

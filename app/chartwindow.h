@@ -1,6 +1,7 @@
 #pragma once
 // One chart in its own child window: the model, its painted surface in a scroll area, and
 // the behaviour every template shares.
+#include "cautoresize.h"
 #include "chartmodel.h"
 
 #include <QString>
@@ -36,6 +37,11 @@ public:
     QString GetFileName() const;
     void UpdatePlayers(const QStringList& names);  // names[0] goes to lblMain(1)
     void ShowGamesLabels(bool show);
+    void ChangeFont();
+    // The six font lines of a file, already converted; rescales from the template font.
+    void FontFromSavedFile(const ChartFont& font);
+    cAutoResize& resizer() { return m_resize; }
+    void coloursChanged();
     void recount();
     // A press on a player slot, as the mouse delivers it.
     void pressSlot(int arrayId, int index, Qt::MouseButton button, const QPoint& globalPos);
@@ -59,12 +65,14 @@ protected:
 
 private:
     void scrollUpdate();
+    void applyBackground();
 
     MDIForm1& m_main;
     std::unique_ptr<ChartModel> m_model;
     QScrollArea* m_scroll = nullptr;
     ChartSurface* m_surface = nullptr;
     QTimer* m_timer = nullptr;  // one-shot scroll update after resizes and font changes
+    cAutoResize m_resize;
     bool m_closingConfirmed = false;
     bool m_positioned = false;
 };

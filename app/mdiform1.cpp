@@ -2,6 +2,7 @@
 
 #include "chartfile.h"
 #include "chartwindow.h"
+#include "frmcolors.h"
 #include "frmformat.h"
 #include "advancement.h"
 #include "prompter.h"
@@ -97,8 +98,11 @@ void MDIForm1::buildMenus()
         if (ChartWindow* c = activeChart())
             c->StartTourney();
     });
-    add(tourney, "mnuColors", "&Edit Colors", [] {});
-    add(tourney, "mnuChangeFont", "&Change Font", [] {});
+    add(tourney, "mnuColors", "&Edit Colors", [this] { showColours(); });
+    add(tourney, "mnuChangeFont", "&Change Font", [this] {
+        if (ChartWindow* c = activeChart())
+            c->ChangeFont();
+    });
 
     QMenu* tools = menuBar()->addMenu("T&ools");
     tools->setObjectName("mnuTools");
@@ -285,6 +289,34 @@ void MDIForm1::showNewTournament()
     m_format->show();
     m_format->raise();
     m_format->activateWindow();
+}
+
+void MDIForm1::showColours()
+{
+    ChartWindow* chart = activeChart();
+    if (!m_colors) {
+        if (!chart)
+            return;
+        m_colors = new FrmColors(*chart, this);
+    }
+    m_colors->show();
+    m_colors->raise();
+    m_colors->activateWindow();
+}
+
+ChartFont MDIForm1::fontDialogPreset(const std::string& templateName)
+{
+    // Before its first use the dialog holds a small screen font; the 64-player single
+    // elimination chart never set that preset, so opened from there it shows no face.
+    if (!m_dialogFont) {
+        ChartFont preset;
+        preset.size = 7.0f;
+        if (templateName == "frm64se")
+            return ChartFont{"", 7.0f};
+        preset.face = "Small Fonts";
+        m_dialogFont = preset;
+    }
+    return *m_dialogFont;
 }
 
 ChartWindow* MDIForm1::newChartWindow(const QString& templateName)

@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
+
+#include "chartmodel.h"
 
 class QAction;
 class QMdiArea;
@@ -16,6 +19,7 @@ namespace quillon {
 
 class ChartWindow;
 class ChartModel;
+class FrmColors;
 class FrmFormat;
 
 class MDIForm1 : public QMainWindow {
@@ -52,6 +56,10 @@ public:
     const QString& changedPlayerName() const { return m_changedPlayerName; }
 
     void showNewTournament();
+    void showColours();
+    // The font dialog is shared by all charts and keeps the last font chosen in it.
+    ChartFont fontDialogPreset(const std::string& templateName);
+    void rememberDialogFont(const ChartFont& font) { m_dialogFont = font; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,6 +76,8 @@ private:
     QToolBar* m_toolbar = nullptr;
     std::map<QString, QAction*> m_actions;
     QPointer<FrmFormat> m_format;
+    QPointer<FrmColors> m_colors;
+    std::optional<ChartFont> m_dialogFont;
     QStringList m_tableItems;  // the Tables popup items 1..count+1
     int m_tableNum = 0;
     QString m_changedPlayerName;

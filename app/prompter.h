@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "chartmodel.h"
+
 class QWidget;
 
 namespace quillon {
@@ -29,6 +31,11 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& defaultSuffix) = 0;
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+
+    // The colour picker, starting on a colour (red + 256*green + 65536*blue); nullopt when cancelled.
+    virtual std::optional<int> pickColour(QWidget* parent, int initial) = 0;
+    // The font picker; nullopt when cancelled. An empty face in the preset shows no face.
+    virtual std::optional<ChartFont> pickFont(QWidget* parent, const ChartFont& preset) = 0;
 
     void message(QWidget* parent, const QString& title, const QString& text, Icon icon = Icon::Information)
     {

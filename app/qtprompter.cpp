@@ -1,6 +1,9 @@
 #include "qtprompter.h"
 
 #include <QAction>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QGroupBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
@@ -93,6 +96,48 @@ QString QtPrompter::saveFileName(QWidget* parent, const QString& title, const QS
 QString QtPrompter::openFileName(QWidget* parent, const QString& title, const QString& filter)
 {
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+}  // namespace quillon
+
+namespace quillon {
+
+std::optional<int> QtPrompter::pickColour(QWidget* parent, int initial)
+{
+    const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+    const QColor c = QColorDialog::getColor(start, parent);
+    if (!c.isValid())
+        return std::nullopt;
+    return c.red() + 256 * c.green() + 65536 * c.blue();
+}
+
+std::optional<ChartFont> QtPrompter::pickFont(QWidget* parent, const ChartFont& preset)
+{
+    QFont start;
+    if (!preset.face.empty())
+        start.setFamily(QString::fromStdString(preset.face));
+    start.setPointSizeF(preset.size > 0 ? preset.size : 7.0);
+    start.setBold(preset.bold);
+    start.setItalic(preset.italic);
+    start.setUnderline(preset.underline);
+    start.setStrikeOut(preset.strikethrough);
+    QFontDialog dialog(start, parent);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // No effects group: underline and strikeout are not offered.
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        if (box->title().contains("Effects"))
+            box->hide();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QFont f = dialog.selectedFont();
+    ChartFont out;
+    out.face = f.family().toStdString();
+    out.size = static_cast<float>(f.pointSizeF());
+    out.bold = f.bold();
+    out.italic = f.italic();
+    out.strikethrough = preset.strikethrough;
+    out.underline = preset.underline;
+    return out;
 }
 
 }  // namespace quillon

@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,7 +36,7 @@ protected:
             c->parentWidget()->close();
         }
         prompter.answers.clear();
-        QApplication::processEvents();
+        flushEvents();
     }
 
     ChartWindow* fresh(const char* templ) { return main.newChartWindow(templ); }
@@ -64,7 +66,7 @@ TEST_F(MainWindowTest, UntitledCaptionsTakeTheFirstFreeNumber)
     EXPECT_EQ(b->windowTitle(), "Untitled2");
     prompter.answers.push_back(Answer::No);
     a->parentWidget()->close();
-    QApplication::processEvents();
+    flushEvents();
     EXPECT_EQ(fresh("frm16ms")->windowTitle(), "Untitled1");
 
     // A chart saved as Untitled3.qln occupies Untitled3.
@@ -261,7 +263,7 @@ TEST_F(MainWindowTest, ClosePromptNoAndCancel)
     EXPECT_EQ(main.charts().size(), 1);
     prompter.answers = {Answer::No};
     EXPECT_TRUE(c->parentWidget()->close());
-    QApplication::processEvents();
+    flushEvents();
     EXPECT_TRUE(main.charts().isEmpty());
     EXPECT_FALSE(enabled("mnuClose"));
 }

@@ -8,7 +8,17 @@
 #include <deque>
 #include <optional>
 
+#include <QApplication>
+
 namespace quillon {
+
+// Runs what is pending, window deletions included.
+inline void flushEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 class ScriptedPrompter : public Prompter {
 public:
@@ -24,6 +34,9 @@ public:
     std::deque<std::optional<QString>> inputs;
     std::deque<int> popups;
     std::deque<QString> fileNames;
+    std::deque<std::optional<int>> colours;
+    std::deque<std::optional<ChartFont>> fonts;
+    std::vector<ChartFont> fontPresets;
     std::vector<Asked> asked;
     std::vector<QStringList> popupItems;
 
@@ -71,6 +84,28 @@ public:
     {
         asked.push_back({title, "open dialog"});
         return nextFile();
+    }
+
+    std::optional<int> pickColour(QWidget*, int) override
+    {
+        if (colours.empty()) {
+            ADD_FAILURE() << "unexpected colour picker";
+            return std::nullopt;
+        }
+        auto c = colours.front();
+        colours.pop_front();
+        return c;
+    }
+    std::optional<ChartFont> pickFont(QWidget*, const ChartFont& preset) override
+    {
+        fontPresets.push_back(preset);
+        if (fonts.empty()) {
+            ADD_FAILURE() << "unexpected font picker";
+            return std::nullopt;
+        }
+        auto f = fonts.front();
+        fonts.pop_front();
+        return f;
     }
 
 private:

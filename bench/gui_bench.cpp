@@ -1,0 +1,111 @@
+// Time to create and show a chart window, from a press to the repainted frame, and to open
+// a full 128-player double-elimination file into a shown window. Offscreen, one core.
+#include "chartfile.h"
+#include "chartsurface.h"
+#include "chartwindow.h"
+#include "draw.h"
+#include "mdiform1.h"
+#include "prompter.h"
+#include "recount.h"
+#include "templatecatalog.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace quillon;
+
+namespace {
+
+// Every close prompt answered No, nothing else asked.
+class NoPrompter : public Prompter {
+public:
+    Answer ask(QWidget*, const QString&, const QString&, Buttons, Icon) override { return Answer::No; }
+    std::optional<QString> input(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    int popup(QWidget*, const QStringList&, const QPoint&) override { return -1; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    std::optional<int> pickColour(QWidget*, int) override { return {}; }
+    std::optional<ChartFont> pickFont(QWidget*, const ChartFont&) override { return {}; }
+};
+
+void closeAll(MDIForm1& main)
+{
+    for (ChartWindow* c : main.charts())
+        c->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_CreateAndShowChart128de(benchmark::State& state)
+{
+    MDIForm1 main;
+    main.show();
+    for (auto _ : state) {
+        ChartWindow* c = main.newChartWindow("frm128de");
+        c->surface().repaint();
+        state.PauseTiming();
+        closeAll(main);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateAndShowChart128de)->Unit(benchmark::kMillisecond);
+
+void BM_PressToRepaintedFrame128de(benchmark::State& state)
+{
+    MDIForm1 main;
+    main.show();
+    ChartWindow* c = main.newChartWindow("frm128de");
+    QStringList names;
+    for (int i = 1; i <= 128; ++i)
+        names << QString("Player %1").arg(i);
+    c->UpdatePlayers(names);
+    Draw::draw(c->model(), DrawMode::Entered, [] { return 0.0; });
+    c->SetTourneyStarted();
+    const int idMain = c->model().chartTemplate().idMain;
+    int k = 1;
+    for (auto _ : state) {
+        c->pressSlot(idMain, k, Qt::LeftButton, QPoint());
+        c->surface().repaint();
+        k = k % 128 + 1;
+    }
+    closeAll(main);
+}
+BENCHMARK(BM_PressToRepaintedFrame128de)->Unit(benchmark::kMillisecond);
+
+void BM_OpenFull128deFile(benchmark::State& state)
+{
+    MDIForm1 main;
+    main.show();
+    ChartModel chart(*TemplateCatalog::byName("frm128de"));
+    for (int i = 1; i <= 128; ++i)
+        chart.setText(chart.chartTemplate().idMain, i, "Player " + std::to_string(i));
+    chart.markStarted();
+    Recount::run(chart);
+    const std::string path = QDir::temp().filePath("quillon-bench-128de.qln").toStdString();
+    std::string error;
+    ChartFile::save(chart, path, '.', error);
+    for (auto _ : state) {
+        main.OpenTourneyFile(QString::fromStdString(path));
+        main.activeChart()->surface().repaint();
+        state.PauseTiming();
+        closeAll(main);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenFull128deFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    NoPrompter prompter;
+    Prompter::install(&prompter);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Prompter::install(nullptr);
+    return 0;
+}

@@ -1,0 +1,235 @@
+#include "chartfile.h"
+#include "chartsurface.h"
+#include "chartwindow.h"
+#include "fileio.h"
+#include "mdiform1.h"
+#include "scriptedprompter.h"
+#include "templatecatalog.h"
+#include "tournamentfile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+using namespace quillon;
+using Answer = Prompter::Answer;
+
+namespace {
+
+class FileOpsTest : public ::testing::Test {
+protected:
+    ScriptedPrompter prompter;
+    MDIForm1 main;
+    QTemporaryDir dir;
+
+    void TearDown() override
+    {
+        fileio::setFaultInjector({});
+        for (ChartWindow* c : main.charts()) {
+            prompter.answers.push_back(Answer::No);
+            c->parentWidget()->close();
+        }
+        flushEvents();
+    }
+    QString path(const char* name) const { return dir.filePath(name); }
+    static QByteArray bytes(const QString& p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static bool changed(ChartWindow* c) { return ChartFile::hasChanged(c->model()); }
+};
+
+}  // namespace
+
+TEST_F(FileOpsTest, EveryTemplateSavesAndReopensAsItWas)
+{
+    for (const ChartTemplate& t : TemplateCatalog::all()) {
+        SCOPED_TRACE(t.name);
+        ChartWindow* c = main.newChartWindow(QString::fromStdString(t.name));
+        QStringList names;
+        for (int i = 1; i <= t.playerCount; ++i)
+            names << QString("Player %1").arg(i);
+        c->UpdatePlayers(names);
+        c->surface().detailField(static_cast<int>(Detail::TourneyName))->setText("Spring = Open");
+        emit c->surface().detailField(static_cast<int>(Detail::TourneyName))->textEdited("Spring = Open");
+        c->surface().trackGamesBox()->setChecked(true);
+        c->surface().tablesBox()->setCurrentText("12");
+        c->surface().tableDescField()->setText("Court");
+        prompter.answers = {Answer::No};
+        c->StartTourney();
+        c->pressSlot(t.idMain, 2, Qt::LeftButton, QPoint());
+        ColourSet colours = c->model().colours();
+        colours[BackgroundColour] = 16777215;
+        c->model().setColours(colours);
+        ChartFont font;
+        font.face = "DejaVu Serif";
+        font.size = 9.0f;
+        font.bold = true;
+        c->FontFromSavedFile(font);
+        const QString file = path((t.name + ".qln").c_str());
+        prompter.fileNames = {file};
+        main.SaveTourney(*c);
+        ASSERT_EQ(c->GetFileName(), file);
+        EXPECT_FALSE(changed(c));
+
+        ASSERT_TRUE(main.OpenTourneyFile(file));
+        ChartWindow* back = main.activeChart();
+        ASSERT_NE(back, c);
+        EXPECT_EQ(back->windowTitle(), QString::fromStdString(t.name));
+        EXPECT_EQ(back->model().detail(Detail::TourneyName), "Spring = Open");
+        EXPECT_TRUE(back->HasTourneyStarted());
+        EXPECT_TRUE(back->surface().trackGamesBox()->isChecked());
+        EXPECT_EQ(back->surface().tablesBox()->currentText(), "12");
+        EXPECT_EQ(back->model().tableDesc(), "Table");
+        EXPECT_EQ(back->model().colours(), colours);
+        EXPECT_EQ(back->model().font(), font);
+        EXPECT_EQ(back->model().slotText("lblWinner1", 1), "Player 2");
+        EXPECT_EQ(back->model().matches(), c->model().matches()) << "recounted on opening";
+        EXPECT_EQ(back->model().layout().width(), c->model().layout().width()) << "rescaled to the stored font";
+        EXPECT_FALSE(changed(back));
+        EXPECT_FALSE(main.action("mnuStart")->isEnabled());
+    }
+}
+
+TEST_F(FileOpsTest, ChangesAfterASaveAreSeen)
+{
+    ChartWindow* c = main.newChartWindow("frm32de");
+    prompter.fileNames = {path("x.qln")};
+    main.SaveTourney(*c);
+    ASSERT_FALSE(changed(c));
+    c->surface().trackGamesBox()->setChecked(true);
+    EXPECT_TRUE(changed(c));
+    c->surface().trackGamesBox()->setChecked(false);
+    EXPECT_FALSE(changed(c));
+    c->surface().tablesBox()->setCurrentText("3");
+    EXPECT_TRUE(changed(c));
+    c->surface().tablesBox()->setCurrentText("0");
+    prompter.fonts = {ChartFont{"DejaVu Sans", 12.0f}};
+    c->ChangeFont();
+    EXPECT_TRUE(changed(c)) << "a font change is not lost on close";
+}
+
+TEST_F(FileOpsTest, SaveAsWritesWhatSaveWrites)
+{
+    ChartWindow* c = main.newChartWindow("frm16ms");
+    prompter.fileNames = {path("a.qln")};
+    main.SaveTourney(*c);
+    prompter.fileNames = {path("b.qln")};
+    main.SaveTourneyAs(*c);
+    EXPECT_EQ(bytes(path("a.qln")), bytes(path("b.qln")));
+    EXPECT_EQ(c->windowTitle(), "b");
+    const size_t asked = prompter.asked.size();
+    main.SaveTourney(*c);  // has a name: no dialog
+    EXPECT_EQ(prompter.asked.size(), asked);
+}
+
+TEST_F(FileOpsTest, OverwriteQuestion)
+{
+    QFile old(path("old.qln"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("keep me");
+    old.close();
+    ChartWindow* c = main.newChartWindow("frm16se");
+
+    prompter.fileNames = {path("old.qln"), path("other.qln")};
+    prompter.answers = {Answer::No};
+    main.SaveTourneyAs(*c);
+    EXPECT_EQ(prompter.asked[1].text, "This file exists. Do you want to overwrite it?");
+    EXPECT_EQ(c->GetFileName(), path("other.qln")) << "No shows the dialog again";
+    EXPECT_EQ(bytes(path("old.qln")), "keep me");
+
+    prompter.fileNames = {path("old.qln")};
+    prompter.answers = {Answer::Cancel};
+    main.SaveTourneyAs(*c);
+    EXPECT_EQ(bytes(path("old.qln")), "keep me");
+    EXPECT_EQ(c->GetFileName(), path("other.qln"));
+
+    prompter.fileNames = {path("old.qln")};
+    prompter.answers = {Answer::Yes};
+    main.SaveTourneyAs(*c);
+    EXPECT_TRUE(bytes(path("old.qln")).startsWith("2.0\r\n"));
+
+    prompter.fileNames = {QString()};  // dialog cancelled
+    main.SaveTourneyAs(*c);
+    EXPECT_EQ(c->GetFileName(), path("old.qln"));
+}
+
+TEST_F(FileOpsTest, ClosePromptYesSavesAndCancelledSaveKeepsTheWindow)
+{
+    ChartWindow* c = main.newChartWindow("frm16de");
+    prompter.answers = {Answer::Yes};
+    prompter.fileNames = {QString()};
+    EXPECT_FALSE(c->parentWidget()->close());
+    EXPECT_EQ(main.charts().size(), 1);
+
+    prompter.answers = {Answer::Yes};
+    prompter.fileNames = {path("closing.qln")};
+    EXPECT_TRUE(c->parentWidget()->close());
+    flushEvents();
+    EXPECT_TRUE(main.charts().isEmpty());
+    EXPECT_TRUE(QFile::exists(path("closing.qln")));
+}
+
+TEST_F(FileOpsTest, FailedSaveKeepsTheOldFileTellsAndKeepsTheWindow)
+{
+    ChartWindow* c = main.newChartWindow("frm16se");
+    prompter.fileNames = {path("cup.qln")};
+    main.SaveTourney(*c);
+    const QByteArray before = bytes(path("cup.qln"));
+    c->UpdatePlayers({"Changed"});
+    for (fileio::Step step : {fileio::Step::Create, fileio::Step::Write, fileio::Step::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        fileio::setFaultInjector([step](fileio::Step s) { return s == step ? ENOSPC : 0; });
+        prompter.asked.clear();
+        prompter.answers = {Answer::Yes};
+        EXPECT_FALSE(c->parentWidget()->close());
+        ASSERT_EQ(prompter.asked.size(), 2u);
+        EXPECT_EQ(prompter.asked[1].title, "Quillon");
+        EXPECT_TRUE(prompter.asked[1].text.contains("cup.qln"));
+        EXPECT_TRUE(prompter.asked[1].text.contains("No space left on device"));
+        EXPECT_EQ(bytes(path("cup.qln")), before);
+        EXPECT_EQ(c->GetFileName(), path("cup.qln"));
+    }
+    // A failed Save As keeps the name the chart had.
+    fileio::setFaultInjector([](fileio::Step s) { return s == fileio::Step::Rename ? EACCES : 0; });
+    prompter.fileNames = {path("new.qln")};
+    main.SaveTourneyAs(*c);
+    EXPECT_EQ(c->GetFileName(), path("cup.qln"));
+    EXPECT_FALSE(QFile::exists(path("new.qln")));
+}
+
+TEST_F(FileOpsTest, BrokenFileOpensNothingAndSaysWhy)
+{
+    QFile f(path("broken.qln"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("2.0\r\nse\r\n24\r\n");
+    f.close();
+    prompter.fileNames = {path("broken.qln")};
+    main.OpenTourney();
+    EXPECT_TRUE(main.charts().isEmpty());
+    ASSERT_EQ(prompter.asked.size(), 2u);
+    EXPECT_EQ(prompter.asked[1].title, "Quillon");
+    EXPECT_TRUE(prompter.asked[1].text.contains("broken.qln"));
+    EXPECT_TRUE(prompter.asked[1].text.contains("line 3"));
+    prompter.fileNames = {QString()};
+    main.OpenTourney();  // nothing chosen: nothing happens
+    EXPECT_EQ(prompter.asked.size(), 3u);
+}
+
+TEST_F(FileOpsTest, SameFileTwiceGivesTwoWindows)
+{
+    ChartWindow* c = main.newChartWindow("frm16se");
+    prompter.fileNames = {path("twice.qln")};
+    main.SaveTourney(*c);
+    ASSERT_TRUE(main.OpenTourneyFile(path("twice.qln")));
+    ASSERT_TRUE(main.OpenTourneyFile(path("twice.qln")));
+    EXPECT_EQ(main.charts().size(), 3);
+}
