@@ -29,8 +29,10 @@ FrmSplash::FrmSplash(QWidget* parent)
     m_frame = new QFrame(this);
     m_frame->setObjectName("Frame1");
     m_frame->setFrameShape(QFrame::Box);
-    m_frame->setLineWidth(2);
-    m_frame->setAutoFillBackground(true);
+    m_frame->setStyleSheet(QStringLiteral(
+        "QFrame#Frame1 { border: 2px solid #0f2340;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4f80, stop:1 #14294a); }"
+        "QLabel { color: white; background: transparent; }"));
     outer->addWidget(m_frame);
 
     auto* layout = new QVBoxLayout(m_frame);

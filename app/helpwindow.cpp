@@ -53,6 +53,7 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
 {
     setOpenExternalLinks(true);  // web addresses go to the default browser
     document()->setDefaultStyleSheet(QString::fromLatin1(kStyle));
+    document()->setDocumentMargin(14);
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)

@@ -47,17 +47,21 @@ int main(int argc, char** argv)
     quillon::MDIForm1 main;
     bool ok = true;
     quillon::FrmSplash splash;
-    ok &= save(splash, out, "splash.png");
+    ok &= save(splash, out, "startup-splash.png");
     quillon::FrmIntroForm welcome(main);
-    ok &= save(welcome, out, "welcome.png");
+    ok &= save(welcome, out, "startup-welcome.png");
     quillon::FrmAppOptions options(&main);
     options.chkSplash()->setChecked(true);
-    ok &= save(options, out, "options.png");
+    ok &= save(options, out, "startup-options.png");
     quillon::FrmAbout about(&main);
-    ok &= save(about, out, "about.png");
+    ok &= save(about, out, "startup-about.png");
     quillon::HelpWindow help(&main);
-    ok &= save(help, out, "help.png");
+    ok &= save(help, out, "help-contents.png");
     help.showPage("tournament.html");
     ok &= save(help, out, "help-tournament.png");
+    help.showPage("formats.html");
+    ok &= save(help, out, "help-formats.png");
+    help.showPage("startup.html");
+    ok &= save(help, out, "help-startup.png");
     return ok ? 0 : 1;
 }

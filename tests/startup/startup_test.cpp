@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -449,6 +450,11 @@ TEST_F(StartUpTest, HelpOpensOnItsFirstPageAndEveryLinkOfTheGuideLeadsToAPage)
             const QString target = help->browser()->source().resolved(QUrl(it.next().captured(1))).toString();
             if (!pages.contains(target))
                 pages << target;
+        }
+        const QRegularExpression img("<img src=\"([^\"]+)\"");
+        for (auto it = img.globalMatch(html); it.hasNext();) {
+            const QUrl picture = help->browser()->source().resolved(QUrl(it.next().captured(1)));
+            EXPECT_TRUE(QFile::exists(':' + picture.path())) << picture.toString().toStdString();
         }
     }
     EXPECT_GE(pages.size(), 10);
