@@ -198,6 +198,8 @@ frmPlayers::frmPlayers(ChartModel& chart, QWidget* parent)
     m_cmdRemove->setEnabled(false);
     m_cmdChange->setEnabled(false);
     m_openingComplete = true;
+    // Never without a first round, so closing cannot write an empty one over the chart's.
+    ReceivePlayers(firstRoundOf(m_chart));
 }
 
 void frmPlayers::ReceivePlayers(const QStringList& names)

@@ -23,7 +23,8 @@ class frmPlayers : public QDialog {
 public:
     explicit frmPlayers(ChartModel& chart, QWidget* parent = nullptr);
 
-    // The chart's first-round texts, names[0] being lblMain(1).
+    // The chart's first-round texts, names[0] being lblMain(1). The constructor already
+    // reads them from the chart; calling this again replaces them.
     void ReceivePlayers(const QStringList& names);
     // lblMain(1..N) of a chart, as ReceivePlayers takes them.
     static QStringList firstRoundOf(const ChartModel& chart);

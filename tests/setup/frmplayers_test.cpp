@@ -432,6 +432,19 @@ TEST_F(PlayerListTest, RemoveAfterTheStartLeavesAByeAndLowersTheCount)
     EXPECT_EQ(frmPlayers::firstRoundOf(*chart).count("bye"), 5);
 }
 
+TEST_F(PlayerListTest, ClosingUnchangedKeepsAStartedFirstRound)
+{
+    makeChart("frm32de", players(20));
+    startInEnteredOrder();
+    const QStringList drawn = firstRound();
+    // Opened without ReceivePlayers: the dialog reads the chart itself.
+    dlg = std::make_unique<frmPlayers>(*chart);
+    EXPECT_EQ(entries(), players(20));
+    closeList();
+    EXPECT_EQ(firstRound(), drawn);
+    EXPECT_EQ(chart->detail(Detail::Players), "20");
+}
+
 TEST_F(PlayerListTest, ChangeBeforeTheStart)
 {
     makeChart("frm16se", players(3));
