@@ -180,6 +180,7 @@ TEST(ChartPainter, EverySampleChartDrawsTheTextOfEveryFilledSlot)
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // also while CTest lists the tests
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -15,6 +15,7 @@ using namespace quillon;
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
