@@ -4,6 +4,8 @@
 #include "chartfile.h"
 #include "chartsurface.h"
 #include "draw.h"
+#include "frmplayers.h"
+#include "templatecatalog.h"
 #include "mdiform1.h"
 #include "prompter.h"
 #include "recount.h"
@@ -133,6 +135,43 @@ void ChartWindow::StartTourney()
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     Draw::draw(*m_model, static_cast<DrawMode>(mode), [&] { return unit(rng); });
     SetTourneyStarted();
+}
+
+void ChartWindow::MenuPlayers()
+{
+    {
+        frmPlayers dialog(*m_model, this);
+        dialog.ReceivePlayers(frmPlayers::firstRoundOf(*m_model));
+        dialog.exec();
+    }
+    modelChanged();
+    const ChartTemplate* target =
+        m_model->newBoardType().empty() ? nullptr : TemplateCatalog::byDisplayName(m_model->newBoardType());
+    if (target) {
+        // The switch: a new chart of the chosen template takes the names, the event details
+        // and Track Games; everything else starts as in a new chart.
+        ChartWindow* next = m_main.newChartWindow(QString::fromStdString(target->name));
+        ChartModel& to = next->model();
+        if (m_model->trackGames()) {
+            to.setTrackGames(true);
+            next->ShowGamesLabels(true);
+        }
+        const int n = std::min(m_model->playerCount(), to.playerCount());
+        for (int i = 1; i <= n; ++i)
+            to.setText(to.chartTemplate().idMain, i, m_model->text(m_model->chartTemplate().idMain, i));
+        for (Detail d : {Detail::TourneyName, Detail::Director, Detail::Date, Detail::EntryFee, Detail::Players,
+                         Detail::Purse})
+            to.setDetail(d, m_model->detail(d));
+        next->modelChanged();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(next->parentWidget()))
+            sub->mdiArea()->setActiveSubWindow(sub);
+        m_model->setNewBoardType({});
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        return;
+    }
+    if (m_model->started())
+        recount();
 }
 
 void ChartWindow::SetMatches(int count)

@@ -32,6 +32,7 @@ public:
     bool HasTourneyStarted() const;
     void SetTourneyStarted();
     void StartTourney();
+    void MenuPlayers();
     void SetMatches(int count);
     void SetFileName(const QString& path);
     QString GetFileName() const;

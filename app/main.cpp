@@ -1,4 +1,5 @@
 #include "mdiform1.h"
+#include "startup.h"
 
 #include <QApplication>
 
@@ -8,16 +9,6 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName("Quillon");
     QApplication::setApplicationName("Quillon");
     quillon::MDIForm1 window;
-    window.show();
-    // The whole command line is one path; one leading and one trailing quote are dropped.
-    QStringList parts = QApplication::arguments().mid(1);
-    QString path = parts.join(' ');
-    if (path.startsWith('"'))
-        path.remove(0, 1);
-    if (path.endsWith('"'))
-        path.chop(1);
-    if (!path.isEmpty())
-        window.OpenTourneyFile(path);
-    window.UpdateMenuState();
+    quillon::StartUp::run(window, QApplication::arguments().mid(1));
     return app.exec();
 }

@@ -2,7 +2,11 @@
 
 #include "chartfile.h"
 #include "chartwindow.h"
+#include "frmabout.h"
+#include "frmappoptions.h"
 #include "frmcolors.h"
+#include "frmpayout.h"
+#include "helpwindow.h"
 #include "frmformat.h"
 #include "advancement.h"
 #include "prompter.h"
@@ -59,7 +63,12 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     UpdateMenuState();
 }
 
-MDIForm1::~MDIForm1() = default;
+MDIForm1::~MDIForm1()
+{
+    // Chart windows still alive when the frame goes must not call back into it.
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        sub->disconnect(this);
+}
 
 void MDIForm1::buildMenus()
 {
@@ -93,7 +102,10 @@ void MDIForm1::buildMenus()
 
     QMenu* tourney = menuBar()->addMenu("&Tournament");
     tourney->setObjectName("mnuTourney");
-    add(tourney, "mnuPlayers", "&Players", [] {});
+    add(tourney, "mnuPlayers", "&Players", [this] {
+        if (ChartWindow* c = activeChart())
+            c->MenuPlayers();
+    });
     add(tourney, "mnuStart", "&Start", [this] {
         if (ChartWindow* c = activeChart())
             c->StartTourney();
@@ -106,8 +118,11 @@ void MDIForm1::buildMenus()
 
     QMenu* tools = menuBar()->addMenu("T&ools");
     tools->setObjectName("mnuTools");
-    add(tools, "mnuPayout", "&Payout Calculator", [] {});
-    add(tools, "mnuOptions", "&Options", [] {});
+    add(tools, "mnuPayout", "&Payout Calculator", [this] { showPayout(); });
+    add(tools, "mnuOptions", "&Options", [this] {
+        FrmAppOptions options(this);
+        options.exec();
+    });
 
     m_windowsMenu = menuBar()->addMenu("&Windows");
     m_windowsMenu->setObjectName("mnuWindows");
@@ -115,8 +130,11 @@ void MDIForm1::buildMenus()
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
-    add(help, "mnuContents", "Contents", [] {});
-    add(help, "mnuAbout", "&About", [] {});
+    add(help, "mnuContents", "Contents", [this] { HelpWindow::showContents(this); });
+    add(help, "mnuAbout", "&About", [this] {
+        FrmAbout about(this);
+        about.exec();
+    });
 }
 
 void MDIForm1::buildToolbar()
@@ -157,6 +175,10 @@ void MDIForm1::buildToolbar()
     connect(m_actions["Save"], &QAction::triggered, this, [this] {
         if (ChartWindow* c = activeChart())
             SaveTourney(*c);
+    });
+    connect(m_actions["Players"], &QAction::triggered, this, [this] {
+        if (ChartWindow* c = activeChart())
+            c->MenuPlayers();
     });
     connect(m_actions["Start Tourney"], &QAction::triggered, this, [this] {
         if (ChartWindow* c = activeChart())
@@ -291,6 +313,17 @@ void MDIForm1::showNewTournament()
     m_format->activateWindow();
 }
 
+void MDIForm1::showPayout()
+{
+    QPointer<ChartWindow> chart = activeChart();
+    FrmPayout dialog(chart ? &chart->model() : nullptr, this);
+    connect(&dialog, &FrmPayout::applied, this, [chart] {
+        if (chart)
+            chart->modelChanged();
+    });
+    dialog.exec();
+}
+
 void MDIForm1::showColours()
 {
     ChartWindow* chart = activeChart();
@@ -337,7 +370,7 @@ ChartWindow* MDIForm1::addChartWindow(std::unique_ptr<ChartModel> model)
     auto* chart = new ChartWindow(*this, std::move(model));
     QMdiSubWindow* sub = m_mdi->addSubWindow(chart);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->resize(m_mdi->size() * 0.9);
+    sub->resize(m_mdi->size());
     connect(sub, &QObject::destroyed, this, [this] { UpdateMenuState(); });
     chart->show();
     m_mdi->setActiveSubWindow(sub);

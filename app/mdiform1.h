@@ -57,6 +57,7 @@ public:
 
     void showNewTournament();
     void showColours();
+    void showPayout();
     // The font dialog is shared by all charts and keeps the last font chosen in it.
     ChartFont fontDialogPreset(const std::string& templateName);
     void rememberDialogFont(const ChartFont& font) { m_dialogFont = font; }
