@@ -1,5 +1,7 @@
 #include "cli.h"
 
+#include "payoutcommand.h"
+
 #include "advancement.h"
 #include "byetext.h"
 #include "draw.h"
@@ -28,6 +30,7 @@ const char* const kUsage =
     "  play FILE SCRIPT          SCRIPT: a path or -, one \"ARRAY INDEX left|other\" a line\n"
     "  show FILE [--json]\n"
     "  check FILE\n"
+    "  payout --players N --entry N [--added N] [--house-percent N | --house-amount N] [--rows PLACE:PERCENT,...]\n"
     "templates: frm16se frm32se frm64se frm128se frm16de frm32de frm64de frm128de frm16ms frm32ms\n";
 
 std::string jsonString(std::string_view s)
@@ -146,6 +149,8 @@ int Cli::run(const std::vector<std::string>& args)
         m_out << kUsage;
         return Ok;
     }
+    if (cmd == "payout")
+        return PayoutCommand::run(rest, m_out, m_err);
     if (cmd == "new")
         return cmdNew(rest);
     if (cmd == "show")

@@ -1,0 +1,121 @@
+#include "payoutcommand.h"
+
+#include "payoutcalculator.h"
+#include "payouttext.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <ostream>
+
+namespace quillon {
+namespace {
+
+const char* const kPayoutUsage =
+    "usage: quillon-cli payout --players N --entry N [--added N]\n"
+    "                          [--house-percent N | --house-amount N] [--rows PLACE:PERCENT,...]\n"
+    "  whole numbers as the calculator takes them; places: 1 2 3 4 3-4 5-6 5-8 7-8 9-12 9-16 13-16\n"
+    "  --rows replaces the prize table (at most eight rows); without it the calculator's own is used\n";
+
+bool wholeNumber(const std::string& s, double& out)
+{
+    if (s.empty() || s.size() > 15 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    out = std::stod(s);
+    return true;
+}
+
+bool parseRows(const std::string& text, std::array<PayoutRow, kPayoutRows>& rows, std::string& problem)
+{
+    rows = {};
+    size_t pos = 0;
+    int n = 0;
+    while (pos <= text.size()) {
+        size_t comma = text.find(',', pos);
+        if (comma == std::string::npos)
+            comma = text.size();
+        const std::string item = text.substr(pos, comma - pos);
+        pos = comma + 1;
+        if (item.empty())
+            continue;
+        const size_t colon = item.rfind(':');
+        const std::string place = item.substr(0, colon);
+        const bool known = std::any_of(kPayoutPlaces.begin(), kPayoutPlaces.end(),
+                                       [&](const PayoutPlace& p) { return p.label == place; });
+        double percent = 0;
+        if (colon == std::string::npos || !known || !wholeNumber(item.substr(colon + 1), percent)) {
+            problem = "bad row \"" + item + "\"";
+            return false;
+        }
+        if (n == kPayoutRows) {
+            problem = "more than eight rows";
+            return false;
+        }
+        rows[static_cast<size_t>(n++)] = PayoutRow{place, percent};
+    }
+    return true;
+}
+
+}  // namespace
+
+int PayoutCommand::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    PayoutInput in;
+    in.rows = defaultPayoutRows();
+    bool players = false, entry = false, housePercent = false, houseAmount = false;
+    auto bad = [&](const std::string& why) {
+        err << "quillon-cli: payout: " << why << "\n" << kPayoutUsage;
+        return 2;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help")
+            return out << kPayoutUsage, 0;
+        if (i + 1 >= args.size())
+            return bad("\"" + a + "\" needs a value");
+        const std::string& v = args[++i];
+        double number = 0;
+        if (a == "--rows") {
+            std::string problem;
+            if (!parseRows(v, in.rows, problem))
+                return bad(problem);
+            continue;
+        }
+        if (!wholeNumber(v, number))
+            return bad(a + " takes a whole number, not \"" + v + "\"");
+        if (a == "--players")
+            in.players = number, players = true;
+        else if (a == "--entry")
+            in.entryFee = number, entry = true;
+        else if (a == "--added")
+            in.added = number;
+        else if (a == "--house-percent")
+            in.housePercent = number, in.house = HouseFee::Percent, housePercent = true;
+        else if (a == "--house-amount")
+            in.houseAmount = number, in.house = HouseFee::Amount, houseAmount = true;
+        else
+            return bad("unknown option \"" + a + "\"");
+    }
+    if (!players || !entry)
+        return bad("--players and --entry are needed");
+    if (housePercent && houseAmount)
+        return bad("give the house fee as a percentage or as an amount, not both");
+
+    const QLocale locale;
+    const PayoutTexts t = calculatePayoutTexts(in, {}, locale);
+    out << "Gross Purse:\t" << t.grossPurse.toStdString() << "\n";
+    out << "Total Purse:\t" << t.totalPurse.toStdString() << "\n";
+    out << "Place\t%\tPayout\n";
+    for (int r = 0; r < kPayoutRows; ++r) {
+        const PayoutRow& row = in.rows[static_cast<size_t>(r)];
+        if (row.place.empty() && !row.percent)
+            continue;
+        out << row.place << "\t" << (row.percent ? plainNumber(*row.percent, locale).toStdString() : "") << "\t"
+            << t.payout[static_cast<size_t>(r)].toStdString() << "\n";
+    }
+    out << "Total %:\t" << t.totalPercent.toStdString() << "\n";
+    out << "Total Payout:\t" << t.totalPayout.toStdString() << "\n";
+    return 0;
+}
+
+}  // namespace quillon
