@@ -144,6 +144,11 @@ void ChartWindow::MenuPlayers()
         dialog.ReceivePlayers(frmPlayers::firstRoundOf(*m_model));
         dialog.exec();
     }
+    afterPlayerList();
+}
+
+void ChartWindow::afterPlayerList()
+{
     modelChanged();
     const ChartTemplate* target =
         m_model->newBoardType().empty() ? nullptr : TemplateCatalog::byDisplayName(m_model->newBoardType());

@@ -33,6 +33,8 @@ public:
     void SetTourneyStarted();
     void StartTourney();
     void MenuPlayers();
+    // What follows the player list: the switch to another template, or the recount.
+    void afterPlayerList();
     void SetMatches(int count);
     void SetFileName(const QString& path);
     QString GetFileName() const;
