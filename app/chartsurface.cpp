@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
 #include <QToolTip>
 
 namespace quillon {
@@ -144,6 +146,14 @@ void ChartSurface::syncGeometry()
 int ChartSurface::scrollReferencePixels() const
 {
     return twipsToPixels(static_cast<int>(m_chart.model().layout().scrollReference()));
+}
+
+int ChartSurface::scrollTargetPixels(int viewportWidth) const
+{
+    const ChartLayout& layout = m_chart.model().layout();
+    const int reference = scrollReferencePixels();
+    const int right = std::max(layout.descriptionBox(EventDetailsBox).right(), layout.descriptionBox(PlaceTableBox).right());
+    return std::max(0, std::min(twipsToPixels(right) + 8 - viewportWidth, reference));
 }
 
 QPoint ChartSurface::slotCentre(int arrayId, int index) const

@@ -24,6 +24,9 @@ public:
     // Size and child widgets follow the chart's geometry and font.
     void syncGeometry();
     int scrollReferencePixels() const;
+    // Where to scroll so the reference edge stands in view with as much bracket as fits
+    // to its left.
+    int scrollTargetPixels(int viewportWidth) const;
 
     QLineEdit* detailField(int detail) const { return m_details[static_cast<size_t>(detail)]; }
     QLineEdit* finishField(int row) const { return m_finish[static_cast<size_t>(row - 1)]; }

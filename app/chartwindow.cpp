@@ -322,7 +322,7 @@ void ChartWindow::scrollUpdate()
     // the director has scrolled to.
     if (!m_positioned) {
         m_positioned = true;
-        m_scroll->horizontalScrollBar()->setValue(m_surface->scrollReferencePixels());
+        m_scroll->horizontalScrollBar()->setValue(m_surface->scrollTargetPixels(m_scroll->viewport()->width()));
     }
 }
 
