@@ -40,10 +40,11 @@ void closeAll(MDIForm1& main)
 void BM_CreateAndShowChart128de(benchmark::State& state)
 {
     MDIForm1 main;
+    main.resize(1280, 900);
     main.show();
     for (auto _ : state) {
         ChartWindow* c = main.newChartWindow("frm128de");
-        c->surface().repaint();
+        benchmark::DoNotOptimize(c->surface().grab(c->surface().visibleRegion().boundingRect()));
         state.PauseTiming();
         closeAll(main);
         state.ResumeTiming();
@@ -54,6 +55,7 @@ BENCHMARK(BM_CreateAndShowChart128de)->Unit(benchmark::kMillisecond);
 void BM_PressToRepaintedFrame128de(benchmark::State& state)
 {
     MDIForm1 main;
+    main.resize(1280, 900);
     main.show();
     ChartWindow* c = main.newChartWindow("frm128de");
     QStringList names;
@@ -63,10 +65,13 @@ void BM_PressToRepaintedFrame128de(benchmark::State& state)
     Draw::draw(c->model(), DrawMode::Entered, [] { return 0.0; });
     c->SetTourneyStarted();
     const int idMain = c->model().chartTemplate().idMain;
+    // What a window of this size shows of the chart: the frame a press repaints.
+    const QRect view = c->surface().visibleRegion().boundingRect();
+    state.counters["view_px"] = view.width() * view.height();
     int k = 1;
     for (auto _ : state) {
         c->pressSlot(idMain, k, Qt::LeftButton, QPoint());
-        c->surface().repaint();
+        benchmark::DoNotOptimize(c->surface().grab(view));
         k = k % 128 + 1;
     }
     closeAll(main);
@@ -76,6 +81,7 @@ BENCHMARK(BM_PressToRepaintedFrame128de)->Unit(benchmark::kMillisecond);
 void BM_OpenFull128deFile(benchmark::State& state)
 {
     MDIForm1 main;
+    main.resize(1280, 900);
     main.show();
     ChartModel chart(*TemplateCatalog::byName("frm128de"));
     for (int i = 1; i <= 128; ++i)
@@ -87,7 +93,8 @@ void BM_OpenFull128deFile(benchmark::State& state)
     ChartFile::save(chart, path, '.', error);
     for (auto _ : state) {
         main.OpenTourneyFile(QString::fromStdString(path));
-        main.activeChart()->surface().repaint();
+        ChartSurface& s = main.activeChart()->surface();
+        benchmark::DoNotOptimize(s.grab(s.visibleRegion().boundingRect()));
         state.PauseTiming();
         closeAll(main);
         state.ResumeTiming();
