@@ -1,5 +1,7 @@
 #include "slottable.h"
 
+#include "tabletext.h"
+
 #include <cctype>
 #include <stdexcept>
 
@@ -11,22 +13,7 @@ namespace {
     throw std::logic_error(t.name + " slot table: " + what);
 }
 
-std::vector<std::string> words(const std::string& s)
-{
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
-            ++i;
-        size_t j = i;
-        while (j < s.size() && !std::isspace(static_cast<unsigned char>(s[j])))
-            ++j;
-        if (j > i)
-            out.push_back(s.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
+using tabletext::words;
 
 bool allArraysKnown(const ChartTemplate& t, const std::string& line)
 {

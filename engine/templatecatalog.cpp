@@ -1,6 +1,8 @@
 #include "templatecatalog.h"
 
 #include <algorithm>
+#include "tabletext.h"
+
 #include <cctype>
 #include <stdexcept>
 #include <string>
@@ -165,22 +167,7 @@ SeatRule parseRule(const std::string& text, bool list)
     return rule;
 }
 
-std::vector<std::string> words(const std::string& s)
-{
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
-            ++i;
-        size_t j = i;
-        while (j < s.size() && !std::isspace(static_cast<unsigned char>(s[j])))
-            ++j;
-        if (j > i)
-            out.push_back(s.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
+using tabletext::words;
 
 std::vector<Seat> parseSeats(const ChartTemplate& t, const std::string& part)
 {

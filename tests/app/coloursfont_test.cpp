@@ -3,7 +3,7 @@
 #include "chartwindow.h"
 #include "frmcolors.h"
 #include "mdiform1.h"
-#include "scriptedprompter.h"
+#include "guitest.h"
 #include "chartpainter.h"
 #include "templatecatalog.h"
 
@@ -19,19 +19,8 @@ using Answer = Prompter::Answer;
 
 namespace {
 
-class ColoursTest : public ::testing::Test {
+class ColoursTest : public GuiTest {
 protected:
-    ScriptedPrompter prompter;
-    MDIForm1 main;
-
-    void TearDown() override
-    {
-        for (ChartWindow* c : main.charts()) {
-            prompter.answers.push_back(Answer::No);
-            c->parentWidget()->close();
-        }
-        flushEvents();
-    }
     FrmColors* dialog() { return main.findChild<FrmColors*>("frmColors"); }
 };
 

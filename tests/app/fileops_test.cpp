@@ -3,7 +3,7 @@
 #include "chartwindow.h"
 #include "fileio.h"
 #include "mdiform1.h"
-#include "scriptedprompter.h"
+#include "guitest.h"
 #include "templatecatalog.h"
 #include "tournamentfile.h"
 
@@ -17,26 +17,21 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <random>
 
 using namespace quillon;
 using Answer = Prompter::Answer;
 
 namespace {
 
-class FileOpsTest : public ::testing::Test {
+class FileOpsTest : public GuiTest {
 protected:
-    ScriptedPrompter prompter;
-    MDIForm1 main;
     QTemporaryDir dir;
 
     void TearDown() override
     {
         fileio::setFaultInjector({});
-        for (ChartWindow* c : main.charts()) {
-            prompter.answers.push_back(Answer::No);
-            c->parentWidget()->close();
-        }
-        flushEvents();
+        GuiTest::TearDown();
     }
     QString path(const char* name) const { return dir.filePath(name); }
     static QByteArray bytes(const QString& p)
@@ -185,7 +180,8 @@ TEST_F(FileOpsTest, FailedSaveKeepsTheOldFileTellsAndKeepsTheWindow)
     main.SaveTourney(*c);
     const QByteArray before = bytes(path("cup.qln"));
     c->UpdatePlayers({"Changed"});
-    for (fileio::Step step : {fileio::Step::Create, fileio::Step::Write, fileio::Step::Rename}) {
+    for (fileio::Step step : {fileio::Step::Create, fileio::Step::Write, fileio::Step::Sync, fileio::Step::Close,
+                              fileio::Step::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         fileio::setFaultInjector([step](fileio::Step s) { return s == step ? ENOSPC : 0; });
         prompter.asked.clear();
@@ -232,4 +228,94 @@ TEST_F(FileOpsTest, SameFileTwiceGivesTwoWindows)
     ASSERT_TRUE(main.OpenTourneyFile(path("twice.qln")));
     ASSERT_TRUE(main.OpenTourneyFile(path("twice.qln")));
     EXPECT_EQ(main.charts().size(), 3);
+}
+
+namespace {
+
+// The file chosen in the open dialog is gone before it is read, as when another program
+// or a network share removes it at that moment.
+class VanishingPrompter : public ScriptedPrompter {
+public:
+    QString openFileName(QWidget* parent, const QString& title, const QString& filter) override
+    {
+        const QString chosen = ScriptedPrompter::openFileName(parent, title, filter);
+        QFile::remove(chosen);
+        return chosen;
+    }
+};
+
+}  // namespace
+
+TEST_F(FileOpsTest, FileThatVanishesBeforeReadingOpensNothingAndSaysWhy)
+{
+    ChartWindow* c = main.newChartWindow("frm32se");
+    prompter.fileNames = {path("gone.qln")};
+    main.SaveTourney(*c);
+    ASSERT_TRUE(QFile::exists(path("gone.qln")));
+    {
+        VanishingPrompter vanishing;
+        vanishing.fileNames = {path("gone.qln")};
+        main.OpenTourney();
+        EXPECT_EQ(main.charts().size(), 1);
+        ASSERT_EQ(vanishing.asked.size(), 2u);
+        EXPECT_TRUE(vanishing.asked[1].text.contains("gone.qln"));
+        EXPECT_TRUE(vanishing.asked[1].text.contains("No such file or directory"));
+    }
+    Prompter::install(&prompter);
+    // The chart whose file went away is offered for saving when it closes.
+    EXPECT_TRUE(changed(c));
+    prompter.answers = {Answer::Cancel};
+    EXPECT_FALSE(c->parentWidget()->close());
+    EXPECT_EQ(prompter.answers.size(), 0u);
+}
+
+TEST_F(FileOpsTest, DamagedFilesOpenAChartOrSayWhyAndNeverBringItDown)
+{
+    ChartWindow* c = main.newChartWindow("frm128de");
+    prompter.fileNames = {path("good.qln")};
+    main.SaveTourney(*c);
+    const QByteArray good = bytes(path("good.qln"));
+    std::mt19937 rng(11);
+    QByteArray random(64 * 1024, '\0');
+    for (char& ch : random)
+        ch = static_cast<char>(rng());
+    QByteArray nul = good;
+    nul.insert(nul.indexOf("lblMain=1=") + 10, QByteArray("A\0B", 3));
+    QByteArray longName = good;
+    longName.insert(longName.indexOf("lblMain=1=") + 10, QByteArray(1 << 20, 'x'));
+    const QByteArray cut = good.left(good.indexOf("lblMain=5=") + 9);  // "lblMain=5" and no text
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"random bytes", random, false},
+        {"a NUL byte in a name", nul, true},
+        {"a name of 1 MB", longName, true},
+        {"cut off in a slot line", cut, false},
+        {"cut off in the header", good.left(200), false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        QFile f(path("damaged.qln"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(k.bytes);
+        f.close();
+        const int before = main.charts().size();
+        prompter.asked.clear();
+        EXPECT_EQ(main.OpenTourneyFile(path("damaged.qln")), k.opens);
+        if (k.opens) {
+            ASSERT_EQ(main.charts().size(), before + 1);
+            ChartWindow* opened = main.activeChart();
+            // Painting the whole surface shows the odd name without stalling.
+            EXPECT_FALSE(opened->surface().grab().isNull());
+            EXPECT_TRUE(prompter.asked.empty());
+        } else {
+            EXPECT_EQ(main.charts().size(), before);
+            ASSERT_EQ(prompter.asked.size(), 1u);
+            EXPECT_TRUE(prompter.asked[0].text.contains("damaged.qln"));
+            EXPECT_TRUE(prompter.asked[0].text.contains("line "));
+        }
+    }
 }

@@ -1,7 +1,7 @@
 #include "chartsurface.h"
 #include "chartwindow.h"
 #include "mdiform1.h"
-#include "scriptedprompter.h"
+#include "guitest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,22 +22,9 @@ using Answer = Prompter::Answer;
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public GuiTest {
 protected:
-    ScriptedPrompter prompter;
-    MDIForm1 main;
-
     void SetUp() override { main.show(); }
-    void TearDown() override
-    {
-        // Close everything without questions left over for the next test.
-        for (ChartWindow* c : main.charts()) {
-            prompter.answers.push_back(Answer::No);
-            c->parentWidget()->close();
-        }
-        prompter.answers.clear();
-        flushEvents();
-    }
 
     ChartWindow* fresh(const char* templ) { return main.newChartWindow(templ); }
 

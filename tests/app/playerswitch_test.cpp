@@ -1,7 +1,7 @@
 #include "chartsurface.h"
 #include "chartwindow.h"
 #include "mdiform1.h"
-#include "scriptedprompter.h"
+#include "guitest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,19 +15,8 @@ using Answer = Prompter::Answer;
 
 namespace {
 
-class PlayerSwitchTest : public ::testing::Test {
+class PlayerSwitchTest : public GuiTest {
 protected:
-    ScriptedPrompter prompter;
-    MDIForm1 main;
-
-    void TearDown() override
-    {
-        for (ChartWindow* c : main.charts()) {
-            prompter.answers.push_back(Answer::No);
-            c->parentWidget()->close();
-        }
-        flushEvents();
-    }
     static QStringList names(int n)
     {
         QStringList out;

@@ -1,0 +1,27 @@
+#pragma once
+// A main window with a scripted prompter; every chart is closed unsaved at the end.
+#include "chartwindow.h"
+#include "mdiform1.h"
+#include "scriptedprompter.h"
+
+#include <gtest/gtest.h>
+
+namespace quillon {
+
+class GuiTest : public ::testing::Test {
+protected:
+    ScriptedPrompter prompter;
+    MDIForm1 main;
+
+    void TearDown() override
+    {
+        for (ChartWindow* c : main.charts()) {
+            prompter.answers.push_back(Prompter::Answer::No);
+            c->parentWidget()->close();
+        }
+        prompter.answers.clear();
+        flushEvents();
+    }
+};
+
+}  // namespace quillon
