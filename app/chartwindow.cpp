@@ -83,17 +83,22 @@ void ChartWindow::ChangeFont()
     if (!chosen)
         return;
     m_main.rememberDialogFont(*chosen);
-    std::string status = m_resize.GetOldFontInfo(*m_model);
-    if (status != "OK") {
-        Prompter::instance().message(this, "Error", QString::fromStdString(status), Prompter::Icon::Critical);
-        return;
-    }
-    m_model->setFont(*chosen);
-    status = m_resize.SetForm(*m_model, 0);
+    const std::string status = applyFont(*chosen);
     if (status != "OK")
         Prompter::instance().message(this, "Error", QString::fromStdString(status), Prompter::Icon::Critical);
+}
+
+std::string ChartWindow::applyFont(const ChartFont& font)
+{
+    // The layout fits the current font: measure it first, then rescale to the new one.
+    std::string status = m_resize.GetOldFontInfo(*m_model);
+    if (status != "OK")
+        return status;
+    m_model->setFont(font);
+    status = m_resize.SetForm(*m_model, 0);
     m_surface->update();
     emit changed();
+    return status;
 }
 
 ChartWindow::~ChartWindow() = default;

@@ -41,6 +41,8 @@ public:
     void UpdatePlayers(const QStringList& names);  // names[0] goes to lblMain(1)
     void ShowGamesLabels(bool show);
     void ChangeFont();
+    // A new font for the chart, rescaling from the one it has now; "OK" or what went wrong.
+    std::string applyFont(const ChartFont& font);
     // The six font lines of a file, already converted; rescales from the template font.
     void FontFromSavedFile(const ChartFont& font);
     cAutoResize& resizer() { return m_resize; }

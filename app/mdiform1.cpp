@@ -66,6 +66,7 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 MDIForm1::~MDIForm1()
 {
     // Chart windows still alive when the frame goes must not call back into it.
+    disconnect(m_mdi, nullptr, this, nullptr);
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
         sub->disconnect(this);
 }

@@ -78,6 +78,26 @@ void BM_PressToRepaintedFrame128de(benchmark::State& state)
 }
 BENCHMARK(BM_PressToRepaintedFrame128de)->Unit(benchmark::kMillisecond);
 
+void BM_ChangeFont128de(benchmark::State& state)
+{
+    MDIForm1 main;
+    main.resize(1280, 900);
+    main.show();
+    ChartWindow* c = main.newChartWindow("frm128de");
+    ChartFont big;
+    big.size = 10.0f;
+    bool large = false;
+    for (auto _ : state) {
+        large = !large;
+        c->applyFont(large ? big : ChartFont{});
+        c->surface().syncGeometry();
+        ChartSurface& s = c->surface();
+        benchmark::DoNotOptimize(s.grab(s.visibleRegion().boundingRect()));
+    }
+    closeAll(main);
+}
+BENCHMARK(BM_ChangeFont128de)->Unit(benchmark::kMillisecond);
+
 void BM_OpenFull128deFile(benchmark::State& state)
 {
     MDIForm1 main;

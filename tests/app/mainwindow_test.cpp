@@ -296,3 +296,15 @@ TEST_F(MainWindowTest, NewTournamentDialogOffersTenTemplates)
     main.showNewTournament();
     EXPECT_TRUE(dialog->findChild<QAbstractButton*>("Option1(1)")->isChecked()) << "option 1 on every opening";
 }
+
+TEST(MainWindowLifetime, FrameDestroyedWithChartsStillOpen)
+{
+    ScriptedPrompter prompter;
+    {
+        MDIForm1 frame;
+        frame.show();
+        frame.newChartWindow("frm16se");
+        frame.newChartWindow("frm128de");
+    }  // the charts go down with the frame, asking nothing and calling nothing back
+    EXPECT_TRUE(prompter.asked.empty());
+}
