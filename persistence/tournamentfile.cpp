@@ -398,7 +398,8 @@ bool TournamentFile::hasChanged(const ChartModel& chart, std::string_view fileBy
     const auto underline = parseFlag(stored[26]);
     if (!bold || !italic || !size || !strike || !underline)
         return true;
-    if (*bold != f.bold || *italic != f.italic || stored[23] != f.face || *strike != f.strikethrough ||
+    // The face as written, so a name holding a line break compares as the file has it.
+    if (*bold != f.bold || *italic != f.italic || stored[23] != expected[23] || *strike != f.strikethrough ||
         *underline != f.underline)
         return true;
     if (formatFontSize(*size, '.') != formatFontSize(f.size, '.'))

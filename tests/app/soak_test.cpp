@@ -1,0 +1,177 @@
+// Long use: ten of the largest charts open at once, each played from the draw to its
+// champion by clicks on the surface and presses, with results taken back by other-button
+// presses on the way, then saved, reopened and compared. Run under the sanitizer build it
+// also shows that nothing leaks. QUILLON_SOAK_ROUNDS repeats the whole run (bench/README.md).
+#include "chartfile.h"
+#include "chartsurface.h"
+#include "chartwindow.h"
+#include "mdiform1.h"
+#include "scriptedprompter.h"
+#include "tournamentfile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <set>
+
+using namespace quillon;
+using Answer = Prompter::Answer;
+
+namespace {
+
+constexpr int kCharts = 10;
+
+struct Slot {
+    int array;
+    int index;
+};
+
+std::vector<Slot> playable(const ChartModel& c)
+{
+    std::vector<Slot> out;
+    const ChartTemplate& t = c.chartTemplate();
+    for (size_t id = 0; id < t.arrays.size(); ++id)
+        if (t.isPlayerArray(static_cast<int>(id)))
+            for (int k : t.arrays[id].indices)
+                if (c.highlighted(static_cast<int>(id), k))
+                    out.push_back({static_cast<int>(id), k});
+    return out;
+}
+
+// The later-round player slots a press filled: where a correction has to clear.
+std::vector<Slot> filledBy(const ChartModel& before, const ChartModel& after)
+{
+    std::vector<Slot> out;
+    const ChartTemplate& t = after.chartTemplate();
+    for (size_t id = 0; id < t.arrays.size(); ++id) {
+        const int a = static_cast<int>(id);
+        if (!t.isPlayerArray(a) || a == t.idMain)
+            continue;
+        for (int k : t.arrays[id].indices)
+            if (before.text(a, k).empty() && !after.text(a, k).empty())
+                out.push_back({a, k});
+    }
+    return out;
+}
+
+int rounds()
+{
+    const char* env = std::getenv("QUILLON_SOAK_ROUNDS");
+    return env ? std::max(1, std::atoi(env)) : 1;
+}
+
+class Soak : public ::testing::Test {
+protected:
+    ScriptedPrompter prompter;
+    MDIForm1 main;
+    QTemporaryDir dir;
+    std::mt19937 gen{128};
+
+    void SetUp() override { main.show(); }
+    void TearDown() override { closeAll(); }
+    void closeAll()
+    {
+        for (ChartWindow* c : main.charts()) {
+            prompter.answers.push_back(Answer::No);
+            c->parentWidget()->close();
+        }
+        prompter.answers.clear();
+        flushEvents();
+    }
+
+    // Left presses alternate between a real click on the surface and the window's press.
+    void left(ChartWindow* c, Slot s, bool click)
+    {
+        if (click)
+            QTest::mouseClick(&c->surface(), Qt::LeftButton, {}, c->surface().slotCentre(s.array, s.index));
+        else
+            c->pressSlot(s.array, s.index, Qt::LeftButton, QPoint());
+    }
+
+    // One result; now and then the result is recorded for the wrong player, taken back with
+    // the other button on every seat it filled, and recorded again for either player.
+    void oneResult(ChartWindow* c, int step)
+    {
+        const std::vector<Slot> lit = playable(c->model());
+        const Slot s = lit[gen() % lit.size()];
+        if (step % 5 == 0) {
+            const ChartModel before = c->model();
+            left(c, s, step % 2 == 0);
+            for (const Slot& f : filledBy(before, c->model()))
+                if (step % 10 == 0)
+                    QTest::mouseClick(&c->surface(), Qt::RightButton, {}, c->surface().slotCentre(f.array, f.index));
+                else
+                    c->pressSlot(f.array, f.index, Qt::RightButton, QPoint());
+            const int partner = s.index % 2 ? s.index + 1 : s.index - 1;
+            left(c, {s.array, gen() % 2 ? s.index : partner}, step % 2 != 0);
+        } else {
+            left(c, s, step % 2 == 0);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(Soak, TenLargestChartsPlayedToTheChampionSavedAndReopened)
+{
+    for (int round = 0; round < rounds(); ++round) {
+        SCOPED_TRACE(round);
+        std::vector<ChartWindow*> charts;
+        for (int k = 0; k < kCharts; ++k) {
+            ChartWindow* c = main.newChartWindow("frm128de");
+            QStringList names;
+            for (int i = 1; i <= 128 - 5 * k; ++i)  // some byes, more in later charts
+                names << QString("Chart %1 Player %2").arg(k).arg(i);
+            c->UpdatePlayers(names);
+            prompter.answers.push_back(Answer::No);  // entered order, so a failure can be repeated
+            c->StartTourney();
+            ASSERT_TRUE(c->HasTourneyStarted());
+            charts.push_back(c);
+        }
+        // Results go round the open charts, as a director with ten events on the go would.
+        for (int step = 1;; ++step) {
+            bool any = false;
+            for (ChartWindow* c : charts) {
+                if (c->model().matches() == "0")
+                    continue;
+                oneResult(c, step);
+                any = true;
+            }
+            if (!any)
+                break;
+            ASSERT_LT(step, 1000) << "a chart never reached its champion";
+        }
+        for (int k = 0; k < kCharts; ++k) {
+            SCOPED_TRACE(k);
+            ChartWindow* c = charts[static_cast<size_t>(k)];
+            const ChartModel& m = c->model();
+            const ChartTemplate& t = m.chartTemplate();
+            const std::string& champion = m.text(t.idWinner[static_cast<size_t>(t.winnerRounds)], 1);
+            EXPECT_EQ(champion.rfind("Chart " + std::to_string(k) + " ", 0), 0u) << champion;
+            EXPECT_EQ(m.text(t.idFinish, 1), champion);
+            std::set<std::string> placed;
+            for (int row = 1; row <= t.placeRows; ++row)
+                placed.insert(m.text(t.idFinish, row));
+            EXPECT_EQ(static_cast<int>(placed.size()), t.placeRows) << "every place filled, nobody twice";
+
+            const QString file = dir.filePath(QString("soak-%1.qln").arg(k));
+            prompter.fileNames = {file};
+            main.SaveTourney(*c);
+            ASSERT_EQ(c->GetFileName(), file);
+            ASSERT_TRUE(main.OpenTourneyFile(file));
+            ChartWindow* back = main.activeChart();
+            ASSERT_NE(back, c);
+            EXPECT_EQ(TournamentFile::write(back->model()), TournamentFile::write(m));
+            EXPECT_EQ(back->model().matches(), "0");
+            EXPECT_FALSE(ChartFile::hasChanged(back->model()));
+            EXPECT_FALSE(ChartFile::hasChanged(m));
+        }
+        EXPECT_EQ(main.charts().size(), 2 * kCharts);
+        closeAll();
+        EXPECT_TRUE(main.charts().isEmpty()) << "saved charts close without a question";
+    }
+}
