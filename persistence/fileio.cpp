@@ -44,18 +44,30 @@ void setFaultInjector(FaultInjector f) { injector() = std::move(f); }
 
 bool readAll(const std::string& path, std::string& bytes, std::string& error)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a named pipe picked by mistake cannot hang the program on opening.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = reason();
         return false;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        error = reason();
         ::close(fd);
-        error = "it is a folder";
+        return false;
+    }
+    // A device such as /dev/zero never ends and a huge file would only exhaust memory.
+    const char* refusal = S_ISDIR(st.st_mode)    ? "it is a folder"
+                          : !S_ISREG(st.st_mode) ? "it is not a regular file"
+                          : st.st_size > kMaxReadBytes ? "it is far too large for a tournament file"
+                                                       : nullptr;
+    if (refusal) {
+        ::close(fd);
+        error = refusal;
         return false;
     }
     bytes.clear();
+    bytes.reserve(static_cast<size_t>(st.st_size));
     char buf[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -68,6 +80,11 @@ bool readAll(const std::string& path, std::string& bytes, std::string& error)
         }
         if (n == 0)
             break;
+        if (bytes.size() + static_cast<size_t>(n) > static_cast<size_t>(kMaxReadBytes)) {
+            error = "it is far too large for a tournament file";  // grew while being read
+            ::close(fd);
+            return false;
+        }
         bytes.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);

@@ -6,7 +6,11 @@
 
 namespace quillon::fileio {
 
-// False with a message naming the reason when the file cannot be read.
+// The largest file read at all; real tournament files stay under 100 KB.
+inline constexpr long long kMaxReadBytes = 256LL * 1024 * 1024;
+
+// False with a message naming the reason when the file cannot be read: missing, not a
+// regular file, or larger than kMaxReadBytes.
 bool readAll(const std::string& path, std::string& bytes, std::string& error);
 
 // Writes bytes to path through a temporary file in the same folder. On failure the target is

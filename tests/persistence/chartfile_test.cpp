@@ -1,8 +1,11 @@
 #include "chartfile.h"
 #include "fileio.h"
 #include "templatecatalog.h"
+#include "tournamentfile.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -140,4 +143,50 @@ TEST_F(ChartFileTest, BadFilesGiveAClearErrorAndNoChart)
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
     EXPECT_EQ(ChartFile::open(dir.string(), error), nullptr);
     EXPECT_NE(error.find("folder"), std::string::npos) << error;
+}
+
+TEST_F(ChartFileTest, WhatIsNoFileAtAllIsRefusedWithoutReading)
+{
+    // Reading these would block forever, never end, or fill the memory.
+    ASSERT_EQ(::mkfifo(path("pipe.qln").c_str(), 0600), 0);
+    put(path("huge.qln"), "2.0\r\n");
+    fs::resize_file(path("huge.qln"), fileio::kMaxReadBytes + 1);  // sparse: costs no disk
+    const struct {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {path("pipe.qln"), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {path("huge.qln"), "too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        EXPECT_EQ(ChartFile::open(c.path, error), nullptr);
+        EXPECT_NE(error.find(c.path), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST_F(ChartFileTest, FiftyMegabytesOfSlotLinesOpenAsTheChart)
+{
+    // Every slot line of the largest chart, over and over; the last round of lines wins.
+    ChartModel chart(*TemplateCatalog::byName("frm128de"));
+    const std::string header = TournamentFile::write(chart);
+    std::string slots = header.substr(header.find("txtPlayerFinish=1="));
+    std::string bytes = header;
+    for (int pass = 0; bytes.size() < 50u * 1024 * 1024; ++pass) {
+        bytes += "lblMain=1=Pass " + std::to_string(pass) + "\r\n";
+        bytes += slots;
+        bytes += "lblLoser13=1=Pass " + std::to_string(pass) + "\r\n";
+    }
+    bytes += "lblWinner8=1=Champion\r\n";
+    put(path("big.qln"), bytes);
+    std::string error;
+    auto opened = ChartFile::open(path("big.qln"), error);
+    ASSERT_NE(opened, nullptr) << error;
+    chart.setSlotText("lblWinner8", 1, "Champion");
+    EXPECT_EQ(opened->slotText("lblLoser13", 1).rfind("Pass ", 0), 0u);
+    opened->setSlotText("lblLoser13", 1, "");
+    EXPECT_EQ(TournamentFile::write(*opened), TournamentFile::write(chart));
 }
