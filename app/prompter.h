@@ -31,6 +31,14 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& defaultSuffix) = 0;
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // A save dialog that opens on a proposed file, folder and name; without its own version
+    // a prompter shows the plain one.
+    virtual QString saveFileNameAt(QWidget* parent, const QString& title, const QString& filter,
+                                   const QString& defaultSuffix, const QString& proposedPath)
+    {
+        (void)proposedPath;
+        return saveFileName(parent, title, filter, defaultSuffix);
+    }
 
     // The colour picker, starting on a colour (red + 256*green + 65536*blue); nullopt when cancelled.
     virtual std::optional<int> pickColour(QWidget* parent, int initial) = 0;

@@ -5,6 +5,7 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -87,6 +88,21 @@ QString QtPrompter::saveFileName(QWidget* parent, const QString& title, const QS
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     // The overwrite question is the program's own, with Yes, No and Cancel.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+QString QtPrompter::saveFileNameAt(QWidget* parent, const QString& title, const QString& filter,
+                                   const QString& defaultSuffix, const QString& proposedPath)
+{
+    const QFileInfo proposed(proposedPath);
+    QFileDialog dialog(parent, title, proposed.absolutePath(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(proposed.fileName());
+    // The caller asks before replacing a file, so the question can be scripted in tests.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();

@@ -13,6 +13,8 @@ public:
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& defaultSuffix) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString saveFileNameAt(QWidget* parent, const QString& title, const QString& filter, const QString& defaultSuffix,
+                           const QString& proposedPath) override;
     std::optional<int> pickColour(QWidget* parent, int initial) override;
     std::optional<ChartFont> pickFont(QWidget* parent, const ChartFont& preset) override;
 };

@@ -7,10 +7,18 @@
 #include "draw.h"
 #include "chartfile.h"
 #include "fileio.h"
+#include "printlayout.h"
 #include "templatecatalog.h"
 #include "textcodec.h"
 #include "tournamentfile.h"
+#include "tournamentimage.h"
 
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPdfWriter>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -30,6 +38,7 @@ const char* const kUsage =
     "  play FILE SCRIPT          SCRIPT: a path or -, one \"ARRAY INDEX left|other\" a line\n"
     "  show FILE [--json]\n"
     "  check FILE\n"
+    "  export FILE -o OUT.jpg|OUT.pdf   the chart's picture, or its print on PDF pages\n"
     "  payout --players N --entry N [--added N] [--house-percent N | --house-amount N] [--rows PLACE:PERCENT,...]\n"
     "templates: frm16se frm32se frm64se frm128se frm16de frm32de frm64de frm128de frm16ms frm32ms\n";
 
@@ -113,6 +122,23 @@ bool playerSlot(const ChartTemplate& t, const std::string& array, const std::str
     return true;
 }
 
+// Drawing needs a GUI application; one on the offscreen platform needs no display.
+bool drawingReady()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return true;
+    if (QCoreApplication::instance())
+        return false;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quillon-cli";
+    static char* argv[] = {name, nullptr};
+    // Lives until the process ends; destroying it during static destruction is not safe.
+    new QGuiApplication(argc, argv);
+    return true;
+}
+
 }  // namespace
 
 int Cli::failed(const std::string& message)
@@ -163,6 +189,8 @@ int Cli::run(const std::vector<std::string>& args)
         return cmdPress(rest);
     if (cmd == "play")
         return cmdPlay(rest);
+    if (cmd == "export")
+        return cmdExport(rest);
     return usage("unknown command \"" + cmd + "\"");
 }
 
@@ -467,6 +495,65 @@ int Cli::cmdPlay(const std::vector<std::string>& args)
     if (ignored)
         m_err << "quillon-cli: the tournament has not started; " << ignored << " presses changed nothing\n";
     return save(*chart) ? Ok : Failed;
+}
+
+}  // namespace quillon
+
+namespace quillon {
+
+int Cli::cmdExport(const std::vector<std::string>& args)
+{
+    std::string path, out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-o" && i + 1 < args.size())
+            out = args[++i];
+        else if (!a.empty() && a[0] == '-')
+            return usage("export: unknown option \"" + a + "\"");
+        else if (path.empty())
+            path = a;
+        else
+            return usage("export: unexpected argument \"" + a + "\"");
+    }
+    if (path.empty() || out.empty())
+        return usage("export: needs FILE and -o OUT.jpg|OUT.pdf");
+    const size_t dot = out.find_last_of("./");
+    std::string ext = dot != std::string::npos && out[dot] == '.' ? out.substr(dot + 1) : std::string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool jpeg = ext == "jpg" || ext == "jpeg";
+    if (!jpeg && ext != "pdf")
+        return usage("export: OUT must end in .jpg, .jpeg or .pdf");
+
+    std::string error;
+    auto chart = ChartFile::open(path, error);
+    if (!chart)
+        return failed(error);
+    if (!drawingReady())
+        return failed("export: drawing needs a GUI application");
+
+    const QString target = QString::fromStdString(out);
+    if (jpeg) {
+        QString why;
+        if (!writeTournamentImage(surfacePicture(*chart), target, &why))
+            return failed("cannot write " + out + ": " + why.toStdString());
+        return Ok;
+    }
+    // Made in memory and written like every other file, so a failure leaves no half a PDF.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(QString::fromStdString(chart->chartTemplate().displayName));
+        writer.setCreator(QStringLiteral("Quillon"));
+        const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+        writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        if (!PrintLayout(*chart).PrintTourney(writer))
+            return failed("cannot make the pages of " + out);
+    }
+    if (!fileio::writeAtomically(out, pdf.data().toStdString(), error))
+        return failed("cannot write " + out + ": " + error);
+    return Ok;
 }
 
 }  // namespace quillon

@@ -28,6 +28,7 @@ private:
     int cmdStart(const std::vector<std::string>& args);
     int cmdPress(const std::vector<std::string>& args);
     int cmdPlay(const std::vector<std::string>& args);
+    int cmdExport(const std::vector<std::string>& args);
     int failed(const std::string& message);
     bool save(const class ChartModel& chart);
     int usage(const std::string& message);

@@ -63,6 +63,14 @@ const QColor kCountText(Qt::black);
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+const std::pair<ChartCell, Detail> kDetailCells[] = {
+    {ChartCell::TourneyName, Detail::TourneyName}, {ChartCell::Date, Detail::Date},
+    {ChartCell::Director, Detail::Director},       {ChartCell::Players, Detail::Players},
+    {ChartCell::EntryFee, Detail::EntryFee},       {ChartCell::Purse, Detail::Purse}};
+// Captions of the settings that only steer play: "Locations:" to "Track Games:".
+constexpr int kFirstScreenCaption = 7;
+constexpr int kLastScreenCaption = 10;
+
 class Painter {
 public:
     Painter(QPainter& p, const ChartModel& chart, const PaintOptions& o)
@@ -138,7 +146,7 @@ void Painter::drawSlots()
             const QString text = qs(chart.textAt(arrayId, static_cast<int>(pos)));
             switch (a.kind) {
             case SlotArrayKind::Player:
-                if (chart.highlighted(arrayId, index)) {
+                if (!o.paper && chart.highlighted(arrayId, index)) {
                     const QRect pr = twipsToPixels(r);
                     if (visible(pr))
                         p.fillRect(pr, highlight);
@@ -158,7 +166,9 @@ void Painter::drawSlots()
                 break;
             case SlotArrayKind::PlaceName:
             case SlotArrayKind::PlaceMoney:
-                if (o.editableCells)
+                if (o.paper)
+                    label(r, text, chartColour(colours[DescriptionTextColour]), Qt::AlignLeft, true);
+                else if (o.editableCells)
                     field(r, text);
                 break;
             case SlotArrayKind::Desc:
@@ -174,6 +184,9 @@ void Painter::descriptions()
     for (const DescLabel& d : t.descLabels) {
         if (!layout.hasRect(t.idDesc, d.index))
             continue;
+        if (o.paper && (d.role == DescRole::Status || (d.role == DescRole::Caption && d.which >= kFirstScreenCaption &&
+                                                       d.which <= kLastScreenCaption)))
+            continue;
         // Field captions read left to right; everything else stands centred in its box.
         const bool left = d.role == DescRole::Caption && d.which <= 10;
         label(layout.rect(t.idDesc, d.index), qs(chart.text(t.idDesc, d.index)), colour,
@@ -183,14 +196,20 @@ void Painter::descriptions()
 
 void Painter::cells()
 {
+    if (o.paper) {
+        const QColor colour = chartColour(colours[DescriptionTextColour]);
+        for (auto [cell, detail] : kDetailCells) {
+            TwipRect r = layout.cell(cell);
+            r.left += 2 * kTwipsPerPixel;  // where the field's text starts on screen
+            r.width -= 2 * kTwipsPerPixel;
+            label(r, qs(chart.detail(detail)), colour, Qt::AlignLeft, true);
+        }
+        return;
+    }
     label(layout.cell(ChartCell::Matches), qs(chart.matches()), kCountText, Qt::AlignHCenter, false);
     if (!o.editableCells)
         return;
-    static const std::pair<ChartCell, Detail> details[] = {
-        {ChartCell::TourneyName, Detail::TourneyName}, {ChartCell::Date, Detail::Date},
-        {ChartCell::Director, Detail::Director},       {ChartCell::Players, Detail::Players},
-        {ChartCell::EntryFee, Detail::EntryFee},       {ChartCell::Purse, Detail::Purse}};
-    for (auto [cell, detail] : details)
+    for (auto [cell, detail] : kDetailCells)
         field(layout.cell(cell), qs(chart.detail(detail)));
     field(layout.cell(ChartCell::Tables), qs(chart.tables()));
     field(layout.cell(ChartCell::TableDesc), qs(chart.tableDesc()));
@@ -218,11 +237,20 @@ void Painter::run()
 
     const QColor boxFill = chartColour(colours[DescriptionBoxColour]);
     for (int i = 0; i < layout.descriptionBoxCount(); ++i) {
-        const TwipRect b = layout.descriptionBox(i);
+        TwipRect b = layout.descriptionBox(i);
+        if (o.paper) {
+            if (i == StatusBox || i == PlayableMatchesBox)
+                continue;
+            if (i == EventDetailsBox) {
+                // Ends under the purse, as far below it as the title is below the box's top.
+                const int pad = layout.cell(ChartCell::TourneyName).top - b.top;
+                b.height = layout.cell(ChartCell::Purse).bottom() + pad - b.top;
+            }
+        }
         if (!b.isEmpty() && visible(twipsToPixels(b)))
             p.fillRect(twipsToPixels(b), boxFill);
     }
-    if (!layout.matchesBox().isEmpty())
+    if (!o.paper && !layout.matchesBox().isEmpty())
         p.fillRect(twipsToPixels(layout.matchesBox()), chartColour(colours[PlayableMatchesBoxColour]));
 
     p.setPen(QPen(chartColour(colours[BracketLineColour]), 0));

@@ -30,6 +30,9 @@ struct PaintOptions {
     // The screen shows real child widgets for the cells a director types into; printing
     // and the image export draw their texts instead.
     bool editableCells = false;
+    // Paper: event details and place rows as plain texts, and none of what only serves play
+    // on screen (status, playable matches, locations, Track Games, highlights).
+    bool paper = false;
     std::optional<ColourSet> colours;  // drawn in place of the chart's own colour set
     QRect exposed;                     // logical pixels to repaint; empty means all
 };

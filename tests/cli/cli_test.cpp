@@ -1,12 +1,14 @@
 #include "cli.h"
 
 #include "chartfile.h"
+#include "chartpainter.h"
 #include "recount.h"
 #include "templatecatalog.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <sstream>
 
@@ -259,6 +261,73 @@ TEST_F(CliTest, OpeningAStartedFileOnlyCountsTheMatches)
     EXPECT_NE(out.str().find("\"playableMatches\":7,"), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("\"lblMain(1)\""), std::string::npos);
     EXPECT_NE(out.str().find("\"lblWinner1\":[\"\","), std::string::npos);  // p1 not advanced
+}
+
+// Width and height from a JPEG's frame header, or {0, 0}.
+std::pair<int, int> jpegSize(const std::string& bytes)
+{
+    for (size_t i = 2; i + 8 < bytes.size(); ++i) {
+        const auto b = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
+        if (b(i) == 0xFF && (b(i + 1) == 0xC0 || b(i + 1) == 0xC2))
+            return {b(i + 7) * 256 + b(i + 8), b(i + 5) * 256 + b(i + 6)};
+    }
+    return {0, 0};
+}
+
+int pdfPageCount(const std::string& bytes)
+{
+    static const std::regex page("/Type /Page\\b(?!s)");
+    return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
+}
+
+TEST_F(CliTest, ExportWritesThePictureOrThePrintedPagesAndLeavesTheChart)
+{
+    struct Case {
+        const char* tmpl;
+        int players;
+        const char* out;
+        int pages;  // 0: a picture
+    } cases[] = {
+        {"frm16se", 14, "a.jpg", 0}, {"frm128de", 100, "b.JPG", 0}, {"frm32ms", 30, "c.jpeg", 0},
+        {"frm16se", 14, "d.pdf", 1}, {"frm64de", 60, "e.pdf", 2},   {"frm128de", 100, "f.PDF", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        const std::string f = started(c.tmpl, c.players);
+        const std::string before = read(f);
+        ASSERT_EQ(run({"export", f, "-o", path(c.out)}), Cli::Ok) << err.str();
+        EXPECT_EQ(read(f), before);
+        const std::string bytes = read(path(c.out));
+        if (c.pages == 0) {
+            const QSize surface = ChartPainter::surfaceSize(*load(f));
+            EXPECT_EQ(jpegSize(bytes), std::make_pair(surface.width(), surface.height()));
+        } else {
+            EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+            EXPECT_EQ(pdfPageCount(bytes), c.pages);
+        }
+    }
+}
+
+TEST_F(CliTest, ExportRefusesBadUsageAndReportsWhatCannotBeWritten)
+{
+    const std::string f = started("frm16de", 16);
+    write(path("some-file"), "x");
+    const std::vector<std::vector<std::string>> usage = {
+        {"export", f},
+        {"export", "-o", path("x.jpg")},
+        {"export", f, "-o", path("x.png")},
+        {"export", f, "-o", path("x")},
+        {"export", f, "-o", path("x.jpg"), "--wide"},
+        {"export", f, f, "-o", path("x.jpg")},
+    };
+    for (const auto& args : usage)
+        EXPECT_EQ(run(args), Cli::Usage) << args.back();
+    EXPECT_EQ(run({"export", path("none.qln"), "-o", path("x.jpg")}), Cli::Failed);
+    EXPECT_EQ(run({"export", f, "-o", path("some-file/x.jpg")}), Cli::Failed);
+    EXPECT_EQ(run({"export", f, "-o", path("some-file/x.pdf")}), Cli::Failed);
+    EXPECT_NE(err.str().find("some-file/x.pdf"), std::string::npos) << err.str();
+    for (const char* name : {"x.jpg", "x.png", "x", "x.pdf"})
+        EXPECT_FALSE(fs::exists(path(name))) << name;
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "cdibsection.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace quillon {
+
+bool cDIBSection::Create(int width, int height)
+{
+    ClearUp();
+    if (width <= 0 || height <= 0)
+        return false;
+    const long long stride = (3LL * width + 3) / 4 * 4;
+    if (stride > std::numeric_limits<int>::max() || stride * height > std::numeric_limits<std::ptrdiff_t>::max() / 2)
+        return false;
+    const auto bytes = static_cast<size_t>(stride * height);
+    m_bits.reset(new (std::nothrow) std::uint8_t[bytes]);
+    if (!m_bits)
+        return false;
+    std::memset(m_bits.get(), 0, bytes);
+    m_width = width;
+    m_height = height;
+    m_stride = static_cast<int>(stride);
+    return true;
+}
+
+bool cDIBSection::CreateFromPicture(const QImage& picture)
+{
+    return Create(picture.width(), picture.height()) && LoadPictureBlt(picture);
+}
+
+bool cDIBSection::LoadPictureBlt(const QImage& source, int left, int top, int width, int height)
+{
+    if (!m_bits || source.isNull())
+        return false;
+    if (width < 0)
+        width = m_width;
+    if (height < 0)
+        height = m_height;
+    // What lies inside both the source and the buffer.
+    const QRect from = QRect(left, top, width, height).intersected(source.rect());
+    const int w = std::min(from.width(), m_width - (from.left() - left));
+    const int h = std::min(from.height(), m_height - (from.top() - top));
+    if (w <= 0 || h <= 0)
+        return true;
+    const QImage bgr = source.copy(from.left(), from.top(), w, h).convertToFormat(QImage::Format_BGR888);
+    if (bgr.isNull())
+        return false;
+    const int dx = from.left() - left;
+    const int dy = from.top() - top;
+    for (int y = 0; y < h; ++y) {
+        // Row y of the picture is row Height - 1 - y of the buffer, counted from the bottom.
+        std::uint8_t* row = m_bits.get() + static_cast<size_t>(m_height - 1 - (dy + y)) * static_cast<size_t>(m_stride);
+        std::memcpy(row + 3 * dx, bgr.constScanLine(y), static_cast<size_t>(3 * w));
+    }
+    return true;
+}
+
+void cDIBSection::ClearUp()
+{
+    m_bits.reset();
+    m_width = m_height = m_stride = 0;
+}
+
+}  // namespace quillon
