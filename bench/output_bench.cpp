@@ -54,6 +54,15 @@ void BM_ExportJpeg128de(benchmark::State& state)
 }
 BENCHMARK(BM_ExportJpeg128de)->Unit(benchmark::kMillisecond);
 
+// The drawing alone, to tell it from the encoding and the file.
+void BM_SurfacePicture128de(benchmark::State& state)
+{
+    const ChartModel chart = fullChart();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(surfacePicture(chart));
+}
+BENCHMARK(BM_SurfacePicture128de)->Unit(benchmark::kMillisecond);
+
 void BM_ExportPdf128de(benchmark::State& state)
 {
     const ChartModel chart = fullChart();

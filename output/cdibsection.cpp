@@ -45,15 +45,23 @@ bool cDIBSection::LoadPictureBlt(const QImage& source, int left, int top, int wi
     const int h = std::min(from.height(), m_height - (from.top() - top));
     if (w <= 0 || h <= 0)
         return true;
-    const QImage bgr = source.copy(from.left(), from.top(), w, h).convertToFormat(QImage::Format_BGR888);
-    if (bgr.isNull())
+    // Read as 32-bit pixels straight from the picture's rows; other formats are converted once.
+    const bool direct = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32;
+    const QImage rgb = direct ? source : source.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull())
         return false;
     const int dx = from.left() - left;
     const int dy = from.top() - top;
     for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(from.top() + y)) + from.left();
         // Row y of the picture is row Height - 1 - y of the buffer, counted from the bottom.
-        std::uint8_t* row = m_bits.get() + static_cast<size_t>(m_height - 1 - (dy + y)) * static_cast<size_t>(m_stride);
-        std::memcpy(row + 3 * dx, bgr.constScanLine(y), static_cast<size_t>(3 * w));
+        std::uint8_t* out = m_bits.get() + static_cast<size_t>(m_height - 1 - (dy + y)) * static_cast<size_t>(m_stride) +
+                            3 * static_cast<size_t>(dx);
+        for (int x = 0; x < w; ++x, out += 3) {
+            out[0] = static_cast<std::uint8_t>(qBlue(in[x]));
+            out[1] = static_cast<std::uint8_t>(qGreen(in[x]));
+            out[2] = static_cast<std::uint8_t>(qRed(in[x]));
+        }
     }
     return true;
 }
