@@ -7,6 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libturbojpeg0-dev
   fonts-dejavu-core
+  desktop-file-utils appstream  # the install test validates the menu entry and AppStream data
+  dpkg-dev file                 # scripts/package.sh: the package's library dependencies
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
