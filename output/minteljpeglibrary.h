@@ -8,8 +8,6 @@ class cDIBSection;
 
 namespace mIntelJPEGLibrary {
 
-inline constexpr int kErrorNumber = 26001;
-
 // Writes the buffer upright to path. The new picture goes to a temporary file beside the
 // old one and replaces it only when complete, keeping the old file's permissions and its
 // access and modification times. On failure the old file is as it was and error (when
