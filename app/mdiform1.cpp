@@ -7,6 +7,7 @@
 #include "frmcolors.h"
 #include "frmpayout.h"
 #include "helpwindow.h"
+#include "outputcommands.h"
 #include "frmformat.h"
 #include "advancement.h"
 #include "prompter.h"
@@ -92,13 +93,16 @@ void MDIForm1::buildMenus()
     add(file, "mnuOpen", "&Open", [this] { OpenTourney(); });
     add(file, "mnuSave", "&Save", withChart(&MDIForm1::SaveTourney));
     add(file, "mnuSaveAs", "Save &As", withChart(&MDIForm1::SaveTourneyAs));
-    add(file, "mnuCTI", "Create Tournament Image", [] {});
+    add(file, "mnuCTI", "Create Tournament Image", [this] {
+        if (ChartWindow* c = activeChart())
+            createTournamentImage(this, c->model());
+    });
     add(file, "mnuClose", "&Close", [this] {
         if (QMdiSubWindow* sub = m_mdi->activeSubWindow())
             sub->close();
         UpdateMenuState();
     });
-    add(file, "mnuPrint", "&Print", [] {});
+    add(file, "mnuPrint", "&Print", [this] { printActive(); });
     add(file, "mnuExit", "&Exit", [this] { close(); });
 
     QMenu* tourney = menuBar()->addMenu("&Tournament");
@@ -177,6 +181,7 @@ void MDIForm1::buildToolbar()
         if (ChartWindow* c = activeChart())
             SaveTourney(*c);
     });
+    connect(m_actions["Print"], &QAction::triggered, this, [this] { printActive(); });
     connect(m_actions["Players"], &QAction::triggered, this, [this] {
         if (ChartWindow* c = activeChart())
             c->MenuPlayers();
@@ -312,6 +317,12 @@ void MDIForm1::showNewTournament()
     m_format->show();
     m_format->raise();
     m_format->activateWindow();
+}
+
+void MDIForm1::printActive()
+{
+    if (ChartWindow* c = activeChart())
+        printTourney(this, c->model());
 }
 
 void MDIForm1::showPayout()

@@ -58,6 +58,7 @@ public:
     void showNewTournament();
     void showColours();
     void showPayout();
+    void printActive();
     // The font dialog is shared by all charts and keeps the last font chosen in it.
     ChartFont fontDialogPreset(const std::string& templateName);
     void rememberDialogFont(const ChartFont& font) { m_dialogFont = font; }

@@ -2,6 +2,7 @@
 #include "chartwindow.h"
 #include "mdiform1.h"
 #include "guitest.h"
+#include "outputcommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -307,4 +310,22 @@ TEST(MainWindowLifetime, FrameDestroyedWithChartsStillOpen)
         frame.newChartWindow("frm128de");
     }  // the charts go down with the frame, asking nothing and calling nothing back
     EXPECT_TRUE(prompter.asked.empty());
+}
+
+TEST_F(MainWindowTest, PrintCommandsReachThePrinter)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("chart.pdf");
+    setPrinterFactory([pdf] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return printer;
+    });
+    fresh("frm16de");
+    main.action("Print")->trigger();
+    setPrinterFactory({});
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
 }
