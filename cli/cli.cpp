@@ -42,6 +42,55 @@ const char* const kUsage =
     "  payout --players N --entry N [--added N] [--house-percent N | --house-amount N] [--rows PLACE:PERCENT,...]\n"
     "templates: frm16se frm32se frm64se frm128se frm16de frm32de frm64de frm128de frm16ms frm32ms\n";
 
+struct CommandHelp {
+    const char* command;
+    const char* text;
+};
+
+// What `quillon-cli COMMAND --help` prints.
+const CommandHelp kCommandHelp[] = {
+    {"new",
+     "usage: quillon-cli new TEMPLATE -o FILE [--players PLAYERSFILE]\n"
+     "  A new, not started chart of TEMPLATE written to FILE.\n"
+     "  TEMPLATE       frm16se frm32se frm64se frm128se frm16de frm32de frm64de frm128de frm16ms frm32ms\n"
+     "  -o FILE        the tournament file to write (replaced when it exists)\n"
+     "  --players F    names, one a line (UTF-8), into the first round in order; blank lines are\n"
+     "                 skipped, Bye/BYE/... become \"bye\"; more names than the chart's first round\n"
+     "                 is refused\n"},
+    {"start",
+     "usage: quillon-cli start FILE --draw random|entered|seeded [--seed N]\n"
+     "  Draws the first round and starts the tournament; a started chart is refused.\n"
+     "  --draw random   players in random order, byes in the fixed bye order\n"
+     "  --draw entered  players in the order of the first round, byes in the bye order\n"
+     "  --draw seeded   the first round by the seeding table, the top seeds facing the byes\n"
+     "  --seed N        fixes the random draw, so it can be repeated\n"},
+    {"press",
+     "usage: quillon-cli press FILE ARRAY INDEX [--other] [--rename NAME | --remove]\n"
+     "  One press on the player slot ARRAY(INDEX), e.g. lblWinner2 3, as a click on the chart.\n"
+     "  (default)       the left button: that player wins the match\n"
+     "  --other         another button: clears the result (on lblMain: the player menu)\n"
+     "  --rename NAME   with --other on lblMain: Change Player Name\n"
+     "  --remove        with --other on lblMain: Remove Player (the seat becomes \"bye\")\n"},
+    {"play",
+     "usage: quillon-cli play FILE SCRIPT\n"
+     "  Presses from SCRIPT (a path, or - for standard input), one \"ARRAY INDEX left|other\"\n"
+     "  a line; # comments and blank lines are skipped. Every line is checked first; the file\n"
+     "  is saved once at the end.\n"},
+    {"show",
+     "usage: quillon-cli show FILE [--json]\n"
+     "  The chart as text: template, status, event details, places, every player slot (* marks\n"
+     "  a playable match).\n"
+     "  --json   one object with template, started, playableMatches, highlighted, details,\n"
+     "           places and slots\n"},
+    {"check",
+     "usage: quillon-cli check FILE\n"
+     "  Reads FILE; prints what is wrong and on which line and exits 1, or exits 0.\n"},
+    {"export",
+     "usage: quillon-cli export FILE -o OUT.jpg|OUT.pdf\n"
+     "  -o OUT.jpg   the chart as the screen shows it, a JPEG at quality 90\n"
+     "  -o OUT.pdf   the printed chart, on the pages printing uses\n"},
+};
+
 std::string jsonString(std::string_view s)
 {
     std::string out = "\"";
@@ -171,8 +220,19 @@ int Cli::run(const std::vector<std::string>& args)
         return usage("no command given");
     const std::string& cmd = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (cmd == "--help" || cmd == "-h" || cmd == "help") {
-        m_out << kUsage;
+    const bool helpAsked = std::find(rest.begin(), rest.end(), "--help") != rest.end() ||
+                           std::find(rest.begin(), rest.end(), "-h") != rest.end();
+    if (cmd == "--help" || cmd == "-h" || cmd == "help" || helpAsked) {
+        const std::string& about = cmd == "help" && !rest.empty() ? rest[0] : cmd;
+        for (const CommandHelp& h : kCommandHelp) {
+            if (about == h.command) {
+                m_out << h.text;
+                return Ok;
+            }
+        }
+        if (about == "payout")
+            return PayoutCommand::run({"--help"}, m_out, m_err);
+        m_out << kUsage << "quillon-cli COMMAND --help describes one command.\n";
         return Ok;
     }
     if (cmd == "payout")

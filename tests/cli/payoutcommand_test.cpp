@@ -65,3 +65,30 @@ TEST(PayoutCommand, BadUsage)
         EXPECT_NE(r.err.find("usage"), std::string::npos);
     }
 }
+
+TEST(CliHelp, EveryCommandDescribesItsOptions)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"new", {"-o FILE", "--players"}},
+        {"start", {"--draw random", "--draw entered", "--draw seeded", "--seed"}},
+        {"press", {"--other", "--rename", "--remove"}},
+        {"play", {"SCRIPT", "left|other"}},
+        {"show", {"--json"}},
+        {"check", {"exits 1"}},
+        {"export", {"OUT.jpg", "OUT.pdf"}},
+        {"payout", {"--players", "--entry", "--added", "--house-percent", "--house-amount", "--rows"}},
+    };
+    for (const auto& [command, options] : cases) {
+        for (const std::vector<std::string>& args : {std::vector<std::string>{command, "--help"},
+                                                     std::vector<std::string>{"help", command}}) {
+            std::ostringstream out, err;
+            EXPECT_EQ(Cli(out, err).run(args), 0) << command;
+            for (const std::string& option : options)
+                EXPECT_NE(out.str().find(option), std::string::npos) << command << ": " << option;
+        }
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(Cli(out, err).run({"--help"}), 0);
+    for (const auto& [command, options] : cases)
+        EXPECT_NE(out.str().find("  " + command + " "), std::string::npos) << command;
+}
