@@ -21,5 +21,5 @@ mkdir -p "$dir/corpus" "$dir/seeds" "$dir/findings"
 cp tests/data/fuzz/* "$dir/seeds/" 2>/dev/null || true
 # Leaks are checked at the end of each input; a slow input counts as a hang after 10 s.
 "$dir/tournamentfile_fuzz" "$dir/corpus" "$dir/seeds" \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=200000 \
+  -dict=fuzz/qln.dict -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=200000 \
   -print_final_stats=1 -artifact_prefix="$dir/findings/"

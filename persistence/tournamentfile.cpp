@@ -286,6 +286,9 @@ std::optional<float> TournamentFile::parseFontSize(std::string_view text)
     const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || ptr != s.data() + s.size() || !(v > 0.0f) || v > kMaxFontSize)
         return std::nullopt;
+    // A size too small to write as anything but "0" would give a file that no longer opens.
+    if (formatFontSize(v, '.') == "0")
+        return std::nullopt;
     return v;
 }
 
