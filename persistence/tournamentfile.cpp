@@ -3,6 +3,7 @@
 #include "templatecatalog.h"
 #include "textcodec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +31,8 @@ std::string flagText(bool b) { return b ? "True" : "False"; }
 std::vector<std::string_view> splitLines(std::string_view text)
 {
     std::vector<std::string_view> out;
+    // Counted first: an oversized file would otherwise spend its time regrowing the list.
+    out.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
@@ -373,6 +376,9 @@ std::string TournamentFile::write(const ChartModel& chart, char decimalSeparator
 
 LoadResult TournamentFile::read(std::string_view bytes)
 {
+    // UTF-8 is read in place; only Windows-1252 needs a converted copy.
+    if (textcodec::isValidUtf8(bytes))
+        return Reader(splitLines(bytes)).run();
     const std::string text = textcodec::decode(bytes);
     return Reader(splitLines(text)).run();
 }

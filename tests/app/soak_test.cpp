@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <malloc.h>
 #include <random>
 #include <set>
 
@@ -56,6 +59,16 @@ std::vector<Slot> filledBy(const ChartModel& before, const ChartModel& after)
                 out.push_back({a, k});
     }
     return out;
+}
+
+// Resident memory now and heap in use, for the long run's per-round line.
+void reportMemory(int round)
+{
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("round %d: %lld widgets, resident %.1f MB, heap in use %.1f MB\n", round, static_cast<long long>(QApplication::allWidgets().size()),
+                static_cast<double>(resident) * 4096 / 1048576, static_cast<double>(heap.uordblks) / 1048576);
 }
 
 int rounds()
@@ -143,6 +156,7 @@ TEST_F(Soak, TenLargestChartsPlayedToTheChampionSavedAndReopened)
             }
             if (!any)
                 break;
+            QApplication::processEvents();  // the surfaces repaint as they would on screen
             ASSERT_LT(step, 1000) << "a chart never reached its champion";
         }
         for (int k = 0; k < kCharts; ++k) {
@@ -158,7 +172,7 @@ TEST_F(Soak, TenLargestChartsPlayedToTheChampionSavedAndReopened)
                 placed.insert(m.text(t.idFinish, row));
             EXPECT_EQ(static_cast<int>(placed.size()), t.placeRows) << "every place filled, nobody twice";
 
-            const QString file = dir.filePath(QString("soak-%1.qln").arg(k));
+            const QString file = dir.filePath(QString("soak-%1-%2.qln").arg(round).arg(k));
             prompter.fileNames = {file};
             main.SaveTourney(*c);
             ASSERT_EQ(c->GetFileName(), file);
@@ -173,5 +187,7 @@ TEST_F(Soak, TenLargestChartsPlayedToTheChampionSavedAndReopened)
         EXPECT_EQ(main.charts().size(), 2 * kCharts);
         closeAll();
         EXPECT_TRUE(main.charts().isEmpty()) << "saved charts close without a question";
+        if (rounds() > 1)
+            reportMemory(round + 1);
     }
 }
