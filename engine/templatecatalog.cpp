@@ -238,7 +238,7 @@ std::vector<PressRoute> singleEliminationRoutes(const ChartTemplate& t)
     return routes;
 }
 
-struct Spec {
+struct TemplateRow {
     const char* name;
     const char* display;
     const char* board;
@@ -267,7 +267,7 @@ std::vector<const char*> places(std::initializer_list<std::pair<const char*, int
     return out;
 }
 
-std::vector<Spec> specs()
+std::vector<TemplateRow> templateRows()
 {
     const auto se16 = places({{"1", 1}, {"2", 1}, {"3-4", 2}});
     const auto se32 = places({{"1", 1}, {"2", 1}, {"3-4", 2}, {"5-8", 4}});
@@ -352,7 +352,7 @@ void require(bool ok, const ChartTemplate& t, const std::string& what)
         throw std::logic_error(t.name + ": " + what);
 }
 
-ChartTemplate build(const Spec& s)
+ChartTemplate build(const TemplateRow& s)
 {
     ChartTemplate t;
     t.name = s.name;
@@ -534,7 +534,7 @@ const std::vector<ChartTemplate>& TemplateCatalog::all()
 {
     static const std::vector<ChartTemplate> templates = [] {
         std::vector<ChartTemplate> out;
-        for (const Spec& s : specs())
+        for (const TemplateRow& s : templateRows())
             out.push_back(build(s));
         return out;
     }();
