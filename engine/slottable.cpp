@@ -37,34 +37,8 @@ int number(const ChartTemplate& t, const std::string& s)
 // Linear expression in one variable: sum of [+-] [digits] [var] terms.
 void parseLinear(const ChartTemplate& t, const std::string& text, SlotExpr& e)
 {
-    size_t i = 0;
-    if (text.empty())
-        bad(t, "empty index");
-    while (i < text.size()) {
-        int sign = 1;
-        if (text[i] == '+' || text[i] == '-') {
-            sign = text[i] == '-' ? -1 : 1;
-            ++i;
-        }
-        int value = 1;
-        bool digits = false;
-        if (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-            value = 0;
-            while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
-                value = value * 10 + (text[i++] - '0');
-            digits = true;
-        }
-        if (i < text.size() && isVar(text[i])) {
-            if (e.var && e.var != text[i])
-                bad(t, "two variables in " + text);
-            e.var = text[i++];
-            e.a += sign * value;
-        } else if (digits) {
-            e.b += sign * value;
-        } else {
-            bad(t, "bad index " + text);
-        }
-    }
+    if (!tabletext::parseLinear(text, "kpj", e.var, e.a, e.b))
+        bad(t, "bad index " + text);
 }
 
 SlotExpr parseTarget(const ChartTemplate& t, const std::string& w)

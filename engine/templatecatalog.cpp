@@ -139,31 +139,9 @@ SeatRule parseRule(const std::string& text, bool list)
         }
         return rule;
     }
-    // Sum of terms: [+-] number [p] | [+-] p
-    size_t i = 0;
-    while (i < text.size()) {
-        int sign = 1;
-        if (text[i] == '+' || text[i] == '-') {
-            sign = text[i] == '-' ? -1 : 1;
-            ++i;
-        }
-        int value = 1;
-        bool hasNumber = false;
-        if (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-            value = 0;
-            while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
-                value = value * 10 + (text[i++] - '0');
-            hasNumber = true;
-        }
-        if (i < text.size() && text[i] == 'p') {
-            rule.a += sign * value;
-            ++i;
-        } else if (hasNumber) {
-            rule.b += sign * value;
-        } else {
-            bad("bad expression " + text);
-        }
-    }
+    char var = 0;
+    if (!tabletext::parseLinear(text, "p", var, rule.a, rule.b))
+        bad("bad expression " + text);
     return rule;
 }
 

@@ -4,6 +4,7 @@
 // also shows that nothing leaks. QUILLON_SOAK_ROUNDS repeats the whole run (bench/README.md).
 #include "chartfile.h"
 #include "chartsurface.h"
+#include "../engine/enginetesthelp.h"
 #include "chartwindow.h"
 #include "mdiform1.h"
 #include "scriptedprompter.h"
@@ -28,22 +29,7 @@ namespace {
 
 constexpr int kCharts = 10;
 
-struct Slot {
-    int array;
-    int index;
-};
-
-std::vector<Slot> playable(const ChartModel& c)
-{
-    std::vector<Slot> out;
-    const ChartTemplate& t = c.chartTemplate();
-    for (size_t id = 0; id < t.arrays.size(); ++id)
-        if (t.isPlayerArray(static_cast<int>(id)))
-            for (int k : t.arrays[id].indices)
-                if (c.highlighted(static_cast<int>(id), k))
-                    out.push_back({static_cast<int>(id), k});
-    return out;
-}
+using Slot = test::Key;
 
 // The later-round player slots a press filled: where a correction has to clear.
 std::vector<Slot> filledBy(const ChartModel& before, const ChartModel& after)
@@ -109,7 +95,7 @@ protected:
     // the other button on every seat it filled, and recorded again for either player.
     void oneResult(ChartWindow* c, int step)
     {
-        const std::vector<Slot> lit = playable(c->model());
+        const std::vector<Slot> lit = test::highlightedSlots(c->model());
         const Slot s = lit[gen() % lit.size()];
         if (step % 5 == 0) {
             const ChartModel before = c->model();

@@ -8,6 +8,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quillon::test {
 
@@ -32,6 +33,19 @@ inline Key key(const ChartTemplate& t, const std::string& text)
     if (k.array < 0 || !t.array(k.array).has(k.index))
         throw std::invalid_argument(t.name + " has no slot " + text);
     return k;
+}
+
+// Every highlighted player slot, in writing order: the seats of the playable matches.
+inline std::vector<Key> highlightedSlots(const ChartModel& c)
+{
+    std::vector<Key> out;
+    const ChartTemplate& t = c.chartTemplate();
+    for (size_t id = 0; id < t.arrays.size(); ++id)
+        if (t.isPlayerArray(static_cast<int>(id)))
+            for (int k : t.arrays[id].indices)
+                if (c.highlighted(static_cast<int>(id), k))
+                    out.push_back({static_cast<int>(id), k});
+    return out;
 }
 
 inline std::string name(const ChartTemplate& t, int array, int index)

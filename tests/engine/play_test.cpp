@@ -13,23 +13,6 @@ using namespace quillon::test;
 
 namespace {
 
-struct Seat2 {
-    int array;
-    int index;
-};
-
-std::vector<Seat2> highlightedSlots(const ChartModel& c)
-{
-    std::vector<Seat2> out;
-    const ChartTemplate& t = c.chartTemplate();
-    for (size_t id = 0; id < t.arrays.size(); ++id)
-        if (t.isPlayerArray(static_cast<int>(id)))
-            for (int k : t.arrays[id].indices)
-                if (c.highlighted(static_cast<int>(id), k))
-                    out.push_back({static_cast<int>(id), k});
-    return out;
-}
-
 ChartModel drawn(const ChartTemplate& t, int players, std::mt19937_64& gen)
 {
     ChartModel c(t);
@@ -45,7 +28,7 @@ int playOut(ChartModel& c, std::mt19937_64& gen)
 {
     int presses = 0;
     for (auto lit = highlightedSlots(c); !lit.empty(); lit = highlightedSlots(c)) {
-        const Seat2 s = lit[std::uniform_int_distribution<size_t>(0, lit.size() - 1)(gen)];
+        const Key s = lit[std::uniform_int_distribution<size_t>(0, lit.size() - 1)(gen)];
         Advancement::press(c, s.array, s.index, Button::Left);
         if (++presses > 10000)
             break;
@@ -179,7 +162,7 @@ TEST(Play, RandomPressesStayInsideTheTemplateAndKeepTheCountTrue)
     std::mt19937_64 gen(77);
     for (const ChartTemplate& t : TemplateCatalog::all()) {
         SCOPED_TRACE(t.name);
-        std::vector<Seat2> slots;
+        std::vector<Key> slots;
         for (size_t id = 0; id < t.arrays.size(); ++id)
             if (t.isPlayerArray(static_cast<int>(id)))
                 for (int k : t.arrays[id].indices)
@@ -203,7 +186,7 @@ TEST(Play, RandomPressesStayInsideTheTemplateAndKeepTheCountTrue)
             const auto before = texts(c);
             ChartModel fresh(t);
             for (int i = 0; i < (start ? 800 : 300); ++i) {
-                const Seat2 s = slots[std::uniform_int_distribution<size_t>(0, slots.size() - 1)(gen)];
+                const Key s = slots[std::uniform_int_distribution<size_t>(0, slots.size() - 1)(gen)];
                 const Button b = gen() % 3 == 0 ? Button::Other : Button::Left;
                 const PressResult r = Advancement::press(c, s.array, s.index, b);
                 if (r.kind == PressResult::PlayerPopup) {
