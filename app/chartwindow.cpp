@@ -284,10 +284,8 @@ bool ChartWindow::closePrompt()
         m_closingConfirmed = true;
         return true;
     }
-    // The double and modified charts come to the front before they ask.
-    const std::string& name = m_model->chartTemplate().name;
-    const bool front = name == "frm16de" || name == "frm32de" || name == "frm16ms" || name == "frm32ms";
-    if (front) {
+    // Some templates bring their window to the front before they ask.
+    if (m_model->chartTemplate().frontBeforeClosePrompt) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             sub->mdiArea()->setActiveSubWindow(sub);
     }

@@ -89,6 +89,7 @@ struct ChartTemplate {
     int loserRounds = 0;
     int placeRows = 0;
     int statusDesc = 0;  // lblDesc index of the status label
+    bool frontBeforeClosePrompt = false;  // its window comes to the front before the close question
 
     std::vector<SlotArray> arrays;  // saved arrays in writing order, then the static ones
     std::vector<std::string> placeLabels;    // rows 1..R

@@ -235,6 +235,7 @@ struct TemplateRow {
     std::vector<const char*> noTable;  // arrays whose matches have no table label
     std::vector<const char*> noGames;  // arrays whose slots have no games label
     std::pair<const char*, int> numberFrom;  // array whose numbering restarts at a given number
+    bool frontBeforeClosePrompt = false;
 };
 
 std::vector<const char*> places(std::initializer_list<std::pair<const char*, int>> groups)
@@ -262,19 +263,19 @@ std::vector<TemplateRow> templateRows()
          nullptr, {}, {}, {nullptr, 0}},
         {"frm16de", "16 Player Double Elimination", "de", 16, 2, {8, 4, 2, 2, 1}, {8, 8, 4, 4, 2, 2, 1}, de16,
          {"Winner", "2nd", "3rd", "4th", "5th - 6th"}, expand({{0, 29}}), expand({{0, 22}}), expand({{0, 59}}),
-         24, 0, kRoutes16de, {}, {}, {nullptr, 0}},
+         24, 0, kRoutes16de, {}, {}, {nullptr, 0}, true},
         {"frm16ms", "16 Player Modified Single Elim", "ms", 16, 3, {8, 4, 4, 2, 1}, {8, 8, 4, 2}, se16,
          {"Winner", "2nd", "3rd-4th"}, expand({{0, 29}}, {1, 7, 8}), expand({{0, 22}}),
-         expand({{0, 1}, {8, 59}}), 20, 12, kRoutes16ms, {}, {}, {nullptr, 0}},
+         expand({{0, 1}, {8, 59}}), 20, 12, kRoutes16ms, {}, {}, {nullptr, 0}, true},
         {"frm32se", "32 Player Single Elimination", "se", 32, 4, {16, 8, 4, 2, 1}, {}, se32,
          {"Winner", "2nd", "3rd - 4th", "5th - 8th"}, expand({{0, 30}}), expand({{0, 31}}, {10}),
          expand({{0, 61}}), 25, 0, nullptr, {}, {}, {nullptr, 0}},
         {"frm32de", "32 Player Double Elimination", "de", 32, 5, {16, 8, 4, 2, 2, 1},
          {16, 16, 8, 8, 4, 4, 2, 2, 1}, de32, {"Winner", "2nd", "3rd", "4th", "5th-6th", "7th-8th"},
-         expand({{0, 61}}), expand({{0, 46}}), expand({{0, 123}}), 27, 0, kRoutes32de, {}, {}, {nullptr, 0}},
+         expand({{0, 61}}), expand({{0, 46}}), expand({{0, 123}}), 27, 0, kRoutes32de, {}, {}, {nullptr, 0}, true},
         {"frm32ms", "32 Player Modified Single Elim", "ms", 32, 6, {16, 8, 8, 4, 2, 1}, {16, 16, 8, 4}, se32,
          {"Winner", "2nd", "3rd-4th", "5th-8th"}, expand({{0, 61}}, {3, 4, 10, 11, 17, 23, 24}),
-         expand({{0, 46}}), expand({{0, 107}, {122, 123}}), 25, 13, kRoutes32ms, {}, {}, {nullptr, 0}},
+         expand({{0, 46}}), expand({{0, 107}, {122, 123}}), 25, 13, kRoutes32ms, {}, {}, {nullptr, 0}, true},
         {"frm64se", "64 Player Single Elimination", "se", 64, 7, {32, 16, 8, 4, 2, 1}, {}, se64,
          {"Winner", "2nd", "3rd - 4th", "5th - 8th", "9th - 12th"}, expand({{0, 62}}), expand({{0, 63}}, {1}),
          expand({{0, 125}}), 34, 0, nullptr, {}, {}, {nullptr, 0}},
@@ -342,6 +343,7 @@ ChartTemplate build(const TemplateRow& s)
     t.loserRounds = static_cast<int>(s.loserSizes.size());
     t.placeRows = static_cast<int>(s.placeLabels.size());
     t.statusDesc = s.statusDesc;
+    t.frontBeforeClosePrompt = s.frontBeforeClosePrompt;
     t.placeLabels.assign(s.placeLabels.begin(), s.placeLabels.end());
     t.columnHeaders.assign(s.headers.begin(), s.headers.end());
 
