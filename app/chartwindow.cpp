@@ -309,6 +309,8 @@ void ChartWindow::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+    // An answer holds for this one close only.
+    m_closingConfirmed = false;
 }
 
 void ChartWindow::resizeEvent(QResizeEvent* event)

@@ -54,6 +54,8 @@ public:
     void clickGamesLabel(int index);
     // The close prompt; false keeps the window open.
     bool closePrompt();
+    // Forgets an answer given for a close that did not happen.
+    void cancelClose() { m_closingConfirmed = false; }
     // Texts of the editable cells changed: the surface repaints and menus follow.
     void modelChanged();
     // Table count or location description changed: the Tables popup is rebuilt.

@@ -472,8 +472,11 @@ bool MDIForm1::OpenTourneyFile(const QString& path)
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
     // Every chart asks first; a Cancel anywhere keeps everything open.
-    for (ChartWindow* chart : charts()) {
+    const QList<ChartWindow*> all = charts();
+    for (ChartWindow* chart : all) {
         if (!chart->closePrompt()) {
+            for (ChartWindow* c : all)
+                c->cancelClose();
             event->ignore();
             return;
         }

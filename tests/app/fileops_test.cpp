@@ -319,3 +319,28 @@ TEST_F(FileOpsTest, DamagedFilesOpenAChartOrSayWhyAndNeverBringItDown)
         }
     }
 }
+
+TEST_F(FileOpsTest, CancelledExitLeavesEveryLaterCloseAsking)
+{
+    ChartWindow* first = main.newChartWindow("frm16se");
+    ChartWindow* second = main.newChartWindow("frm32se");
+    first->model().setDetail(Detail::TourneyName, "spring");
+    second->model().setDetail(Detail::TourneyName, "autumn");
+
+    // Exit: No for the first chart asked, Cancel at the second; both stay.
+    prompter.answers = {Answer::No, Answer::Cancel};
+    EXPECT_FALSE(main.close());
+    flushEvents();
+    ASSERT_EQ(main.charts().size(), 2);
+    EXPECT_TRUE(prompter.answers.empty());
+
+    // A new change in the chart answered No must still be asked about.
+    first->model().setDetail(Detail::Director, "Kim");
+    main.activateWindow();
+    first->parentWidget()->setFocus();
+    const size_t askedBefore = prompter.asked.size();
+    prompter.answers = {Answer::Cancel};
+    EXPECT_FALSE(first->parentWidget()->close());
+    EXPECT_EQ(prompter.asked.size(), askedBefore + 1);
+    EXPECT_EQ(main.charts().size(), 2);
+}
