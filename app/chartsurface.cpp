@@ -1,8 +1,8 @@
-#include "chartsurface.h"
+#include "app/chartsurface.h"
 
-#include "chartlayout.h"
-#include "chartpainter.h"
-#include "chartwindow.h"
+#include "engine/chartlayout.h"
+#include "render/chartpainter.h"
+#include "document/chartdocument.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,17 +28,16 @@ const char* const kDetailNames[kDetailCount] = {"txtPlayers", "txtTourneyName", 
 
 }  // namespace
 
-ChartSurface::ChartSurface(ChartWindow& chart) : QWidget(nullptr), m_chart(chart)
+ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_document(document)
 {
-    setObjectName("Picture1");
+    setObjectName("chartSurface");
     setMouseTracking(false);
-    const ChartModel& model = chart.model();
+    const ChartModel& model = document.model();
     const ChartTemplate& t = model.chartTemplate();
     for (int d = 0; d < kDetailCount; ++d) {
         QLineEdit* f = makeField(kDetailNames[d]);
         connect(f, &QLineEdit::textEdited, this, [this, d](const QString& s) {
-            m_chart.model().setDetail(static_cast<Detail>(d), s.toStdString());
-            emit m_chart.changed();
+            m_document.setDetail(static_cast<Detail>(d), s.toStdString());
         });
         m_details.push_back(f);
     }
@@ -46,12 +45,10 @@ ChartSurface::ChartSurface(ChartWindow& chart) : QWidget(nullptr), m_chart(chart
         QLineEdit* name = makeField(QStringLiteral("txtPlayerFinish(%1)").arg(row));
         QLineEdit* money = makeField(QStringLiteral("txtPayout(%1)").arg(row));
         connect(name, &QLineEdit::textEdited, this, [this, row](const QString& s) {
-            m_chart.model().setText(m_chart.model().chartTemplate().idFinish, row, s.toStdString());
-            emit m_chart.changed();
+            m_document.setPlace(row, s.toStdString());
         });
         connect(money, &QLineEdit::textEdited, this, [this, row](const QString& s) {
-            m_chart.model().setText(m_chart.model().chartTemplate().idPayout, row, s.toStdString());
-            emit m_chart.changed();
+            m_document.setPayout(row, s.toStdString());
         });
         // Entering a place-row field selects its whole text.
         name->installEventFilter(this);
@@ -63,8 +60,7 @@ ChartSurface::ChartSurface(ChartWindow& chart) : QWidget(nullptr), m_chart(chart
     connect(m_tableDesc, &QLineEdit::textChanged, this, [this](const QString& s) {
         if (m_syncing)
             return;
-        m_chart.model().setTableDesc(s.toStdString());
-        m_chart.tablesChanged();
+        m_document.setTableDescription(s.toStdString());
     });
     m_tables = new QComboBox(this);
     m_tables->setObjectName("cmbTables");
@@ -74,20 +70,23 @@ ChartSurface::ChartSurface(ChartWindow& chart) : QWidget(nullptr), m_chart(chart
     connect(m_tables, &QComboBox::currentTextChanged, this, [this](const QString& s) {
         if (m_syncing)
             return;
-        m_chart.model().setTables(s.toStdString());
-        m_chart.tablesChanged();
+        m_document.setTableCount(s.toStdString());
     });
     m_trackGames = new QCheckBox(this);
     m_trackGames->setObjectName("chkTrackGames");
     connect(m_trackGames, &QCheckBox::toggled, this, [this](bool on) {
         if (m_syncing)
             return;
-        m_chart.model().setTrackGames(on);
-        m_chart.ShowGamesLabels(on);
-        emit m_chart.changed();
+        m_document.setTrackGames(on);
     });
     syncFromModel();
     syncGeometry();
+    connect(&m_document, &ChartDocument::changed, this, [this] {
+        syncFromModel();
+        update();
+    });
+    connect(&m_document, &ChartDocument::coloursChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_document, &ChartDocument::geometryChanged, this, &ChartSurface::syncGeometry);
 }
 
 QLineEdit* ChartSurface::makeField(const QString& name)
@@ -101,7 +100,7 @@ QLineEdit* ChartSurface::makeField(const QString& name)
 void ChartSurface::syncFromModel()
 {
     m_syncing = true;
-    const ChartModel& model = m_chart.model();
+    const ChartModel& model = m_document.model();
     const ChartTemplate& t = model.chartTemplate();
     auto set = [](QLineEdit* f, const std::string& s) {
         const QString q = QString::fromStdString(s);
@@ -122,7 +121,7 @@ void ChartSurface::syncFromModel()
 
 void ChartSurface::syncGeometry()
 {
-    const ChartModel& model = m_chart.model();
+    const ChartModel& model = m_document.model();
     const ChartLayout& layout = model.layout();
     setFixedSize(ChartPainter::surfaceSize(model));
     const QFont font = chartFont(model.font(), this);
@@ -145,12 +144,12 @@ void ChartSurface::syncGeometry()
 
 int ChartSurface::scrollReferencePixels() const
 {
-    return twipsToPixels(static_cast<int>(m_chart.model().layout().scrollReference()));
+    return twipsToPixels(static_cast<int>(m_document.model().layout().scrollReference()));
 }
 
 int ChartSurface::scrollTargetPixels(int viewportWidth) const
 {
-    const ChartLayout& layout = m_chart.model().layout();
+    const ChartLayout& layout = m_document.model().layout();
     const int reference = scrollReferencePixels();
     const int right = std::max(layout.descriptionBox(EventDetailsBox).right(), layout.descriptionBox(PlaceTableBox).right());
     return std::max(0, std::min(twipsToPixels(right) + 8 - viewportWidth, reference));
@@ -158,7 +157,7 @@ int ChartSurface::scrollTargetPixels(int viewportWidth) const
 
 QPoint ChartSurface::slotCentre(int arrayId, int index) const
 {
-    return toPixels(m_chart.model().layout().rect(arrayId, index)).center();
+    return toPixels(m_document.model().layout().rect(arrayId, index)).center();
 }
 
 void ChartSurface::paintEvent(QPaintEvent* event)
@@ -166,12 +165,12 @@ void ChartSurface::paintEvent(QPaintEvent* event)
     QPainter p(this);
     PaintOptions options;
     options.exposed = event->rect();
-    ChartPainter::paint(p, m_chart.model(), options);
+    ChartPainter::paint(p, m_document.model(), options);
 }
 
 void ChartSurface::mousePressEvent(QMouseEvent* event)
 {
-    const ChartModel& model = m_chart.model();
+    const ChartModel& model = m_document.model();
     const ChartTemplate& t = model.chartTemplate();
     const QPoint at = event->position().toPoint() * kTwipsPerPixel;
     const ChartLayout::Hit hit = model.layout().hitTest(at.x(), at.y());
@@ -181,12 +180,12 @@ void ChartSurface::mousePressEvent(QMouseEvent* event)
     if (hit.arrayId == t.idTables) {
         // Hidden table labels (no tables) take no clicks.
         if (event->button() == Qt::LeftButton && model.tables() != "0")
-            m_chart.clickTableLabel(hit.index, global);
+            emit tableLabelClicked(hit.index, global);
     } else if (hit.arrayId == t.idGames) {
         if (event->button() == Qt::LeftButton)
-            m_chart.clickGamesLabel(hit.index);
+            emit gamesLabelClicked(hit.index);
     } else if (t.isPlayerArray(hit.arrayId)) {
-        m_chart.pressSlot(hit.arrayId, hit.index, event->button(), global);
+        emit slotPressed(hit.arrayId, hit.index, event->button(), global);
     }
 }
 
@@ -194,7 +193,7 @@ bool ChartSurface::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const ChartModel& model = m_chart.model();
+        const ChartModel& model = m_document.model();
         const QPoint at = help->pos() * kTwipsPerPixel;
         const ChartLayout::Hit hit = model.layout().hitTest(at.x(), at.y());
         const bool player = hit.type == ChartLayout::Hit::Slot && model.chartTemplate().isPlayerArray(hit.arrayId);

@@ -12,12 +12,12 @@ class QLineEdit;
 
 namespace quillon {
 
-class ChartWindow;
+class ChartDocument;
 
 class ChartSurface : public QWidget {
     Q_OBJECT
 public:
-    explicit ChartSurface(ChartWindow& chart);
+    explicit ChartSurface(ChartDocument& document);
 
     // Editable cells take the model's texts (after a load, a press, a popup choice).
     void syncFromModel();
@@ -38,7 +38,11 @@ public:
     // Centre of a slot in surface pixels, for tests and for popups.
     QPoint slotCentre(int arrayId, int index) const;
 
-    static QColor colour(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+signals:
+    // Clicks the window answers with its popups.
+    void slotPressed(int arrayId, int index, Qt::MouseButton button, const QPoint& globalPos);
+    void tableLabelClicked(int index, const QPoint& globalPos);
+    void gamesLabelClicked(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -49,7 +53,7 @@ protected:
 private:
     QLineEdit* makeField(const QString& name);
 
-    ChartWindow& m_chart;
+    ChartDocument& m_document;
     std::vector<QLineEdit*> m_details;
     std::vector<QLineEdit*> m_finish;
     std::vector<QLineEdit*> m_payout;

@@ -1,5 +1,5 @@
-#include "mdiform1.h"
-#include "startup.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     // Quillon's own; from a build tree the theme lookup finds nothing and Qt's default stays.
     QApplication::setDesktopFileName("app.quillon.Quillon");
     QApplication::setWindowIcon(QIcon::fromTheme("app.quillon.Quillon"));
-    quillon::MDIForm1 window;
+    quillon::MainWindow window;
     quillon::StartUp::run(window, QApplication::arguments().mid(1));
     return app.exec();
 }

@@ -1,9 +1,9 @@
-#include "startup.h"
+#include "app/startup.h"
 
-#include "frmintroform.h"
-#include "frmsplash.h"
-#include "mdiform1.h"
-#include "startupsettings.h"
+#include "app/welcomedialog.h"
+#include "app/splashscreen.h"
+#include "app/mainwindow.h"
+#include "app/startupsettings.h"
 
 #include <memory>
 
@@ -19,14 +19,14 @@ QString StartUp::commandLinePath(const QStringList& args)
     return path;
 }
 
-void StartUp::run(MDIForm1& main, const QStringList& args, Timing timing)
+void StartUp::run(MainWindow& main, const QStringList& args, Timing timing)
 {
     const QString path = commandLinePath(args);
     if (!path.isEmpty()) {
         // Shown before the chart opens so the chart window is laid out in the real frame.
         main.show();
-        main.OpenTourneyFile(path);
-        main.UpdateMenuState();
+        main.openFile(path);
+        main.updateActions();
         return;
     }
 
@@ -35,20 +35,20 @@ void StartUp::run(MDIForm1& main, const QStringList& args, Timing timing)
 
     if (splash) {
         // Owned here, not deleted on close: a key press may close it in the middle of run().
-        auto window = std::make_unique<FrmSplash>();
+        auto window = std::make_unique<SplashScreen>();
         window->run(main, timing.first, timing.second);
     }
 
     if (welcome) {
         main.setEnabled(true);
         main.show();
-        auto* dialog = new FrmIntroForm(main);
+        auto* dialog = new WelcomeDialog(main);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
         return;
     }
 
-    main.UpdateMenuState();
+    main.updateActions();
     main.show();
 }
 

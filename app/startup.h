@@ -8,7 +8,7 @@
 
 namespace quillon {
 
-class MDIForm1;
+class MainWindow;
 
 struct StartUpTiming {
     std::chrono::milliseconds first{500};    // splash alone
@@ -21,7 +21,7 @@ public:
 
     // `args` are the command-line arguments after the program name. Returns once the main
     // window is up; a welcome dialog, if shown, is still open (modal) at that point.
-    static void run(MDIForm1& main, const QStringList& args, Timing timing = {});
+    static void run(MainWindow& main, const QStringList& args, Timing timing = {});
 
     // All arguments joined by spaces form one path; one leading and one trailing double
     // quote are dropped. Empty when there is nothing left.

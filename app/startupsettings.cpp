@@ -1,4 +1,4 @@
-#include "startupsettings.h"
+#include "app/startupsettings.h"
 
 #include <QSettings>
 

@@ -1,8 +1,8 @@
 // Reading a tournament file far larger than any real one: 50 MB of slot lines of the
 // largest chart, from bytes in memory and from a file on disk.
-#include "chartfile.h"
-#include "templatecatalog.h"
-#include "tournamentfile.h"
+#include "persistence/chartfile.h"
+#include "engine/templatecatalog.h"
+#include "persistence/tournamentfile.h"
 
 #include <benchmark/benchmark.h>
 

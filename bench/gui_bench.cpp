@@ -1,13 +1,14 @@
 // Time to create and show a chart window, from a press to the repainted frame, and to open
 // a full 128-player double-elimination file into a shown window. Offscreen, one core.
-#include "chartfile.h"
-#include "chartsurface.h"
-#include "chartwindow.h"
-#include "draw.h"
-#include "mdiform1.h"
-#include "prompter.h"
-#include "recount.h"
-#include "templatecatalog.h"
+#include "persistence/chartfile.h"
+#include "app/chartsurface.h"
+#include "app/chartwindow.h"
+#include "engine/draw.h"
+#include "app/mainwindow.h"
+#include "tests/app/charthelpers.h"
+#include "ui/prompter.h"
+#include "engine/recount.h"
+#include "engine/templatecatalog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,7 @@ public:
     std::optional<ChartFont> pickFont(QWidget*, const ChartFont&) override { return {}; }
 };
 
-void closeAll(MDIForm1& main)
+void closeAll(MainWindow& main)
 {
     for (ChartWindow* c : main.charts())
         c->parentWidget()->close();
@@ -39,7 +40,7 @@ void closeAll(MDIForm1& main)
 
 void BM_CreateAndShowChart128de(benchmark::State& state)
 {
-    MDIForm1 main;
+    MainWindow main;
     main.resize(1280, 900);
     main.show();
     for (auto _ : state) {
@@ -54,16 +55,15 @@ BENCHMARK(BM_CreateAndShowChart128de)->Unit(benchmark::kMillisecond);
 
 void BM_PressToRepaintedFrame128de(benchmark::State& state)
 {
-    MDIForm1 main;
+    MainWindow main;
     main.resize(1280, 900);
     main.show();
     ChartWindow* c = main.newChartWindow("frm128de");
     QStringList names;
     for (int i = 1; i <= 128; ++i)
         names << QString("Player %1").arg(i);
-    c->UpdatePlayers(names);
-    Draw::draw(c->model(), DrawMode::Entered, [] { return 0.0; });
-    c->SetTourneyStarted();
+    setPlayers(*c, names);
+    c->document().start(DrawMode::Entered, [] { return 0.0; });
     const int idMain = c->model().chartTemplate().idMain;
     // What a window of this size shows of the chart: the frame a press repaints.
     const QRect view = c->surface().visibleRegion().boundingRect();
@@ -80,7 +80,7 @@ BENCHMARK(BM_PressToRepaintedFrame128de)->Unit(benchmark::kMillisecond);
 
 void BM_ChangeFont128de(benchmark::State& state)
 {
-    MDIForm1 main;
+    MainWindow main;
     main.resize(1280, 900);
     main.show();
     ChartWindow* c = main.newChartWindow("frm128de");
@@ -89,7 +89,7 @@ void BM_ChangeFont128de(benchmark::State& state)
     bool large = false;
     for (auto _ : state) {
         large = !large;
-        c->applyFont(large ? big : ChartFont{});
+        c->document().applyFont(large ? big : ChartFont{});
         c->surface().syncGeometry();
         ChartSurface& s = c->surface();
         benchmark::DoNotOptimize(s.grab(s.visibleRegion().boundingRect()));
@@ -100,7 +100,7 @@ BENCHMARK(BM_ChangeFont128de)->Unit(benchmark::kMillisecond);
 
 void BM_OpenFull128deFile(benchmark::State& state)
 {
-    MDIForm1 main;
+    MainWindow main;
     main.resize(1280, 900);
     main.show();
     ChartModel chart(*TemplateCatalog::byName("frm128de"));
@@ -112,7 +112,7 @@ void BM_OpenFull128deFile(benchmark::State& state)
     std::string error;
     ChartFile::save(chart, path, '.', error);
     for (auto _ : state) {
-        main.OpenTourneyFile(QString::fromStdString(path));
+        main.openFile(QString::fromStdString(path));
         ChartSurface& s = main.activeChart()->surface();
         benchmark::DoNotOptimize(s.grab(s.visibleRegion().boundingRect()));
         state.PauseTiming();

@@ -1,8 +1,9 @@
 // Time to export a full 128-player double-elimination chart: its picture as a JPEG file, and
 // its four printed pages as a PDF file through the printer. Offscreen, one core.
-#include "printlayout.h"
-#include "templatecatalog.h"
-#include "tournamentimage.h"
+#include "app/outputcommands.h"
+#include "render/printlayout.h"
+#include "engine/templatecatalog.h"
+#include "render/tournamentimage.h"
 
 #include <QDir>
 #include <QGuiApplication>

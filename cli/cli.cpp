@@ -1,17 +1,17 @@
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "payoutcommand.h"
+#include "cli/payoutcommand.h"
 
-#include "advancement.h"
-#include "byetext.h"
-#include "draw.h"
-#include "chartfile.h"
-#include "fileio.h"
-#include "printlayout.h"
-#include "templatecatalog.h"
-#include "textcodec.h"
-#include "tournamentfile.h"
-#include "tournamentimage.h"
+#include "engine/advancement.h"
+#include "engine/byetext.h"
+#include "engine/draw.h"
+#include "persistence/chartfile.h"
+#include "persistence/fileio.h"
+#include "render/printlayout.h"
+#include "engine/templatecatalog.h"
+#include "persistence/textcodec.h"
+#include "persistence/tournamentfile.h"
+#include "render/tournamentimage.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -608,7 +608,7 @@ int Cli::cmdExport(const std::vector<std::string>& args)
         const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
         writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-        if (!PrintLayout(*chart).PrintTourney(writer))
+        if (!PrintLayout(*chart).print(writer))
             return failed("cannot make the pages of " + out);
     }
     if (!fileio::writeAtomically(out, pdf.data().toStdString(), error))

@@ -1,7 +1,7 @@
-#include "payoutcommand.h"
+#include "cli/payoutcommand.h"
 
-#include "payoutcalculator.h"
-#include "payouttext.h"
+#include "payout/payoutcalculator.h"
+#include "payout/payouttext.h"
 
 #include <QLocale>
 

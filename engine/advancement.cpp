@@ -1,7 +1,7 @@
-#include "advancement.h"
+#include "engine/advancement.h"
 
-#include "byetext.h"
-#include "recount.h"
+#include "engine/byetext.h"
+#include "engine/recount.h"
 
 #include <map>
 #include <mutex>

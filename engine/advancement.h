@@ -1,8 +1,8 @@
 #pragma once
 // What one mouse press on a player slot does to a chart: the left button records a result,
 // any other button undoes one (or, on a first-round slot, asks for the Player popup).
-#include "chartmodel.h"
-#include "slottable.h"
+#include "engine/chartmodel.h"
+#include "engine/slottable.h"
 
 #include <string>
 #include <string_view>

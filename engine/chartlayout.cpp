@@ -1,4 +1,4 @@
-#include "chartlayout.h"
+#include "engine/chartlayout.h"
 
 #include <algorithm>
 #include <cctype>

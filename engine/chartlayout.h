@@ -1,7 +1,7 @@
 #pragma once
 // Where everything of one chart stands, in twips (1440 per inch). Each chart keeps its own
 // copy, since a font change rescales it.
-#include "charttemplate.h"
+#include "engine/charttemplate.h"
 
 #include <cstdint>
 #include <vector>

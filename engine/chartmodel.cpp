@@ -1,4 +1,4 @@
-#include "chartmodel.h"
+#include "engine/chartmodel.h"
 
 namespace quillon {
 namespace {

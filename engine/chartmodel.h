@@ -1,7 +1,7 @@
 #pragma once
 // The whole state of one chart: its slot store and its flags, fields, colours and font.
-#include "chartlayout.h"
-#include "charttemplate.h"
+#include "engine/chartlayout.h"
+#include "engine/charttemplate.h"
 
 #include <array>
 #include <cstdint>

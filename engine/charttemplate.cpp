@@ -1,4 +1,4 @@
-#include "charttemplate.h"
+#include "engine/charttemplate.h"
 
 namespace quillon {
 

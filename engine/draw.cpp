@@ -1,7 +1,7 @@
-#include "draw.h"
+#include "engine/draw.h"
 
-#include "byetext.h"
-#include "recount.h"
+#include "engine/byetext.h"
+#include "engine/recount.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 // The draw that fills the first round when a tournament starts, and the start itself.
-#include "chartmodel.h"
+#include "engine/chartmodel.h"
 
 #include <functional>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "recount.h"
+#include "engine/recount.h"
 
-#include "byetext.h"
-#include "slottable.h"
+#include "engine/byetext.h"
+#include "engine/slottable.h"
 
 #include <map>
 #include <mutex>

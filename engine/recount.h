@@ -1,7 +1,7 @@
 #pragma once
 // The two passes that follow every change to a started chart: the bye pass lets every
 // opponent of a "bye" through, the match count pass highlights and counts playable matches.
-#include "chartmodel.h"
+#include "engine/chartmodel.h"
 
 namespace quillon {
 

@@ -1,6 +1,6 @@
-#include "slottable.h"
+#include "engine/slottable.h"
 
-#include "tabletext.h"
+#include "engine/tabletext.h"
 
 #include <cctype>
 #include <stdexcept>

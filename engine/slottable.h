@@ -4,7 +4,7 @@
 // The left side picks the pressed slots of one array: (k) all, (3) one index, (1..16) a range,
 // (even) or (odd), optionally within a range: (even:2..8). The right side lists target slots; an index is linear in k (the pressed
 // index), p = ceil(k/2) or j = k/2, e.g. 10-2p, or a list picked by one of them: [j:2,1,4,3].
-#include "charttemplate.h"
+#include "engine/charttemplate.h"
 
 #include <string>
 #include <vector>

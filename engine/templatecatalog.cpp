@@ -1,7 +1,7 @@
-#include "templatecatalog.h"
+#include "engine/templatecatalog.h"
 
 #include <algorithm>
-#include "tabletext.h"
+#include "engine/tabletext.h"
 
 #include <cctype>
 #include <stdexcept>

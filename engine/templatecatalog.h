@@ -1,5 +1,5 @@
 #pragma once
-#include "charttemplate.h"
+#include "engine/charttemplate.h"
 
 #include <string_view>
 #include <vector>

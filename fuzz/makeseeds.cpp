@@ -1,11 +1,11 @@
 // Writes the fuzzer's starting files into a folder: each template saved part-way through a
 // tournament, the same charts in the older layout, and a few files with unusual but valid
 // content.
-#include "advancement.h"
-#include "draw.h"
-#include "templatecatalog.h"
-#include "textcodec.h"
-#include "tournamentfile.h"
+#include "engine/advancement.h"
+#include "engine/draw.h"
+#include "engine/templatecatalog.h"
+#include "persistence/textcodec.h"
+#include "persistence/tournamentfile.h"
 
 #include <fstream>
 #include <iostream>

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the file reader and the unsaved-changes test. Besides crashes,
 // leaks and undefined behaviour it stops on any chart the program would lose on the next
 // save: whatever opens must save to a file that opens again as the same chart.
-#include "templatecatalog.h"
-#include "tournamentfile.h"
+#include "engine/templatecatalog.h"
+#include "persistence/tournamentfile.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "payouttext.h"
+#include "payout/payouttext.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The calculator's numbers as the user reads and writes them, in a regional format.
-#include "payoutcalculator.h"
+#include "payout/payoutcalculator.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "chartfile.h"
+#include "persistence/chartfile.h"
 
-#include "fileio.h"
-#include "recount.h"
-#include "tournamentfile.h"
+#include "persistence/fileio.h"
+#include "engine/recount.h"
+#include "persistence/tournamentfile.h"
 
 namespace quillon {
 

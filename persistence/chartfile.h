@@ -1,6 +1,6 @@
 #pragma once
 // Opening and saving one chart by path, with messages fit to show a user.
-#include "chartmodel.h"
+#include "engine/chartmodel.h"
 
 #include <memory>
 #include <string>

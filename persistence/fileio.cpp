@@ -1,4 +1,4 @@
-#include "fileio.h"
+#include "persistence/fileio.h"
 
 #include <cerrno>
 #include <cstdio>

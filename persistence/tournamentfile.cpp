@@ -1,7 +1,7 @@
-#include "tournamentfile.h"
+#include "persistence/tournamentfile.h"
 
-#include "templatecatalog.h"
-#include "textcodec.h"
+#include "engine/templatecatalog.h"
+#include "persistence/textcodec.h"
 
 #include <algorithm>
 #include <charconv>

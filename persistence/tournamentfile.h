@@ -2,7 +2,7 @@
 // The .qln tournament file: writer of the current layout, reader of the current and the
 // older layout, and the unsaved-changes comparison. Pure functions over bytes; opening and
 // writing files is the caller's.
-#include "chartmodel.h"
+#include "engine/chartmodel.h"
 
 #include <memory>
 #include <optional>

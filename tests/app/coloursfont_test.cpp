@@ -1,11 +1,11 @@
-#include "cautoresize.h"
-#include "chartsurface.h"
-#include "chartwindow.h"
-#include "frmcolors.h"
-#include "mdiform1.h"
-#include "guitest.h"
-#include "chartpainter.h"
-#include "templatecatalog.h"
+#include "render/fontrescaler.h"
+#include "app/chartsurface.h"
+#include "app/chartwindow.h"
+#include "app/chartcolorsdialog.h"
+#include "app/mainwindow.h"
+#include "tests/app/guitest.h"
+#include "render/chartpainter.h"
+#include "engine/templatecatalog.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -21,17 +21,17 @@ namespace {
 
 class ColoursTest : public GuiTest {
 protected:
-    FrmColors* dialog() { return main.findChild<FrmColors*>("frmColors"); }
+    ChartColorsDialog* dialog() { return main.findChild<ChartColorsDialog*>("chartColorsDialog"); }
 };
 
 // Exact metrics per face, so ratios are known.
-std::optional<cAutoResize::Metrics> fakeMeasure(const ChartFont& f)
+std::optional<FontRescaler::Metrics> fakeMeasure(const ChartFont& f)
 {
     if (f.face == "Broken")
         return std::nullopt;
     if (f.face == "Double")
-        return cAutoResize::Metrics{26, 12};
-    return cAutoResize::Metrics{13, 6};  // the template font and any look-alike
+        return FontRescaler::Metrics{26, 12};
+    return FontRescaler::Metrics{13, 6};  // the template font and any look-alike
 }
 
 }  // namespace
@@ -40,19 +40,19 @@ TEST_F(ColoursTest, PreviewThenCancelOkOrCloseButton)
 {
     struct Case {
         const char* what;
-        void (*finish)(FrmColors&);
+        void (*finish)(ChartColorsDialog&);
         bool keeps;
     };
     const Case cases[] = {
-        {"Cancel restores", [](FrmColors& d) { d.cancel(); }, false},
-        {"OK keeps", [](FrmColors& d) { d.ok(); }, true},
-        {"close button keeps the preview", [](FrmColors& d) { d.close(); }, true},
+        {"Cancel restores", [](ChartColorsDialog& d) { d.cancel(); }, false},
+        {"OK keeps", [](ChartColorsDialog& d) { d.ok(); }, true},
+        {"close button keeps the preview", [](ChartColorsDialog& d) { d.close(); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ChartWindow* chart = main.newChartWindow("frm32de");
         main.showColours();
-        FrmColors* d = dialog();
+        ChartColorsDialog* d = dialog();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->windowTitle(), "Form1");
         EXPECT_EQ(d->swatches(), kNewChartColours);
@@ -86,11 +86,11 @@ TEST_F(ColoursTest, DialogKeepsActingOnItsOwnChart)
 {
     ChartWindow* first = main.newChartWindow("frm16se");
     main.showColours();
-    FrmColors* d = dialog();
+    ChartColorsDialog* d = dialog();
     ChartWindow* second = main.newChartWindow("frm16de");
     main.showColours();  // already open: only brought to the front
     EXPECT_EQ(dialog(), d);
-    EXPECT_EQ(d->chart(), first);
+    EXPECT_EQ(d->document(), &first->document());
     prompter.colours = {12345};
     d->pick(LocationFontColour);
     EXPECT_EQ(first->model().colours()[LocationFontColour], 12345);
@@ -113,25 +113,25 @@ TEST(AutoResize, RatiosOfOneChangeNothingAndDoublingDoublesEverything)
 {
     const ChartTemplate& t = *TemplateCatalog::byName("frm32de");
     ChartModel chart(t);
-    cAutoResize resize(fakeMeasure);
+    FontRescaler resize(fakeMeasure);
     int changes = 0;
-    resize.FontChanged = [&] { ++changes; };
-    ASSERT_EQ(resize.Init(chart), "OK");
-    ASSERT_EQ(resize.SetForm(chart, 0), "OK");
+    resize.onRescaled = [&] { ++changes; };
+    resize.init(chart);
+    ASSERT_EQ(resize.rescale(chart, 0), std::nullopt);
     EXPECT_EQ(changes, 1) << "raised even when nothing is rescaled";
     const ChartLayout before = chart.layout();
 
     ChartFont lookalike;
     lookalike.face = "Same Cell";
     chart.setFont(lookalike);
-    ASSERT_EQ(resize.SetForm(chart, 0), "OK");
+    ASSERT_EQ(resize.rescale(chart, 0), std::nullopt);
     EXPECT_EQ(chart.layout().width(), before.width());
     EXPECT_EQ(chart.layout().rect(t.idMain, 5), before.rect(t.idMain, 5));
 
     ChartFont twice;
     twice.face = "Double";
     chart.setFont(twice);
-    ASSERT_EQ(resize.SetForm(chart, 0), "OK");
+    ASSERT_EQ(resize.rescale(chart, 0), std::nullopt);
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(chart.layout().width(), before.width() * 2);
     EXPECT_EQ(chart.layout().height(), before.height() * 2);
@@ -153,52 +153,52 @@ TEST(AutoResize, LeftMarginStaysAndMeasurementFailuresAreReported)
 {
     const ChartTemplate& t = *TemplateCatalog::byName("frm16se");
     ChartModel chart(t);
-    cAutoResize resize(fakeMeasure);
-    resize.Init(chart);
+    FontRescaler resize(fakeMeasure);
+    resize.init(chart);
     const int margin = chart.layout().rect(t.idMain, 1).left;
     ChartFont twice;
     twice.face = "Double";
     chart.setFont(twice);
-    ASSERT_EQ(resize.SetForm(chart, margin), "OK");
+    ASSERT_EQ(resize.rescale(chart, margin), std::nullopt);
     EXPECT_EQ(chart.layout().rect(t.idMain, 1).left, margin);
     EXPECT_NE(chart.layout().rect(t.idWinner[1], 1).left, margin);
 
     ChartFont broken;
     broken.face = "Broken";
     chart.setFont(broken);
-    EXPECT_EQ(resize.SetForm(chart, 0), kFontChangeError);
-    EXPECT_EQ(resize.GetOldFontInfo(chart), kFontChangeError);
+    EXPECT_EQ(resize.rescale(chart, 0), FontRescaler::Problem(kFontChangeError));
+    EXPECT_EQ(resize.measureCurrent(chart), FontRescaler::Problem(kFontChangeError));
 }
 
 TEST_F(ColoursTest, ChangeFontPresetCancelAndScrollUpdate)
 {
     ChartWindow* se64 = main.newChartWindow("frm64se");
     prompter.fonts = {std::nullopt};
-    se64->ChangeFont();
+    main.changeFont(*se64);
     EXPECT_EQ(prompter.fontPresets.back().face, "") << "from a 64-player single chart: no face";
 
     ChartWindow* chart = main.newChartWindow("frm32de");
     const ChartLayout before = chart->model().layout();
     prompter.fonts = {std::nullopt};
-    chart->ChangeFont();
+    main.changeFont(*chart);
     EXPECT_EQ(prompter.fontPresets.back().face, "Small Fonts");
     EXPECT_FLOAT_EQ(prompter.fontPresets.back().size, 7.0f);
     EXPECT_EQ(chart->model().font(), ChartFont{}) << "cancel changes nothing";
     EXPECT_EQ(chart->model().layout().width(), before.width());
 
-    auto* timer = chart->findChild<QTimer*>("Timer1");
+    auto* timer = chart->findChild<QTimer*>("scrollTimer");
     ASSERT_NE(timer, nullptr);
     QTest::qWait(20);
     ASSERT_FALSE(timer->isActive());
     ChartFont big{"DejaVu Sans", 14.0f};
     prompter.fonts = {big};
-    chart->ChangeFont();
+    main.changeFont(*chart);
     EXPECT_EQ(chart->model().font(), big);
     EXPECT_GT(chart->model().layout().width(), before.width() * 3 / 2);
     EXPECT_TRUE(timer->isActive()) << "the scroll update follows every completed change";
     EXPECT_EQ(chart->surface().width(), ChartPainter::surfaceSize(chart->model()).width());
 
     prompter.fonts = {std::nullopt};
-    se64->ChangeFont();
+    main.changeFont(*se64);
     EXPECT_EQ(prompter.fontPresets.back(), big) << "later openings show the last font chosen";
 }

@@ -1,11 +1,11 @@
-#include "chartfile.h"
-#include "chartsurface.h"
-#include "chartwindow.h"
-#include "fileio.h"
-#include "mdiform1.h"
-#include "guitest.h"
-#include "templatecatalog.h"
-#include "tournamentfile.h"
+#include "persistence/chartfile.h"
+#include "app/chartsurface.h"
+#include "app/chartwindow.h"
+#include "persistence/fileio.h"
+#include "app/mainwindow.h"
+#include "tests/app/guitest.h"
+#include "engine/templatecatalog.h"
+#include "persistence/tournamentfile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,14 +52,14 @@ TEST_F(FileOpsTest, EveryTemplateSavesAndReopensAsItWas)
         QStringList names;
         for (int i = 1; i <= t.playerCount; ++i)
             names << QString("Player %1").arg(i);
-        c->UpdatePlayers(names);
+        setPlayers(*c, names);
         c->surface().detailField(static_cast<int>(Detail::TourneyName))->setText("Spring = Open");
         emit c->surface().detailField(static_cast<int>(Detail::TourneyName))->textEdited("Spring = Open");
         c->surface().trackGamesBox()->setChecked(true);
         c->surface().tablesBox()->setCurrentText("12");
         c->surface().tableDescField()->setText("Court");
         prompter.answers = {Answer::No};
-        c->StartTourney();
+        main.startTournament(*c);
         c->pressSlot(t.idMain, 2, Qt::LeftButton, QPoint());
         ColourSet colours = c->model().colours();
         colours[BackgroundColour] = 16777215;
@@ -68,19 +68,20 @@ TEST_F(FileOpsTest, EveryTemplateSavesAndReopensAsItWas)
         font.face = "DejaVu Serif";
         font.size = 9.0f;
         font.bold = true;
-        c->FontFromSavedFile(font);
+        c->model().setFont(font);
+        c->document().fontRescaler().rescale(c->model(), 0);  // as a file saved with it opens
         const QString file = path((t.name + ".qln").c_str());
         prompter.fileNames = {file};
-        main.SaveTourney(*c);
-        ASSERT_EQ(c->GetFileName(), file);
+        main.save(*c);
+        ASSERT_EQ(c->document().fileName(), file);
         EXPECT_FALSE(changed(c));
 
-        ASSERT_TRUE(main.OpenTourneyFile(file));
+        ASSERT_TRUE(main.openFile(file));
         ChartWindow* back = main.activeChart();
         ASSERT_NE(back, c);
         EXPECT_EQ(back->windowTitle(), QString::fromStdString(t.name));
         EXPECT_EQ(back->model().detail(Detail::TourneyName), "Spring = Open");
-        EXPECT_TRUE(back->HasTourneyStarted());
+        EXPECT_TRUE(back->document().isStarted());
         EXPECT_TRUE(back->surface().trackGamesBox()->isChecked());
         EXPECT_EQ(back->surface().tablesBox()->currentText(), "12");
         EXPECT_EQ(back->model().tableDesc(), "Table");
@@ -90,7 +91,7 @@ TEST_F(FileOpsTest, EveryTemplateSavesAndReopensAsItWas)
         EXPECT_EQ(back->model().matches(), c->model().matches()) << "recounted on opening";
         EXPECT_EQ(back->model().layout().width(), c->model().layout().width()) << "rescaled to the stored font";
         EXPECT_FALSE(changed(back));
-        EXPECT_FALSE(main.action("mnuStart")->isEnabled());
+        EXPECT_FALSE(main.action("actionStart")->isEnabled());
     }
 }
 
@@ -98,7 +99,7 @@ TEST_F(FileOpsTest, ChangesAfterASaveAreSeen)
 {
     ChartWindow* c = main.newChartWindow("frm32de");
     prompter.fileNames = {path("x.qln")};
-    main.SaveTourney(*c);
+    main.save(*c);
     ASSERT_FALSE(changed(c));
     c->surface().trackGamesBox()->setChecked(true);
     EXPECT_TRUE(changed(c));
@@ -108,7 +109,7 @@ TEST_F(FileOpsTest, ChangesAfterASaveAreSeen)
     EXPECT_TRUE(changed(c));
     c->surface().tablesBox()->setCurrentText("0");
     prompter.fonts = {ChartFont{"DejaVu Sans", 12.0f}};
-    c->ChangeFont();
+    main.changeFont(*c);
     EXPECT_TRUE(changed(c)) << "a font change is not lost on close";
 }
 
@@ -116,13 +117,13 @@ TEST_F(FileOpsTest, SaveAsWritesWhatSaveWrites)
 {
     ChartWindow* c = main.newChartWindow("frm16ms");
     prompter.fileNames = {path("a.qln")};
-    main.SaveTourney(*c);
+    main.save(*c);
     prompter.fileNames = {path("b.qln")};
-    main.SaveTourneyAs(*c);
+    main.saveAs(*c);
     EXPECT_EQ(bytes(path("a.qln")), bytes(path("b.qln")));
     EXPECT_EQ(c->windowTitle(), "b");
     const size_t asked = prompter.asked.size();
-    main.SaveTourney(*c);  // has a name: no dialog
+    main.save(*c);  // has a name: no dialog
     EXPECT_EQ(prompter.asked.size(), asked);
 }
 
@@ -136,25 +137,25 @@ TEST_F(FileOpsTest, OverwriteQuestion)
 
     prompter.fileNames = {path("old.qln"), path("other.qln")};
     prompter.answers = {Answer::No};
-    main.SaveTourneyAs(*c);
+    main.saveAs(*c);
     EXPECT_EQ(prompter.asked[1].text, "This file exists. Do you want to overwrite it?");
-    EXPECT_EQ(c->GetFileName(), path("other.qln")) << "No shows the dialog again";
+    EXPECT_EQ(c->document().fileName(), path("other.qln")) << "No shows the dialog again";
     EXPECT_EQ(bytes(path("old.qln")), "keep me");
 
     prompter.fileNames = {path("old.qln")};
     prompter.answers = {Answer::Cancel};
-    main.SaveTourneyAs(*c);
+    main.saveAs(*c);
     EXPECT_EQ(bytes(path("old.qln")), "keep me");
-    EXPECT_EQ(c->GetFileName(), path("other.qln"));
+    EXPECT_EQ(c->document().fileName(), path("other.qln"));
 
     prompter.fileNames = {path("old.qln")};
     prompter.answers = {Answer::Yes};
-    main.SaveTourneyAs(*c);
+    main.saveAs(*c);
     EXPECT_TRUE(bytes(path("old.qln")).startsWith("2.0\r\n"));
 
     prompter.fileNames = {QString()};  // dialog cancelled
-    main.SaveTourneyAs(*c);
-    EXPECT_EQ(c->GetFileName(), path("old.qln"));
+    main.saveAs(*c);
+    EXPECT_EQ(c->document().fileName(), path("old.qln"));
 }
 
 TEST_F(FileOpsTest, ClosePromptYesSavesAndCancelledSaveKeepsTheWindow)
@@ -177,9 +178,9 @@ TEST_F(FileOpsTest, FailedSaveKeepsTheOldFileTellsAndKeepsTheWindow)
 {
     ChartWindow* c = main.newChartWindow("frm16se");
     prompter.fileNames = {path("cup.qln")};
-    main.SaveTourney(*c);
+    main.save(*c);
     const QByteArray before = bytes(path("cup.qln"));
-    c->UpdatePlayers({"Changed"});
+    setPlayers(*c, {"Changed"});
     for (fileio::Step step : {fileio::Step::Create, fileio::Step::Write, fileio::Step::Sync, fileio::Step::Close,
                               fileio::Step::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
@@ -192,13 +193,13 @@ TEST_F(FileOpsTest, FailedSaveKeepsTheOldFileTellsAndKeepsTheWindow)
         EXPECT_TRUE(prompter.asked[1].text.contains("cup.qln"));
         EXPECT_TRUE(prompter.asked[1].text.contains("No space left on device"));
         EXPECT_EQ(bytes(path("cup.qln")), before);
-        EXPECT_EQ(c->GetFileName(), path("cup.qln"));
+        EXPECT_EQ(c->document().fileName(), path("cup.qln"));
     }
     // A failed Save As keeps the name the chart had.
     fileio::setFaultInjector([](fileio::Step s) { return s == fileio::Step::Rename ? EACCES : 0; });
     prompter.fileNames = {path("new.qln")};
-    main.SaveTourneyAs(*c);
-    EXPECT_EQ(c->GetFileName(), path("cup.qln"));
+    main.saveAs(*c);
+    EXPECT_EQ(c->document().fileName(), path("cup.qln"));
     EXPECT_FALSE(QFile::exists(path("new.qln")));
 }
 
@@ -209,14 +210,14 @@ TEST_F(FileOpsTest, BrokenFileOpensNothingAndSaysWhy)
     f.write("2.0\r\nse\r\n24\r\n");
     f.close();
     prompter.fileNames = {path("broken.qln")};
-    main.OpenTourney();
+    main.open();
     EXPECT_TRUE(main.charts().isEmpty());
     ASSERT_EQ(prompter.asked.size(), 2u);
     EXPECT_EQ(prompter.asked[1].title, "Quillon");
     EXPECT_TRUE(prompter.asked[1].text.contains("broken.qln"));
     EXPECT_TRUE(prompter.asked[1].text.contains("line 3"));
     prompter.fileNames = {QString()};
-    main.OpenTourney();  // nothing chosen: nothing happens
+    main.open();  // nothing chosen: nothing happens
     EXPECT_EQ(prompter.asked.size(), 3u);
 }
 
@@ -224,9 +225,9 @@ TEST_F(FileOpsTest, SameFileTwiceGivesTwoWindows)
 {
     ChartWindow* c = main.newChartWindow("frm16se");
     prompter.fileNames = {path("twice.qln")};
-    main.SaveTourney(*c);
-    ASSERT_TRUE(main.OpenTourneyFile(path("twice.qln")));
-    ASSERT_TRUE(main.OpenTourneyFile(path("twice.qln")));
+    main.save(*c);
+    ASSERT_TRUE(main.openFile(path("twice.qln")));
+    ASSERT_TRUE(main.openFile(path("twice.qln")));
     EXPECT_EQ(main.charts().size(), 3);
 }
 
@@ -250,12 +251,12 @@ TEST_F(FileOpsTest, FileThatVanishesBeforeReadingOpensNothingAndSaysWhy)
 {
     ChartWindow* c = main.newChartWindow("frm32se");
     prompter.fileNames = {path("gone.qln")};
-    main.SaveTourney(*c);
+    main.save(*c);
     ASSERT_TRUE(QFile::exists(path("gone.qln")));
     {
         VanishingPrompter vanishing;
         vanishing.fileNames = {path("gone.qln")};
-        main.OpenTourney();
+        main.open();
         EXPECT_EQ(main.charts().size(), 1);
         ASSERT_EQ(vanishing.asked.size(), 2u);
         EXPECT_TRUE(vanishing.asked[1].text.contains("gone.qln"));
@@ -273,7 +274,7 @@ TEST_F(FileOpsTest, DamagedFilesOpenAChartOrSayWhyAndNeverBringItDown)
 {
     ChartWindow* c = main.newChartWindow("frm128de");
     prompter.fileNames = {path("good.qln")};
-    main.SaveTourney(*c);
+    main.save(*c);
     const QByteArray good = bytes(path("good.qln"));
     std::mt19937 rng(11);
     QByteArray random(64 * 1024, '\0');
@@ -304,7 +305,7 @@ TEST_F(FileOpsTest, DamagedFilesOpenAChartOrSayWhyAndNeverBringItDown)
         f.close();
         const int before = main.charts().size();
         prompter.asked.clear();
-        EXPECT_EQ(main.OpenTourneyFile(path("damaged.qln")), k.opens);
+        EXPECT_EQ(main.openFile(path("damaged.qln")), k.opens);
         if (k.opens) {
             ASSERT_EQ(main.charts().size(), before + 1);
             ChartWindow* opened = main.activeChart();

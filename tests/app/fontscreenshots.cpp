@@ -1,11 +1,12 @@
 // Pictures of one 32-player double-elimination chart in its template font, at a font twice
 // as large, and in a dark-on-light colour set: fontscreenshots OUTDIR
-#include "chartpainter.h"
-#include "chartsurface.h"
-#include "chartwindow.h"
-#include "draw.h"
-#include "frmcolors.h"
-#include "mdiform1.h"
+#include "render/chartpainter.h"
+#include "app/chartsurface.h"
+#include "app/chartwindow.h"
+#include "engine/draw.h"
+#include "app/chartcolorsdialog.h"
+#include "app/mainwindow.h"
+#include "tests/app/charthelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? argv[1] : ".");
-    MDIForm1 main;
+    MainWindow main;
     main.show();
     ChartWindow* c = main.newChartWindow("frm32de");
     const char* first[] = {"Ann", "Bob", "Cid", "Dan", "Eve", "Fay", "Gus", "Hal", "Ivy", "Jo"};
@@ -40,25 +41,24 @@ int main(int argc, char** argv)
     QStringList names;
     for (int i = 0; i < 28; ++i)
         names << QString("%1 %2").arg(first[i % 10], last[i / 10 + i % 3]);
-    c->UpdatePlayers(names);
+    setPlayers(*c, names);
     c->model().setDetail(Detail::TourneyName, "Spring Open");
     c->model().setDetail(Detail::Players, "28");
-    Draw::draw(c->model(), DrawMode::Entered, [] { return 0.0; });
-    c->SetTourneyStarted();
+    c->document().start(DrawMode::Entered, [] { return 0.0; });
     for (int k : {1, 3, 6, 7, 10})
         c->pressSlot(c->model().chartTemplate().idMain, k, Qt::LeftButton, QPoint());
-    c->modelChanged();
+    c->document().modelEdited();
     save(*c, out.filePath("font-template.png"));
 
     ChartFont twice = c->model().font();
     twice.size *= 2;
-    c->applyFont(twice);
-    c->modelChanged();
+    c->document().applyFont(twice);
+    c->document().modelEdited();
     save(*c, out.filePath("font-double.png"));
 
-    c->applyFont(ChartFont{});
-    FrmColors::ApplyColourSet(*c, ChartPainter::printColours());
-    c->modelChanged();
+    c->document().applyFont(ChartFont{});
+    c->document().setColours(ChartPainter::printColours());
+    c->document().modelEdited();
     save(*c, out.filePath("colours-light.png"));
     return 0;
 }

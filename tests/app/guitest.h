@@ -1,8 +1,9 @@
 #pragma once
 // A main window with a scripted prompter; every chart is closed unsaved at the end.
-#include "chartwindow.h"
-#include "mdiform1.h"
-#include "scriptedprompter.h"
+#include "app/chartwindow.h"
+#include "app/mainwindow.h"
+#include "tests/app/charthelpers.h"
+#include "tests/app/scriptedprompter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace quillon {
 class GuiTest : public ::testing::Test {
 protected:
     ScriptedPrompter prompter;
-    MDIForm1 main;
+    MainWindow main;
 
     void TearDown() override
     {

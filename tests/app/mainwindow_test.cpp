@@ -1,8 +1,8 @@
-#include "chartsurface.h"
-#include "chartwindow.h"
-#include "mdiform1.h"
-#include "guitest.h"
-#include "outputcommands.h"
+#include "app/chartsurface.h"
+#include "app/chartwindow.h"
+#include "app/mainwindow.h"
+#include "tests/app/guitest.h"
+#include "app/outputcommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -35,9 +37,9 @@ protected:
     ChartWindow* started(const char* templ, const QStringList& names)
     {
         ChartWindow* c = fresh(templ);
-        c->UpdatePlayers(names);
+        setPlayers(*c, names);
         prompter.answers.push_back(Answer::No);  // do not randomize
-        c->StartTourney();
+        main.startTournament(*c);
         return c;
     }
 
@@ -61,10 +63,10 @@ TEST_F(MainWindowTest, UntitledCaptionsTakeTheFirstFreeNumber)
 
     // A chart saved as Untitled3.qln occupies Untitled3.
     QTemporaryDir dir;
-    b->SetFileName(dir.filePath("Untitled3.qln"));
-    EXPECT_EQ(main.NextUntitledCaption(), "Untitled2");
-    b->SetFileName(dir.filePath("Untitled2.qln"));
-    EXPECT_EQ(main.NextUntitledCaption(), "Untitled3");
+    b->document().setFileName(dir.filePath("Untitled3.qln"));
+    EXPECT_EQ(main.nextUntitledCaption(), "Untitled2");
+    b->document().setFileName(dir.filePath("Untitled2.qln"));
+    EXPECT_EQ(main.nextUntitledCaption(), "Untitled3");
 }
 
 TEST_F(MainWindowTest, CaptionIsTheFilePartWithoutExtension)
@@ -74,36 +76,44 @@ TEST_F(MainWindowTest, CaptionIsTheFilePartWithoutExtension)
         {"/home/td/cups/Winter.qln", "Winter"},          {"/mixed\\dirs/x.y", "x"},  {"noext", "noext"},
     };
     for (auto [path, caption] : cases)
-        EXPECT_EQ(ChartWindow::captionFor(path), caption) << path;
+        EXPECT_EQ(ChartDocument::captionFor(path), caption) << path;
 }
 
 TEST_F(MainWindowTest, MenuStateFollowsTheActiveChart)
 {
-    const char* chartCommands[] = {"mnuClose", "mnuSave", "mnuSaveAs", "mnuCTI", "mnuPrint", "mnuPlayers",
-                                   "mnuColors", "mnuChangeFont", "Save", "Print", "Players"};
-    const char* always[] = {"mnuNew", "mnuOpen", "mnuExit", "mnuPayout", "mnuOptions", "mnuContents",
-                            "mnuAbout", "New", "Open"};
+    const char* chartCommands[] = {"actionClose", "actionSave", "actionSaveAs", "actionCreateImage", "actionPrint", "actionPlayers",
+                                   "actionColours", "actionChangeFont"};
+    const char* always[] = {"actionNew", "actionOpen", "actionExit", "actionPayout", "actionOptions", "actionHelpContents",
+                            "actionAbout"};
     for (const char* n : chartCommands)
         EXPECT_FALSE(enabled(n)) << n;
-    EXPECT_FALSE(enabled("mnuStart"));
-    EXPECT_FALSE(enabled("Start Tourney"));
+    EXPECT_FALSE(enabled("actionStart"));
     for (const char* n : always)
         EXPECT_TRUE(enabled(n)) << n;
 
     ChartWindow* a = fresh("frm16se");
     for (const char* n : chartCommands)
         EXPECT_TRUE(enabled(n)) << n;
-    EXPECT_TRUE(enabled("mnuStart"));
-    EXPECT_TRUE(enabled("Start Tourney"));
+    EXPECT_TRUE(enabled("actionStart"));
 
     prompter.answers.push_back(Answer::No);
-    a->StartTourney();
-    EXPECT_FALSE(enabled("mnuStart"));
-    EXPECT_FALSE(enabled("Start Tourney"));
-    EXPECT_TRUE(enabled("mnuSave"));
+    main.startTournament(*a);
+    EXPECT_FALSE(enabled("actionStart"));
+    EXPECT_TRUE(enabled("actionSave"));
 
     fresh("frm16de");  // not started: Start is back
-    EXPECT_TRUE(enabled("mnuStart"));
+    EXPECT_TRUE(enabled("actionStart"));
+
+    // The toolbar's buttons are the menus' actions, so they can never disagree.
+    auto* toolbar = main.findChild<QToolBar*>("mainToolBar");
+    ASSERT_NE(toolbar, nullptr);
+    QStringList onToolbar;
+    for (QAction* a : toolbar->actions())
+        if (!a->isSeparator()) {
+            onToolbar << a->objectName();
+            EXPECT_EQ(a, main.action(a->objectName()));
+        }
+    EXPECT_EQ(onToolbar, (QStringList{"actionNew", "actionOpen", "actionSave", "actionPrint", "actionPlayers", "actionStart"}));
 }
 
 TEST_F(MainWindowTest, TablesPopupCaptionsAndChoices)
@@ -111,9 +121,9 @@ TEST_F(MainWindowTest, TablesPopupCaptionsAndChoices)
     ChartWindow* c = fresh("frm16se");
     c->surface().tableDescField()->setText("Court");
     c->surface().tablesBox()->setCurrentText("2");
-    EXPECT_EQ(main.tableItems(), (QStringList{"*@*", "Court 1", "Court 2"}));
+    EXPECT_EQ(c->document().tableItems(), (QStringList{"*@*", "Court 1", "Court 2"}));
     c->surface().tableDescField()->setText("");
-    EXPECT_EQ(main.tableItems(), (QStringList{"*@*", " 1", " 2"}));
+    EXPECT_EQ(c->document().tableItems(), (QStringList{"*@*", " 1", " 2"}));
 
     prompter.popups = {2};  // " 2"
     c->clickTableLabel(4, QPoint());
@@ -124,7 +134,6 @@ TEST_F(MainWindowTest, TablesPopupCaptionsAndChoices)
     prompter.popups = {0};
     c->clickTableLabel(4, QPoint());
     EXPECT_EQ(text(c, "lblTables", 4), "*@*");
-    EXPECT_EQ(main.tableNum(), 0);
     EXPECT_EQ(c->model().tables(), "2");
 }
 
@@ -158,13 +167,12 @@ TEST_F(MainWindowTest, PlayerPopupRenamesRemovesAndNormalisesByes)
     prompter.popups = {-1};
     c->pressSlot(main_, 1, Qt::RightButton, QPoint());
     EXPECT_EQ(text(c, "lblMain", 1), "Zoë");
-    EXPECT_EQ(main.changedPlayerName(), "");
 }
 
 TEST_F(MainWindowTest, PressesDoNothingBeforeTheStart)
 {
     ChartWindow* c = fresh("frm16se");
-    c->UpdatePlayers({"A", "B"});
+    setPlayers(*c, {"A", "B"});
     c->pressSlot(id(c, "lblMain"), 1, Qt::LeftButton, QPoint());
     c->pressSlot(id(c, "lblMain"), 1, Qt::RightButton, QPoint());  // no popup either
     EXPECT_EQ(text(c, "lblWinner1", 1), "");
@@ -179,30 +187,30 @@ TEST_F(MainWindowTest, PressesDoNothingBeforeTheStart)
 TEST_F(MainWindowTest, StartQuestions)
 {
     ChartWindow* c = fresh("frm16se");
-    c->UpdatePlayers({"A", "B", "C"});
+    setPlayers(*c, {"A", "B", "C"});
     prompter.answers = {Answer::Cancel};
-    c->StartTourney();
-    EXPECT_FALSE(c->HasTourneyStarted());
+    main.startTournament(*c);
+    EXPECT_FALSE(c->document().isStarted());
     EXPECT_EQ(c->model().statusText(), "Tourney Not Started");
     EXPECT_EQ(prompter.asked.back().text, "Would you like to randomize the players?");
     EXPECT_EQ(prompter.asked.back().title, "Quillon");
 
     c->model().setIsSeeded(1);
     prompter.answers = {Answer::No};
-    c->StartTourney();
-    EXPECT_FALSE(c->HasTourneyStarted());
+    main.startTournament(*c);
+    EXPECT_FALSE(c->document().isStarted());
     EXPECT_EQ(prompter.asked.back().text, "You are about to start your seeded tournament. Continue?");
 
     c->model().setIsSeeded(0);
     prompter.answers = {Answer::No};
-    c->StartTourney();
-    EXPECT_TRUE(c->HasTourneyStarted());
+    main.startTournament(*c);
+    EXPECT_TRUE(c->document().isStarted());
     EXPECT_EQ(c->model().statusText(), "Tournament Started");
     EXPECT_EQ(text(c, "lblMain", 1), "A");  // entered order
     EXPECT_EQ(text(c, "lblMain", 16), "bye");
 
     const size_t asked = prompter.asked.size();
-    c->StartTourney();  // started: no question at all
+    main.startTournament(*c);  // started: no question at all
     EXPECT_EQ(prompter.asked.size(), asked);
 }
 
@@ -255,7 +263,7 @@ TEST_F(MainWindowTest, ClosePromptNoAndCancel)
     EXPECT_TRUE(c->parentWidget()->close());
     flushEvents();
     EXPECT_TRUE(main.charts().isEmpty());
-    EXPECT_FALSE(enabled("mnuClose"));
+    EXPECT_FALSE(enabled("actionClose"));
 }
 
 TEST_F(MainWindowTest, ExitAsksEveryChartAndCancelKeepsAllOpen)
@@ -274,7 +282,7 @@ TEST_F(MainWindowTest, SavedUnchangedChartClosesWithoutAQuestion)
     QTemporaryDir dir;
     ChartWindow* c = fresh("frm16se");
     prompter.fileNames = {dir.filePath("cup.qln")};
-    main.SaveTourney(*c);
+    main.save(*c);
     EXPECT_EQ(c->windowTitle(), "cup");
     const size_t asked = prompter.asked.size();
     EXPECT_TRUE(c->parentWidget()->close());
@@ -284,7 +292,7 @@ TEST_F(MainWindowTest, SavedUnchangedChartClosesWithoutAQuestion)
 TEST_F(MainWindowTest, NewTournamentDialogOffersTenTemplates)
 {
     main.showNewTournament();
-    auto* dialog = main.findChild<QDialog*>("frmFormat");
+    auto* dialog = main.findChild<QDialog*>("newTournamentDialog");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "New Tournament");
     EXPECT_FALSE(dialog->isModal());
@@ -304,7 +312,7 @@ TEST(MainWindowLifetime, FrameDestroyedWithChartsStillOpen)
 {
     ScriptedPrompter prompter;
     {
-        MDIForm1 frame;
+        MainWindow frame;
         frame.show();
         frame.newChartWindow("frm16se");
         frame.newChartWindow("frm128de");
@@ -323,7 +331,7 @@ TEST_F(MainWindowTest, PrintCommandsReachThePrinter)
         return printer;
     });
     fresh("frm16de");
-    main.action("Print")->trigger();
+    main.action("actionPrint")->trigger();
     setPrinterFactory({});
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -1,7 +1,7 @@
-#include "chartsurface.h"
-#include "chartwindow.h"
-#include "mdiform1.h"
-#include "guitest.h"
+#include "app/chartsurface.h"
+#include "app/chartwindow.h"
+#include "app/mainwindow.h"
+#include "tests/app/guitest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,20 +51,20 @@ TEST_F(PlayerSwitchTest, SwitchCarriesNamesDetailsAndTrackGames)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
         ChartWindow* old = main.newChartWindow(c.from);
-        old->UpdatePlayers(names(c.names));
+        setPlayers(*old, names(c.names));
         fillDetails(old);
         old->surface().trackGamesBox()->setChecked(c.trackGames);
         old->model().setNewBoardType(c.to);
         const int before = main.charts().size();
         prompter.answers = {Answer::No};  // the old, never saved chart's close prompt
-        old->afterPlayerList();
+        main.finishPlayerList(*old);
         flushEvents();
         ASSERT_EQ(main.charts().size(), before) << "one chart replaced by another";
         ChartWindow* now = main.activeChart();
         ASSERT_NE(now, nullptr);
         ASSERT_NE(now, old);
         EXPECT_EQ(now->model().chartTemplate().displayName, c.to);
-        for (int i = 1; i <= now->PlayerCount(); ++i)
+        for (int i = 1; i <= now->model().playerCount(); ++i)
             EXPECT_EQ(now->model().slotText("lblMain", i), i <= c.kept ? "P" + std::to_string(i) : "") << i;
         EXPECT_EQ(now->model().detail(Detail::TourneyName), "Spring Open");
         EXPECT_EQ(now->model().detail(Detail::Players), "30");
@@ -72,9 +72,9 @@ TEST_F(PlayerSwitchTest, SwitchCarriesNamesDetailsAndTrackGames)
         EXPECT_EQ(now->model().trackGames(), c.trackGames);
         EXPECT_EQ(now->surface().trackGamesBox()->isChecked(), c.trackGames);
         EXPECT_EQ(now->model().gamesVisible(0), c.trackGames);
-        EXPECT_FALSE(now->HasTourneyStarted());
+        EXPECT_FALSE(now->document().isStarted());
         EXPECT_EQ(now->model().newBoardType(), "");
-        EXPECT_EQ(now->GetFileName(), "");
+        EXPECT_EQ(now->document().fileName(), "");
         EXPECT_TRUE(prompter.asked.back().text.startsWith("Would you like to save your changes to "));
     }
 }
@@ -84,7 +84,7 @@ TEST_F(PlayerSwitchTest, CancelAtTheOldChartsPromptKeepsIt)
     ChartWindow* old = main.newChartWindow("frm16se");
     old->model().setNewBoardType("32 Player Single Elimination");
     prompter.answers = {Answer::Cancel};
-    old->afterPlayerList();
+    main.finishPlayerList(*old);
     flushEvents();
     EXPECT_EQ(main.charts().size(), 2) << "the new chart is there, the old one stays open";
 }
@@ -92,26 +92,26 @@ TEST_F(PlayerSwitchTest, CancelAtTheOldChartsPromptKeepsIt)
 TEST_F(PlayerSwitchTest, StartedChartRecountsAfterTheList)
 {
     ChartWindow* c = main.newChartWindow("frm128de");
-    c->UpdatePlayers(names(100));
+    setPlayers(*c, names(100));
     prompter.answers = {Answer::No};
-    c->StartTourney();
+    main.startTournament(*c);
     ASSERT_EQ(c->model().slotText("lblMain", 128), "bye");
     const std::string lucky = c->model().slotText("lblMain", 127);
     ASSERT_EQ(c->model().slotText("lblWinner1", 64), lucky);
     c->model().setText(c->model().chartTemplate().idWinner[1], 64, "");  // cleared by hand
-    c->afterPlayerList();
+    main.finishPlayerList(*c);
     EXPECT_EQ(c->model().slotText("lblWinner1", 64), lucky) << "the 128-player bye pass ran again";
 }
 
 TEST_F(PlayerSwitchTest, MenuPlayersOpensTheListOnTheActiveChart)
 {
     ChartWindow* c = main.newChartWindow("frm16se");
-    c->UpdatePlayers({"", "A", "", "B"});
+    setPlayers(*c, {"", "A", "", "B"});
     QTimer::singleShot(0, [] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             d->reject();
     });
-    c->MenuPlayers();
+    main.showPlayerList(*c);
     EXPECT_EQ(c->model().slotText("lblMain", 1), "A") << "closing the list packs the names";
     EXPECT_EQ(c->model().slotText("lblMain", 2), "B");
     EXPECT_EQ(c->model().detail(Detail::Players), "2");

@@ -1,7 +1,7 @@
 #pragma once
 // Answers every question from a queue and records what was asked. A question with no
 // answer queued fails the test instead of blocking.
-#include "prompter.h"
+#include "ui/prompter.h"
 
 #include <gtest/gtest.h>
 

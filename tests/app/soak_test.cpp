@@ -2,13 +2,14 @@
 // champion by clicks on the surface and presses, with results taken back by other-button
 // presses on the way, then saved, reopened and compared. Run under the sanitizer build it
 // also shows that nothing leaks. QUILLON_SOAK_ROUNDS repeats the whole run (bench/README.md).
-#include "chartfile.h"
-#include "chartsurface.h"
-#include "../engine/enginetesthelp.h"
-#include "chartwindow.h"
-#include "mdiform1.h"
-#include "scriptedprompter.h"
-#include "tournamentfile.h"
+#include "persistence/chartfile.h"
+#include "app/chartsurface.h"
+#include "tests/engine/enginetesthelp.h"
+#include "app/chartwindow.h"
+#include "app/mainwindow.h"
+#include "tests/app/charthelpers.h"
+#include "tests/app/scriptedprompter.h"
+#include "persistence/tournamentfile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,7 +67,7 @@ int rounds()
 class Soak : public ::testing::Test {
 protected:
     ScriptedPrompter prompter;
-    MDIForm1 main;
+    MainWindow main;
     QTemporaryDir dir;
     std::mt19937 gen{128};
 
@@ -125,10 +126,10 @@ TEST_F(Soak, TenLargestChartsPlayedToTheChampionSavedAndReopened)
             QStringList names;
             for (int i = 1; i <= 128 - 5 * k; ++i)  // some byes, more in later charts
                 names << QString("Chart %1 Player %2").arg(k).arg(i);
-            c->UpdatePlayers(names);
+            setPlayers(*c, names);
             prompter.answers.push_back(Answer::No);  // entered order, so a failure can be repeated
-            c->StartTourney();
-            ASSERT_TRUE(c->HasTourneyStarted());
+            main.startTournament(*c);
+            ASSERT_TRUE(c->document().isStarted());
             charts.push_back(c);
         }
         // Results go round the open charts, as a director with ten events on the go would.
@@ -160,9 +161,9 @@ TEST_F(Soak, TenLargestChartsPlayedToTheChampionSavedAndReopened)
 
             const QString file = dir.filePath(QString("soak-%1-%2.qln").arg(round).arg(k));
             prompter.fileNames = {file};
-            main.SaveTourney(*c);
-            ASSERT_EQ(c->GetFileName(), file);
-            ASSERT_TRUE(main.OpenTourneyFile(file));
+            main.save(*c);
+            ASSERT_EQ(c->document().fileName(), file);
+            ASSERT_TRUE(main.openFile(file));
             ChartWindow* back = main.activeChart();
             ASSERT_NE(back, c);
             EXPECT_EQ(TournamentFile::write(back->model()), TournamentFile::write(m));

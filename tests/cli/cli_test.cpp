@@ -1,9 +1,9 @@
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "chartfile.h"
-#include "chartpainter.h"
-#include "recount.h"
-#include "templatecatalog.h"
+#include "persistence/chartfile.h"
+#include "render/chartpainter.h"
+#include "engine/recount.h"
+#include "engine/templatecatalog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "advancement.h"
-#include "enginetesthelp.h"
+#include "engine/advancement.h"
+#include "tests/engine/enginetesthelp.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +166,7 @@ TEST(Advancement, LoserOfEachNumberedMatchDropsToItsSeat)
                 check(t.name, m, "lblLoser1(" + std::to_string(m) + ")");
 }
 
-TEST(Advancement, FrmOneTwentyEightDeLeavesMatchNumbers113To118Unused)
+TEST(Advancement, OneTwentyEightDoubleLeavesMatchNumbers113To118Unused)
 {
     std::set<int> numbers;
     for (const Match& m : tmpl("frm128de").matches)

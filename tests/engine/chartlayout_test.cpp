@@ -1,5 +1,5 @@
-#include "chartlayout.h"
-#include "templatecatalog.h"
+#include "engine/chartlayout.h"
+#include "engine/templatecatalog.h"
 
 #include <gtest/gtest.h>
 

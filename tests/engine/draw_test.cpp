@@ -1,5 +1,5 @@
-#include "draw.h"
-#include "enginetesthelp.h"
+#include "engine/draw.h"
+#include "tests/engine/enginetesthelp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Small helpers shared by the engine tests: slot keys written as the charts print them,
 // and snapshots of every text a press may change.
-#include "chartmodel.h"
-#include "recount.h"
-#include "templatecatalog.h"
+#include "engine/chartmodel.h"
+#include "engine/recount.h"
+#include "engine/templatecatalog.h"
 
 #include <map>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // Whole tournaments played press by press, and random presses checked against a fresh count.
-#include "advancement.h"
-#include "draw.h"
-#include "enginetesthelp.h"
+#include "engine/advancement.h"
+#include "engine/draw.h"
+#include "tests/engine/enginetesthelp.h"
 
 #include <gtest/gtest.h>
 

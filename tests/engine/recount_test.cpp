@@ -1,6 +1,6 @@
-#include "advancement.h"
-#include "draw.h"
-#include "enginetesthelp.h"
+#include "engine/advancement.h"
+#include "engine/draw.h"
+#include "tests/engine/enginetesthelp.h"
 
 #include <gtest/gtest.h>
 

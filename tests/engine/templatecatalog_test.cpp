@@ -1,5 +1,5 @@
-#include "chartmodel.h"
-#include "templatecatalog.h"
+#include "engine/chartmodel.h"
+#include "engine/templatecatalog.h"
 
 #include <gtest/gtest.h>
 

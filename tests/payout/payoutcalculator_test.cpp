@@ -1,4 +1,4 @@
-#include "payoutcalculator.h"
+#include "payout/payoutcalculator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "payouttext.h"
+#include "payout/payouttext.h"
 
-#include "qstringprint.h"
+#include "tests/payout/qstringprint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "chartfile.h"
-#include "fileio.h"
-#include "templatecatalog.h"
-#include "tournamentfile.h"
+#include "persistence/chartfile.h"
+#include "persistence/fileio.h"
+#include "engine/templatecatalog.h"
+#include "persistence/tournamentfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Inputs the fuzzer once broke the reader with, kept so the faults stay fixed: each must
 // either fail with a line-numbered message or give a chart that saves and reopens unchanged.
-#include "templatecatalog.h"
-#include "tournamentfile.h"
+#include "engine/templatecatalog.h"
+#include "persistence/tournamentfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "textcodec.h"
+#include "persistence/textcodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "templatecatalog.h"
-#include "tournamentfile.h"
+#include "engine/templatecatalog.h"
+#include "persistence/tournamentfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,87 @@
+#include "app/aboutdialog.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#ifndef QUILLON_VERSION_MAJOR
+#define QUILLON_VERSION_MAJOR 3
+#define QUILLON_VERSION_MINOR 0
+#endif
+#ifndef QUILLON_HOMEPAGE
+#define QUILLON_HOMEPAGE "https://quillon.app/"
+#endif
+
+namespace quillon {
+namespace {
+
+AboutDialog::UrlOpener& opener()
+{
+    static AboutDialog::UrlOpener f;
+    return f;
+}
+
+}  // namespace
+
+QUrl AboutDialog::homePage() { return QUrl(QStringLiteral(QUILLON_HOMEPAGE)); }
+
+void AboutDialog::setUrlOpener(UrlOpener f) { opener() = std::move(f); }
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("aboutDialog");
+    setWindowTitle(QStringLiteral("About"));
+    setModal(true);
+
+    auto* product = new QLabel(QStringLiteral("Quillon"), this);
+    product->setObjectName("lblTitle");
+    QFont f = product->font();
+    f.setPointSizeF(f.pointSizeF() * 2);
+    f.setBold(true);
+    product->setFont(f);
+
+    auto* version = new QLabel(QStringLiteral("Version %1.%2").arg(QUILLON_VERSION_MAJOR).arg(QUILLON_VERSION_MINOR), this);
+    version->setObjectName("lblVersion");
+
+    auto* blurb = new QLabel(QStringLiteral("Elimination tournaments of 16 to 128 players on bracket charts."), this);
+    blurb->setObjectName("lblDescription");
+    blurb->setWordWrap(true);
+
+    const QUrl url = homePage();
+    m_link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString(), url.toDisplayString()), this);
+    m_link->setObjectName("lblLink");
+    m_link->setTextFormat(Qt::RichText);
+    m_link->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_link->setToolTip(QStringLiteral("Open the Quillon web page in your browser"));
+    connect(m_link, &QLabel::linkActivated, this, [](const QString& address) {
+        const QUrl target(address);
+        if (opener())
+            opener()(target);
+        else
+            QDesktopServices::openUrl(target);
+    });
+
+    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok->setObjectName("Command1");
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(8);
+    layout->addWidget(product);
+    layout->addWidget(version);
+    layout->addWidget(blurb);
+    layout->addWidget(m_link);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    setMinimumWidth(340);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+}  // namespace quillon

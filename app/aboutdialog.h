@@ -1,0 +1,32 @@
+#pragma once
+// The about box: product, version and a link to the program's web page.
+#include <QDialog>
+#include <QUrl>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace quillon {
+
+class AboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+
+    static QUrl homePage();
+
+    // Hands an address to the default browser; tests swap it so nothing is launched.
+    using UrlOpener = std::function<bool(const QUrl&)>;
+    static void setUrlOpener(UrlOpener opener);  // an empty one restores the system's
+
+    QLabel* link() const { return m_link; }
+    QPushButton* command1() const { return m_ok; }
+
+private:
+    QLabel* m_link = nullptr;
+    QPushButton* m_ok = nullptr;
+};
+
+}  // namespace quillon

@@ -1,0 +1,454 @@
+#include "app/mainwindow.h"
+
+#include "app/aboutdialog.h"
+#include "app/chartcolorsdialog.h"
+#include "app/chartwindow.h"
+#include "app/helpwindow.h"
+#include "app/newtournamentdialog.h"
+#include "app/optionsdialog.h"
+#include "app/outputcommands.h"
+#include "document/chartdocument.h"
+#include "engine/templatecatalog.h"
+#include "payoutdialog/payoutdialog.h"
+#include "players/playerlistdialog.h"
+#include "ui/prompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <chrono>
+#include <random>
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
+namespace quillon {
+namespace {
+const QString kTitle = QStringLiteral("Quillon");
+}
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    initResources();
+    setObjectName("mainWindow");
+    setWindowTitle(kTitle);
+    m_mdi = new QMdiArea(this);
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+    buildActions();
+    buildToolbar();
+    buildMenus();
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::chartActivated);
+    resize(1200, 800);
+    updateActions();
+}
+
+MainWindow::~MainWindow()
+{
+    // Chart windows still alive when the frame goes must not call back into it.
+    disconnect(m_activeChanged);
+    disconnect(m_mdi, nullptr, this, nullptr);
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        sub->disconnect(this);
+}
+
+template <typename Slot>
+QAction* MainWindow::makeAction(const QString& name, const QString& text, Slot slot)
+{
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, slot);
+    m_actions[name] = a;
+    return a;
+}
+
+void MainWindow::buildActions()
+{
+    makeAction("actionNew", "&New", &MainWindow::showNewTournament);
+    makeAction("actionOpen", "&Open", &MainWindow::open);
+    makeAction("actionSave", "&Save", qOverload<>(&MainWindow::save));
+    makeAction("actionSaveAs", "Save &As", qOverload<>(&MainWindow::saveAs));
+    makeAction("actionCreateImage", "Create Tournament Image", &MainWindow::createImage);
+    makeAction("actionClose", "&Close", [this] {
+        if (QMdiSubWindow* sub = m_mdi->activeSubWindow())
+            sub->close();
+        updateActions();
+    });
+    makeAction("actionPrint", "&Print", &MainWindow::print);
+    makeAction("actionExit", "&Exit", &QWidget::close);
+    makeAction("actionPlayers", "&Players", qOverload<>(&MainWindow::showPlayerList));
+    makeAction("actionStart", "&Start", qOverload<>(&MainWindow::startTournament));
+    makeAction("actionColours", "&Edit Colors", &MainWindow::showColours);
+    makeAction("actionChangeFont", "&Change Font", qOverload<>(&MainWindow::changeFont));
+    makeAction("actionPayout", "&Payout Calculator", &MainWindow::showPayout);
+    makeAction("actionOptions", "&Options", [this] {
+        OptionsDialog options(this);
+        options.exec();
+    });
+    makeAction("actionHelpContents", "Contents", [this] { HelpWindow::showContents(this); });
+    makeAction("actionAbout", "&About", [this] {
+        AboutDialog about(this);
+        about.exec();
+    });
+
+    // The toolbar shows pictures with their own tips; a missing picture leaves the text.
+    struct Look {
+        const char* action;
+        const char* image;
+        const char* tip;
+    };
+    for (const Look& look : {Look{"actionNew", ":/new.bmp", "New Tournament"},
+                             Look{"actionOpen", ":/open.bmp", "Open Tournament"},
+                             Look{"actionSave", ":/save.bmp", "Save Tournament"},
+                             Look{"actionPrint", ":/print.bmp", "Print Tournament"},
+                             Look{"actionPlayers", ":/players.ico", "Tournament Players"},
+                             Look{"actionStart", ":/start.bmp", "Start Tourney"}}) {
+        QAction* a = m_actions[look.action];
+        a->setIcon(QIcon(QString::fromLatin1(look.image)));
+        a->setIconVisibleInMenu(false);
+        a->setToolTip(QString::fromLatin1(look.tip));
+        a->setStatusTip(QString::fromLatin1(look.tip));
+    }
+}
+
+void MainWindow::buildMenus()
+{
+    auto menu = [this](const char* name, const QString& title, std::initializer_list<const char*> actions) {
+        QMenu* m = menuBar()->addMenu(title);
+        m->setObjectName(name);
+        for (const char* a : actions)
+            m->addAction(m_actions[a]);
+        return m;
+    };
+    menu("fileMenu", "&File",
+         {"actionNew", "actionOpen", "actionSave", "actionSaveAs", "actionCreateImage", "actionClose", "actionPrint",
+          "actionExit"});
+    menu("tournamentMenu", "&Tournament", {"actionPlayers", "actionStart", "actionColours", "actionChangeFont"});
+    menu("toolsMenu", "T&ools", {"actionPayout", "actionOptions"});
+    m_windowsMenu = menu("windowsMenu", "&Windows", {});
+    connect(m_windowsMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowsMenu);
+    menu("helpMenu", "&Help", {"actionHelpContents", "actionAbout"});
+}
+
+void MainWindow::buildToolbar()
+{
+    m_toolbar = addToolBar("Toolbar");
+    m_toolbar->setObjectName("mainToolBar");
+    m_toolbar->setMovable(false);
+    for (const char* a : {"actionNew", "actionOpen", "actionSave", "", "", "actionPrint", "", "", "actionPlayers",
+                          "actionStart"}) {
+        if (*a)
+            m_toolbar->addAction(m_actions[a]);
+        else
+            m_toolbar->addSeparator();
+    }
+}
+
+QAction* MainWindow::action(const QString& name) const
+{
+    const auto it = m_actions.find(name);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void MainWindow::rebuildWindowsMenu()
+{
+    m_windowsMenu->clear();
+    const auto subs = m_mdi->subWindowList();
+    for (QMdiSubWindow* sub : subs) {
+        QAction* a = m_windowsMenu->addAction(sub->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(sub == m_mdi->activeSubWindow());
+        connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+    }
+}
+
+ChartWindow* MainWindow::activeChart() const
+{
+    QMdiSubWindow* sub = m_mdi->activeSubWindow();
+    if (!sub) {
+        // Without focus in the main window (tests, another application in front) the
+        // frame still remembers the topmost chart.
+        const auto subs = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+        sub = subs.isEmpty() ? nullptr : subs.last();
+    }
+    return sub ? qobject_cast<ChartWindow*>(sub->widget()) : nullptr;
+}
+
+QList<ChartWindow*> MainWindow::charts() const
+{
+    QList<ChartWindow*> out;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (auto* c = qobject_cast<ChartWindow*>(sub->widget()))
+            out.push_back(c);
+    return out;
+}
+
+void MainWindow::updateActions()
+{
+    ChartWindow* chart = activeChart();
+    const bool any = chart != nullptr;
+    for (const char* name : {"actionClose", "actionSave", "actionSaveAs", "actionCreateImage", "actionPrint",
+                             "actionPlayers", "actionColours", "actionChangeFont"})
+        m_actions[name]->setEnabled(any);
+    m_actions["actionStart"]->setEnabled(any && !chart->document().isStarted());
+}
+
+QString MainWindow::nextUntitledCaption() const
+{
+    QStringList captions;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        captions << sub->windowTitle();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        captions << w->windowTitle();
+    for (int n = 1;; ++n) {
+        const QString caption = QStringLiteral("Untitled") + QString::number(n);
+        if (!captions.contains(caption, Qt::CaseSensitive))
+            return caption;
+    }
+}
+
+void MainWindow::showNewTournament()
+{
+    if (!m_newTournament) {
+        m_newTournament = new NewTournamentDialog(this);
+        connect(m_newTournament, &NewTournamentDialog::chosen, this, [this](const QString& name) { newChartWindow(name); });
+    }
+    m_newTournament->reset();
+    m_newTournament->show();
+    m_newTournament->raise();
+    m_newTournament->activateWindow();
+}
+
+ChartWindow* MainWindow::newChartWindow(const QString& templateName)
+{
+    const ChartTemplate* t = TemplateCatalog::byName(templateName.toStdString());
+    if (!t)
+        return nullptr;
+    auto document = std::make_unique<ChartDocument>(std::make_unique<ChartModel>(*t));
+    document->setUntitledCaption(nextUntitledCaption());
+    document->model().setAllGamesVisible(false);
+    return addChartWindow(std::move(document));
+}
+
+ChartWindow* MainWindow::addChartWindow(std::unique_ptr<ChartDocument> document)
+{
+    auto* chart = new ChartWindow(std::move(document));
+    QMdiSubWindow* sub = m_mdi->addSubWindow(chart);
+    sub->setWindowTitle(chart->windowTitle());
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->resize(m_mdi->size());
+    connect(sub, &QObject::destroyed, this, [this] { updateActions(); });
+    chart->show();
+    m_mdi->setActiveSubWindow(sub);
+    chartActivated(sub);
+    return chart;
+}
+
+void MainWindow::chartActivated(QMdiSubWindow* sub)
+{
+    disconnect(m_activeChanged);
+    updateActions();
+    if (auto* chart = sub ? qobject_cast<ChartWindow*>(sub->widget()) : nullptr)
+        m_activeChanged = connect(&chart->document(), &ChartDocument::changed, this, &MainWindow::updateActions);
+}
+
+void MainWindow::open()
+{
+    const QString path = Prompter::instance().openFileName(this, kTitle, QStringLiteral("*.qln"));
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool MainWindow::openFile(const QString& path)
+{
+    QString error;
+    std::unique_ptr<ChartDocument> document = ChartDocument::open(path, error);
+    if (!document) {
+        Prompter::instance().message(this, kTitle, error, Prompter::Icon::Warning);
+        return false;
+    }
+    addChartWindow(std::move(document));
+    updateActions();
+    return true;
+}
+
+void MainWindow::save()
+{
+    if (ChartWindow* c = activeChart())
+        save(*c);
+}
+
+void MainWindow::saveAs()
+{
+    if (ChartWindow* c = activeChart())
+        saveAs(*c);
+}
+
+void MainWindow::save(ChartWindow& chart) { chart.document().save(this); }
+
+void MainWindow::saveAs(ChartWindow& chart) { chart.document().saveAs(this); }
+
+void MainWindow::print()
+{
+    if (ChartWindow* c = activeChart())
+        printTourney(this, c->model());
+}
+
+void MainWindow::createImage()
+{
+    if (ChartWindow* c = activeChart())
+        createTournamentImage(this, c->model());
+}
+
+void MainWindow::showPlayerList()
+{
+    if (ChartWindow* c = activeChart())
+        showPlayerList(*c);
+}
+
+void MainWindow::showPlayerList(ChartWindow& window)
+{
+    QPointer<ChartWindow> chart = &window;
+    {
+        PlayerListDialog dialog(chart->model(), chart);
+        dialog.receivePlayers(PlayerListDialog::firstRoundOf(chart->model()));
+        dialog.exec();
+    }
+    if (chart)
+        finishPlayerList(*chart);
+}
+
+void MainWindow::finishPlayerList(ChartWindow& chart)
+{
+    if (const ChartTemplate* target = chart.document().playerListClosed())
+        switchTemplate(chart, *target);
+}
+
+void MainWindow::switchTemplate(ChartWindow& from, const ChartTemplate& to)
+{
+    // A new chart of the chosen template takes the names, the event details and Track
+    // Games; everything else starts as in a new chart.
+    ChartWindow* next = newChartWindow(QString::fromStdString(to.name));
+    ChartOperations::carryOver(from.model(), next->model());
+    next->document().modelEdited();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(next->parentWidget()))
+        m_mdi->setActiveSubWindow(sub);
+    from.model().setNewBoardType({});
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(from.parentWidget()))
+        sub->close();
+}
+
+void MainWindow::startTournament()
+{
+    if (ChartWindow* c = activeChart())
+        startTournament(*c);
+}
+
+void MainWindow::startTournament(ChartWindow& window)
+{
+    ChartWindow* chart = &window;
+    if (chart->document().isStarted())
+        return;
+    Prompter& prompter = Prompter::instance();
+    DrawMode mode;
+    if (chart->model().isSeeded() == 1) {
+        const auto answer = prompter.ask(chart, kTitle, "You are about to start your seeded tournament. Continue?",
+                                         Prompter::Buttons::YesNo, Prompter::Icon::Question);
+        if (answer != Prompter::Answer::Yes)
+            return;
+        mode = DrawMode::Seeded;
+    } else {
+        const auto answer = prompter.ask(chart, kTitle, "Would you like to randomize the players?",
+                                         Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
+        if (answer == Prompter::Answer::Cancel)
+            return;
+        mode = answer == Prompter::Answer::Yes ? DrawMode::Random : DrawMode::Entered;
+    }
+    // Seeded from the clock, once per draw.
+    std::mt19937_64 rng(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    chart->document().start(mode, [&] { return unit(rng); });
+}
+
+ChartFont MainWindow::fontDialogPreset(const std::string& templateName)
+{
+    // Before its first use the dialog holds a small screen font; the 64-player single
+    // elimination chart never set that preset, so opened from there it shows no face.
+    if (!m_dialogFont) {
+        ChartFont preset;
+        preset.size = 7.0f;
+        if (templateName == "frm64se")
+            return ChartFont{"", 7.0f};
+        preset.face = "Small Fonts";
+        m_dialogFont = preset;
+    }
+    return *m_dialogFont;
+}
+
+void MainWindow::changeFont()
+{
+    if (ChartWindow* c = activeChart())
+        changeFont(*c);
+}
+
+void MainWindow::changeFont(ChartWindow& window)
+{
+    ChartWindow* chart = &window;
+    const std::optional<ChartFont> chosen =
+        Prompter::instance().pickFont(chart, fontDialogPreset(chart->model().chartTemplate().name));
+    if (!chosen)
+        return;
+    m_dialogFont = *chosen;
+    if (const auto problem = chart->document().applyFont(*chosen))
+        Prompter::instance().message(chart, "Error", QString::fromStdString(*problem), Prompter::Icon::Critical);
+}
+
+void MainWindow::showPayout()
+{
+    QPointer<ChartWindow> chart = activeChart();
+    PayoutDialog dialog(chart ? &chart->model() : nullptr, this);
+    connect(&dialog, &PayoutDialog::applied, this, [chart] {
+        if (chart)
+            chart->document().modelEdited();
+    });
+    dialog.exec();
+}
+
+void MainWindow::showColours()
+{
+    ChartWindow* chart = activeChart();
+    if (!m_colours) {
+        if (!chart)
+            return;
+        m_colours = new ChartColorsDialog(chart->document(), this);
+    }
+    m_colours->show();
+    m_colours->raise();
+    m_colours->activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Every chart asks first; a Cancel anywhere keeps everything open, and the answers
+    // already given hold for this close only.
+    const QList<ChartWindow*> all = charts();
+    for (ChartWindow* chart : all) {
+        if (!chart->mayClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (ChartWindow* chart : all)
+        chart->approveNextClose();
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        sub->close();
+    event->accept();
+}
+
+}  // namespace quillon

@@ -1,0 +1,100 @@
+#pragma once
+// The main window: one action per command, shared by the menus and the toolbar, each
+// routed to the active chart; the chart windows in a multiple-document area.
+#include "engine/chartmodel.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace quillon {
+
+class ChartColorsDialog;
+class ChartDocument;
+class ChartWindow;
+class NewTournamentDialog;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    ChartWindow* activeChart() const;
+    QList<ChartWindow*> charts() const;
+    // A new chart window of a template (as New Tournament makes it), shown and active.
+    ChartWindow* newChartWindow(const QString& templateName);
+    // A chart window around a document, shown and active.
+    ChartWindow* addChartWindow(std::unique_ptr<ChartDocument> document);
+
+    // File > Open: the open dialog, then the file.
+    void open();
+    // Opens a file in a new chart window; a file that cannot be read is told in a message.
+    bool openFile(const QString& path);
+
+    // The commands on the active chart; nothing without one.
+    void save();
+    void saveAs();
+    void print();
+    void createImage();
+    void showPlayerList();
+    void startTournament();
+    void changeFont();
+    // The same on a given chart.
+    void save(ChartWindow& chart);
+    void saveAs(ChartWindow& chart);
+    void showPlayerList(ChartWindow& chart);
+    void startTournament(ChartWindow& chart);
+    void changeFont(ChartWindow& chart);
+    // What follows the player list: the switch to another template, or the recount.
+    void finishPlayerList(ChartWindow& chart);
+    void showColours();
+    void showPayout();
+    void showNewTournament();
+
+    // Enabled state of the commands, from the active chart.
+    void updateActions();
+
+    // An action by its object name (actionSave, actionStart, ...), for tests.
+    QAction* action(const QString& name) const;
+
+    // "UntitledN" with the lowest N no window has as its caption.
+    QString nextUntitledCaption() const;
+
+    // The font dialog is shared by all charts and keeps the last font chosen in it.
+    ChartFont fontDialogPreset(const std::string& templateName);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <typename Slot>
+    QAction* makeAction(const QString& name, const QString& text, Slot slot);
+    void buildActions();
+    void buildMenus();
+    void buildToolbar();
+    void rebuildWindowsMenu();
+    void chartActivated(QMdiSubWindow* sub);
+    // The chart of another template the player list asked for, taking this chart's names.
+    void switchTemplate(ChartWindow& from, const ChartTemplate& to);
+
+    QMdiArea* m_mdi = nullptr;
+    QMenu* m_windowsMenu = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    std::map<QString, QAction*> m_actions;
+    QPointer<NewTournamentDialog> m_newTournament;
+    QPointer<ChartColorsDialog> m_colours;
+    std::optional<ChartFont> m_dialogFont;
+    QMetaObject::Connection m_activeChanged;  // the active chart's changes, for updateActions
+};
+
+}  // namespace quillon

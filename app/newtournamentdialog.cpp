@@ -1,0 +1,59 @@
+#include "app/newtournamentdialog.h"
+
+#include "engine/templatecatalog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace quillon {
+
+NewTournamentDialog::NewTournamentDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("newTournamentDialog");
+    setWindowTitle("New Tournament");
+    setModal(false);
+    auto* frame = new QGroupBox("Brackets", this);
+    auto* grid = new QGridLayout(frame);
+    for (int k = 1; k <= 10; ++k) {
+        const ChartTemplate* t = TemplateCatalog::byOption(k);
+        auto* b = new QRadioButton(QString::fromStdString(t->displayName), frame);
+        b->setObjectName(QStringLiteral("Option1(%1)").arg(k));
+        m_options[k - 1] = b;
+        grid->addWidget(b, (k - 1) % 5, (k - 1) / 5);
+    }
+    auto* ok = new QPushButton("&OK", this);
+    ok->setObjectName("OKButton");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("&Cancel", this);
+    cancel->setObjectName("CancelButton");
+    connect(ok, &QPushButton::clicked, this, &NewTournamentDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &NewTournamentDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    reset();
+}
+
+void NewTournamentDialog::reset() { m_options[0]->setChecked(true); }
+
+void NewTournamentDialog::accept()
+{
+    for (int k = 1; k <= 10; ++k) {
+        if (m_options[k - 1]->isChecked()) {
+            hide();
+            emit chosen(QString::fromStdString(TemplateCatalog::byOption(k)->name));
+            break;
+        }
+    }
+    QDialog::accept();
+}
+
+}  // namespace quillon

@@ -1,0 +1,53 @@
+#include "app/optionsdialog.h"
+
+#include "app/startupsettings.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quillon {
+
+OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("optionsDialog");
+    setWindowTitle(QStringLiteral("Vantor Options"));
+    setModal(true);
+
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName("Frame1");
+    m_welcome = new QCheckBox(QStringLiteral("Don't Show Welcome Dialog"), frame);
+    m_welcome->setObjectName("chkWelcome");
+    m_splash = new QCheckBox(QStringLiteral("Don't Show Splash Screen"), frame);
+    m_splash->setObjectName("chkSplash");
+    auto* inner = new QVBoxLayout(frame);
+    inner->addWidget(m_welcome);
+    inner->addWidget(m_splash);
+
+    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok->setObjectName("Command1");
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &OptionsDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_welcome->setChecked(!StartUpSettings::showWelcome());
+    m_splash->setChecked(!StartUpSettings::showSplash());
+}
+
+void OptionsDialog::accept()
+{
+    StartUpSettings::setShowSplash(!m_splash->isChecked());
+    StartUpSettings::setShowWelcome(!m_welcome->isChecked());
+    QDialog::accept();
+}
+
+}  // namespace quillon

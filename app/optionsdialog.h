@@ -1,0 +1,28 @@
+#pragma once
+// The options dialog: whether the splash and the welcome dialog appear at the next start.
+#include <QDialog>
+
+class QCheckBox;
+class QPushButton;
+
+namespace quillon {
+
+class OptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit OptionsDialog(QWidget* parent = nullptr);
+
+    QCheckBox* chkWelcome() const { return m_welcome; }
+    QCheckBox* chkSplash() const { return m_splash; }
+    QPushButton* command1() const { return m_ok; }
+
+    // Only OK stores; the close button and Escape leave the settings as they were.
+    void accept() override;
+
+private:
+    QCheckBox* m_welcome = nullptr;
+    QCheckBox* m_splash = nullptr;
+    QPushButton* m_ok = nullptr;
+};
+
+}  // namespace quillon

@@ -1,0 +1,96 @@
+#include "app/outputcommands.h"
+
+#include "ui/savefiledialog.h"
+#include "render/printlayout.h"
+#include "ui/prompter.h"
+#include "render/tournamentimage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace quillon {
+namespace {
+
+const QString kTitle = QStringLiteral("Quillon");
+
+PrinterFactory& factory()
+{
+    static PrinterFactory f;
+    return f;
+}
+
+std::unique_ptr<QPrinter> systemPrinter()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+}  // namespace
+
+void setPrinterFactory(PrinterFactory f) { factory() = std::move(f); }
+
+bool printChart(const ChartModel& chart, QPrinter& printer)
+{
+    const PrintLayout layout(chart);
+    printer.setDocName(PrintLayout::documentName(chart));
+    return layout.print(printer) && printer.printerState() != QPrinter::Error;
+}
+
+bool printTourney(QWidget* parent, const ChartModel& chart)
+{
+    const std::unique_ptr<QPrinter> printer = factory() ? factory()() : systemPrinter();
+    if (!printer) {
+        Prompter::instance().message(parent, kTitle,
+                                     QStringLiteral("There is no printer to print on. Set up a default printer "
+                                                    "in the system's printer settings and try again."),
+                                     Prompter::Icon::Warning);
+        return false;
+    }
+    if (!printChart(chart, *printer)) {
+        Prompter::instance().message(parent, kTitle,
+                                     QStringLiteral("The chart could not be printed on %1.")
+                                         .arg(printer->printerName().isEmpty() ? QStringLiteral("the printer")
+                                                                               : printer->printerName()),
+                                     Prompter::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+QString defaultImagePath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("QLN.jpg"));
+}
+
+bool createTournamentImage(QWidget* owner, const ChartModel& chart)
+{
+    // Taken first: the picture shows the chart as it was when the command was chosen.
+    const QImage picture = surfacePicture(chart);
+
+    SaveFileDialog::SaveDialog dialog;
+    dialog.owner = owner;
+    dialog.fileName = defaultImagePath();
+    dialog.filter = QStringLiteral("JPEG Files (*.JPG)|*.JPG|All Files (*.*)|*.*");
+    dialog.defaultExt = QStringLiteral("JPG");
+    QString path;
+    if (!SaveFileDialog::showSaveDialog(dialog, path))
+        return false;
+
+    if (!writeTournamentImage(picture, path)) {
+        Prompter::instance().message(owner, kTitle,
+                                     QStringLiteral("Failed to save the picture to the file: '%1'").arg(path),
+                                     Prompter::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quillon

@@ -1,0 +1,66 @@
+#include "app/welcomedialog.h"
+
+#include "app/mainwindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quillon {
+
+WelcomeDialog::WelcomeDialog(MainWindow& main) : QDialog(&main), m_main(main)
+{
+    setObjectName("welcomeDialog");
+    setWindowTitle(QStringLiteral("Quillon"));
+    setModal(true);
+
+    auto* label = new QLabel(QStringLiteral("Welcome to Quillon"), this);
+    label->setObjectName("Label1");
+    QFont f = label->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    label->setFont(f);
+    label->setAlignment(Qt::AlignCenter);
+
+    m_create = new QPushButton(QStringLiteral("&Create new tournament"), this);
+    m_create->setObjectName("Command1");
+    m_create->setDefault(true);
+    m_open = new QPushButton(QStringLiteral("&Open existing tournament"), this);
+    m_open->setObjectName("Command2");
+    m_open->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(32, 24, 32, 24);
+    layout->setSpacing(12);
+    layout->addWidget(label);
+    layout->addSpacing(8);
+    layout->addWidget(m_create);
+    layout->addWidget(m_open);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_create, &QPushButton::clicked, this, [this] {
+        m_choice = Choice::Create;
+        accept();
+    });
+    connect(m_open, &QPushButton::clicked, this, [this] {
+        m_choice = Choice::Open;
+        accept();
+    });
+}
+
+void WelcomeDialog::done(int result)
+{
+    // Closed first, so the New Tournament dialog or the file dialog comes up on its own.
+    // Copies first: the dialog may be deleted on close while the file dialog runs.
+    MainWindow& main = m_main;
+    const Choice choice = m_choice;
+    m_choice = Choice::None;
+    QDialog::done(result);
+    if (choice == Choice::Create)
+        main.showNewTournament();
+    else if (choice == Choice::Open)
+        main.open();
+    main.updateActions();
+}
+
+}  // namespace quillon

@@ -1,0 +1,107 @@
+#pragma once
+// One chart as the program holds it: the model, the file it belongs to and whether it has
+// changed since, and every change a director makes to it. Views follow its signals; no
+// one refreshes a view by hand.
+#include "engine/chartoperations.h"
+#include "render/fontrescaler.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace quillon {
+
+class ChartDocument : public QObject {
+    Q_OBJECT
+public:
+    // A document around a chart; a chart read from a file keeps the font it was saved with.
+    explicit ChartDocument(std::unique_ptr<ChartModel> model, QObject* parent = nullptr);
+    ~ChartDocument() override;
+
+    // A document of a file, or null with a message fit to show a user.
+    static std::unique_ptr<ChartDocument> open(const QString& path, QString& error);
+
+    ChartModel& model() { return *m_model; }
+    const ChartModel& model() const { return *m_model; }
+
+    // The file the chart was opened from or last saved to; empty for a new chart.
+    QString fileName() const { return QString::fromStdString(m_model->fileName()); }
+    void setFileName(const QString& path);
+    // The window caption: the file's name without folder and extension, or the
+    // "UntitledN" the main window gave a new chart.
+    QString caption() const;
+    void setUntitledCaption(const QString& caption);
+    static QString captionFor(const QString& path);
+
+    // Whether the chart differs from its file (a chart without one always does).
+    bool isModified() const;
+    bool isStarted() const { return m_model->started(); }
+
+    // Save to the chart's file, or ask for one when it has none; Save As always asks.
+    // True once written. Questions and failures go through the prompt seam to `parent`.
+    bool save(QWidget* parent);
+    bool saveAs(QWidget* parent);
+    // Writes the chart to path and takes the name; false with error, the chart unchanged.
+    bool saveTo(const QString& path, QString& error);
+    // The close question: true when the chart may close (unchanged, saved, or the changes
+    // given up); false keeps it. The answer is for this one close only.
+    bool mayClose(QWidget* parent);
+
+    // The operations, each followed by the signals.
+    bool start(DrawMode mode, const Draw::Uniform& uniform);
+    PressResult press(int arrayId, int index, Button button);
+    void choosePlayer(int index, const std::string& choice);
+    void chooseTable(int index, int item);  // item 1..tableItems().size(), as the popup counts
+    void setGamesWon(int index, const std::string& text);
+    void setDetail(Detail detail, const std::string& text);
+    void setPlace(int row, const std::string& name);
+    void setPayout(int row, const std::string& amount);
+    void setTableCount(const std::string& count);
+    void setTableDescription(const std::string& description);
+    void setTrackGames(bool on);
+    void setColours(const ColourSet& colours);
+    // A new font, rescaling the layout from the current one; nullopt when done, or what
+    // went wrong.
+    std::optional<std::string> applyFont(const ChartFont& font);
+    // The player list wrote into the model: everything is shown again and a started chart
+    // recounted, unless another template was chosen, which is returned: the caller then
+    // makes the chart of that template.
+    const ChartTemplate* playerListClosed();
+    const ChartTemplate* switchTarget() const;
+    // Something outside these operations wrote into the model (the payout calculator).
+    void modelEdited();
+
+    // The Tables popup's items for the chart's table count and description. With no tables
+    // the list is kept as it was (the labels are hidden then and take no clicks).
+    const QStringList& tableItems() const { return m_tableItems; }
+
+    FontRescaler& fontRescaler() { return m_rescaler; }
+
+signals:
+    // Texts, highlights or flags changed.
+    void changed();
+    // Positions and sizes changed (a font change).
+    void geometryChanged();
+    void coloursChanged();
+    void modifiedChanged(bool modified);
+    void fileNameChanged(const QString& path);
+    void captionChanged(const QString& caption);
+
+private:
+    void edited();
+    void rebuildTableItems();
+    bool write(const QString& path, QWidget* parent);
+
+    std::unique_ptr<ChartModel> m_model;
+    FontRescaler m_rescaler;
+    QString m_untitled;
+    QStringList m_tableItems;
+    bool m_touched = false;  // a change since the last open or save
+};
+
+}  // namespace quillon

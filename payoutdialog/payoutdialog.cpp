@@ -1,0 +1,275 @@
+#include "payoutdialog/payoutdialog.h"
+
+#include "engine/chartmodel.h"
+#include "payout/payouttext.h"
+#include "ui/prompter.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace quillon {
+namespace {
+
+const QString kNumbersOnly = QStringLiteral("You can only enter numbers into this field.");
+
+double wholeNumber(const QLineEdit* field)
+{
+    // The inputs hold digits only (or nothing, which counts as zero).
+    return field->text().isEmpty() ? 0.0 : field->text().toDouble();
+}
+
+QLabel* heading(const QString& text)
+{
+    auto* l = new QLabel(text);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+}  // namespace
+
+PayoutDialog::PayoutDialog(ChartModel* chart, QWidget* parent) : QDialog(parent), m_chart(chart)
+{
+    setObjectName("payoutDialog");
+    setWindowTitle("Payout Calculator");
+    setModal(true);
+
+    auto* purse = new QGridLayout;
+    m_players = inputField("txtPlayers", "0");
+    m_entryFee = inputField("txtEntryFee", "0");
+    m_added = inputField("txtAdded", "0");
+    m_grossPurse = outputField("txtGrossPurse");
+    m_totalPurse = outputField("txtTotalPurse");
+    purse->addWidget(new QLabel("# of Players:"), 0, 0);
+    purse->addWidget(m_players, 0, 1);
+    purse->addWidget(new QLabel("Entry Fee:"), 1, 0);
+    purse->addWidget(m_entryFee, 1, 1);
+    purse->addWidget(new QLabel("Added Money:"), 2, 0);
+    purse->addWidget(m_added, 2, 1);
+    purse->setColumnMinimumWidth(2, 16);
+    purse->addWidget(new QLabel("Gross Purse:"), 0, 3);
+    purse->addWidget(m_grossPurse, 0, 4);
+    purse->addWidget(new QLabel("Total Purse:"), 1, 3);
+    purse->addWidget(m_totalPurse, 1, 4);
+
+    m_optionPercent = new QRadioButton("%");
+    m_optionPercent->setObjectName("Option1(0)");
+    m_optionMoney = new QRadioButton("$");
+    m_optionMoney->setObjectName("Option1(1)");
+    m_optionPercent->setChecked(true);
+    m_percentHouse = inputField("txtPercentHouse", "0");
+    m_moneyHouse = inputField("txtMoneyHouse", "0");
+    auto* house = new QHBoxLayout;
+    house->addWidget(m_optionPercent);
+    house->addWidget(m_percentHouse);
+    house->addSpacing(12);
+    house->addWidget(m_optionMoney);
+    house->addWidget(m_moneyHouse);
+    house->addStretch();
+    purse->addWidget(new QLabel("House Fee:"), 3, 0);
+    purse->addLayout(house, 3, 1, 1, 4);
+
+    auto* prizes = new QGridLayout;
+    prizes->addWidget(heading("Place"), 0, 0);
+    prizes->addWidget(heading("Percentage"), 0, 1);
+    prizes->addWidget(heading("Payout"), 0, 2);
+    QStringList labels;
+    for (const PayoutPlace& p : kPayoutPlaces)
+        labels << QString::fromUtf8(p.label.data(), static_cast<qsizetype>(p.label.size()));
+    const auto defaults = defaultPayoutRows();
+    for (int r = 0; r < kPayoutRows; ++r) {
+        const PayoutRow& d = defaults[static_cast<size_t>(r)];
+        auto* place = new QComboBox;
+        place->setObjectName(QStringLiteral("Combo1(%1)").arg(r));
+        place->addItems(labels);
+        place->setCurrentIndex(labels.indexOf(QString::fromStdString(d.place)));
+        m_place[static_cast<size_t>(r)] = place;
+        m_percent[static_cast<size_t>(r)] =
+            inputField(qPrintable(QStringLiteral("txtPercent(%1)").arg(r)), plainNumber(d.percent.value_or(0)));
+        // Payouts stay editable: whatever they show is what Apply copies.
+        auto* payout = new QLineEdit;
+        payout->setObjectName(QStringLiteral("txtPayout(%1)").arg(r));
+        payout->setAlignment(Qt::AlignRight);
+        m_payout[static_cast<size_t>(r)] = payout;
+        prizes->addWidget(place, r + 1, 0);
+        prizes->addWidget(m_percent[static_cast<size_t>(r)], r + 1, 1);
+        prizes->addWidget(payout, r + 1, 2);
+    }
+    m_percentTotal = outputField("txtPercentTotal");
+    m_payoutTotal = outputField("txtPayoutTotal");
+    m_percentTotal->setMaximumWidth(m_percent[0]->maximumWidth());
+    prizes->setRowMinimumHeight(kPayoutRows + 1, 6);
+    prizes->addWidget(new QLabel("Total %"), kPayoutRows + 2, 1);
+    prizes->addWidget(new QLabel("Total Payout"), kPayoutRows + 2, 2);
+    prizes->addWidget(m_percentTotal, kPayoutRows + 3, 1);
+    prizes->addWidget(m_payoutTotal, kPayoutRows + 3, 2);
+    prizes->setColumnStretch(2, 1);
+
+    auto* calc = new QPushButton("&Calculate");
+    calc->setObjectName("Command1");
+    calc->setDefault(true);
+    auto* apply = new QPushButton("&Apply to Chart");
+    apply->setObjectName("Command3");
+    apply->setAutoDefault(false);
+    auto* close = new QPushButton("&Close");
+    close->setObjectName("Command2");
+    close->setAutoDefault(false);
+    connect(calc, &QPushButton::clicked, this, &PayoutDialog::calculate);
+    connect(apply, &QPushButton::clicked, this, &PayoutDialog::applyToChart);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(calc);
+    buttons->addWidget(apply);
+    buttons->addWidget(close);
+
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(purse);
+    top->addSpacing(10);
+    top->addLayout(prizes);
+    top->addSpacing(10);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QLineEdit* PayoutDialog::inputField(const char* name, const QString& text)
+{
+    auto* f = new QLineEdit(text);
+    f->setObjectName(name);
+    f->setAlignment(Qt::AlignRight);
+    f->setMaximumWidth(90);
+    // Whole numbers beyond what a double holds exactly would only end in "inf" and "nan".
+    f->setMaxLength(15);
+    f->installEventFilter(this);
+    return f;
+}
+
+QLineEdit* PayoutDialog::outputField(const char* name)
+{
+    auto* f = new QLineEdit("0");
+    f->setObjectName(name);
+    f->setAlignment(Qt::AlignRight);
+    f->setReadOnly(true);
+    f->setFocusPolicy(Qt::ClickFocus);
+    // Shaded, so results do not look like something to type into.
+    QPalette p = f->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    f->setPalette(p);
+    return f;
+}
+
+bool PayoutDialog::isInputField(QObject* o) const
+{
+    if (o == m_players || o == m_entryFee || o == m_added || o == m_percentHouse || o == m_moneyHouse)
+        return true;
+    return std::find(m_percent.begin(), m_percent.end(), o) != m_percent.end();
+}
+
+bool PayoutDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isInputField(watched))
+        return QDialog::eventFilter(watched, event);
+    auto* field = static_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::FocusIn) {
+        // Deferred, or the click that brought the focus would place the cursor over it.
+        QTimer::singleShot(0, field, &QLineEdit::selectAll);
+    } else if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Switching to another window or opening a popup is not leaving the field.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (field->text().isEmpty())
+                field->setText("0");
+            else if (!isDigitsOnly(field->text()))
+                rejectInput(field);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PayoutDialog::rejectInput(QLineEdit* field)
+{
+    // The field falls back at once, so a button pressed on the way out already sees "0";
+    // the message waits until that press is over, so no button is left half pressed.
+    field->setText("0");
+    QPointer<QLineEdit> guard(field);
+    QMetaObject::invokeMethod(
+        this,
+        [this, guard] {
+            if (!guard || !isVisible())
+                return;
+            Prompter::instance().message(this, "Quillon", kNumbersOnly, Prompter::Icon::Information);
+            guard->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+}
+
+PayoutInput PayoutDialog::input() const
+{
+    PayoutInput in;
+    in.players = wholeNumber(m_players);
+    in.entryFee = wholeNumber(m_entryFee);
+    in.added = wholeNumber(m_added);
+    in.house = m_optionMoney->isChecked() ? HouseFee::Amount : HouseFee::Percent;
+    in.housePercent = wholeNumber(m_percentHouse);
+    in.houseAmount = wholeNumber(m_moneyHouse);
+    for (size_t r = 0; r < kPayoutRows; ++r) {
+        in.rows[r].place = m_place[r]->currentText().toStdString();
+        if (!m_percent[r]->text().isEmpty())
+            in.rows[r].percent = wholeNumber(m_percent[r]);
+    }
+    return in;
+}
+
+void PayoutDialog::calculate()
+{
+    // Calculate by keyboard leaves the focus where it is, so the field being typed in has
+    // not been checked yet.
+    for (QLineEdit* f : {m_players, m_entryFee, m_added, m_percentHouse, m_moneyHouse})
+        if (!isDigitsOnly(f->text()))
+            return rejectInput(f);
+    for (QLineEdit* f : m_percent)
+        if (!isDigitsOnly(f->text()))
+            return rejectInput(f);
+
+    std::array<QString, kPayoutRows> shown;
+    for (size_t r = 0; r < kPayoutRows; ++r)
+        shown[r] = m_payout[r]->text();
+    const PayoutTexts t = calculatePayoutTexts(input(), shown);
+    m_grossPurse->setText(t.grossPurse);
+    m_totalPurse->setText(t.totalPurse);
+    for (size_t r = 0; r < kPayoutRows; ++r)
+        m_payout[r]->setText(t.payout[r]);
+    m_percentTotal->setText(t.totalPercent);
+    m_payoutTotal->setText(t.totalPayout);
+}
+
+void PayoutDialog::applyToChart()
+{
+    if (!m_chart)
+        return;
+    const ChartTemplate& tmpl = m_chart->chartTemplate();
+    if (tmpl.idPayout < 0)
+        return;
+    // By position only: the chart's first payout row takes the calculator's first row.
+    const std::vector<int>& indices = tmpl.array(tmpl.idPayout).indices;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const QString shown = i < kPayoutRows ? m_payout[i]->text() : QString();
+        m_chart->setText(tmpl.idPayout, indices[i], shown.isEmpty() ? "0.00" : shown.toStdString());
+    }
+    emit applied();
+}
+
+}  // namespace quillon

@@ -1,0 +1,467 @@
+#include "players/playerlistdialog.h"
+
+#include "engine/byetext.h"
+#include "engine/draw.h"
+#include "ui/prompter.h"
+#include "engine/templatecatalog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace quillon {
+namespace {
+
+const QString kTitle = QStringLiteral("Quillon");
+const QString kByeText = QStringLiteral("bye");
+const QString kEmptyName = QStringLiteral("Cannot add empty text into the players list.");
+const QString kDuplicate = QStringLiteral("This player already exist. Please choose another name.");
+const QString kOutOfSync = QStringLiteral("The byes are out of sync, please add the player manually in round 1");
+
+// The first-round slot an entry stands for after the start; 0 before it.
+constexpr int kSlotRole = Qt::UserRole + 1;
+
+QString fullMessage(int size)
+{
+    switch (size) {
+    case 16: return "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.";
+    case 32: return "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 64 players.";
+    case 64: return "This tournament is full! You should consider dividing the players among two 64 player charts.";
+    default: return "This tournament is full! You should consider dividing the players among two 128 player charts.";
+    }
+}
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    // Enter belongs to the name field; no button may swallow it and close the list.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+}  // namespace
+
+const QStringList& PlayerListDialog::chartTypes()
+{
+    static const QStringList types = {
+        "16 Player Single Elimination",  "16 Player Double Elimination",  "16 Player Modified Single Elim",
+        "32 Player Single Elimination",  "32 Player Double Elimination",  "32 Player Modified Single Elim",
+        "64 Player Single Elimination",  "64 Player Double Elimination",  "128 Player Single Elimination",
+        "128 Player Double Elimination",
+    };
+    return types;
+}
+
+QStringList PlayerListDialog::firstRoundOf(const ChartModel& chart)
+{
+    QStringList names;
+    const int idMain = chart.chartTemplate().idMain;
+    for (int i = 1; i <= chart.playerCount(); ++i)
+        names << QString::fromStdString(chart.text(idMain, i));
+    return names;
+}
+
+PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
+    : QDialog(parent), m_chart(chart), m_n(chart.playerCount()), m_started(chart.started())
+{
+    setObjectName("PlayerListDialog");
+    setWindowTitle("Players");
+    setModal(true);
+
+    auto* nameLabel = new QLabel("Player Name", this);
+    m_txtPlayer = new QLineEdit(this);
+    m_txtPlayer->setObjectName("txtPlayer");
+    nameLabel->setBuddy(m_txtPlayer);
+    m_cmdAdd = button("&Add", "cmdAdd", this);
+    m_cmdChange = button("&Change", "cmdChange", this);
+    m_cmdRemove = button("&Remove", "cmdRemove", this);
+    m_cmdClose = button("&Close", "cmdClose", this);
+    m_list = new QListWidget(this);
+    m_list->setObjectName("List1");
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setMinimumHeight(220);
+
+    auto* countCaption = new QLabel("Player Count:", this);
+    m_lblPlayerCnt = new QLabel("0", this);
+    m_lblPlayerCnt->setObjectName("lblPlayerCnt");
+
+    m_check1 = new QCheckBox("Seed Players", this);
+    m_check1->setObjectName("Check1");
+    m_check1->setToolTip("Select this option if you want the players distributed throughout the field according to "
+                         "skill level. Enter player names in order of skill level.");
+    auto* label4 = new QLabel("When using the seeding option, enter players from highest to lowest skill level. "
+                              "Players will be distributed accordingly.",
+                              this);
+    label4->setObjectName("Label4");
+    label4->setWordWrap(true);
+
+    auto* typeLabel = new QLabel("Bracket Type", this);
+    m_cmbChartType = new QComboBox(this);
+    m_cmbChartType->setObjectName("cmbChartType");
+    m_cmbChartType->addItems(chartTypes());
+    typeLabel->setBuddy(m_cmbChartType);
+
+    m_shape1 = new QFrame(this);
+    m_shape1->setObjectName("Shape1");
+    m_shape1->setFrameShape(QFrame::Box);
+    m_shape1->setFixedSize(16, 16);
+    m_shape1->setAutoFillBackground(true);
+    QPalette pal = m_shape1->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    m_shape1->setPalette(pal);
+    m_lblStarted = new QLabel("Tournement Not Started", this);
+    m_lblStarted->setObjectName("lblStarted");
+
+    // Names on the left, what acts on them on the right; chart settings below.
+    auto* names = new QGridLayout;
+    names->addWidget(nameLabel, 0, 0);
+    names->addWidget(m_txtPlayer, 1, 0);
+    names->addWidget(m_cmdAdd, 1, 1);
+    names->addWidget(m_list, 2, 0, 3, 1);
+    names->addWidget(m_cmdChange, 2, 1);
+    names->addWidget(m_cmdRemove, 3, 1);
+    names->setRowStretch(4, 1);
+    auto* count = new QHBoxLayout;
+    count->addWidget(countCaption);
+    count->addWidget(m_lblPlayerCnt);
+    count->addStretch();
+    names->addLayout(count, 5, 0);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto* status = new QHBoxLayout;
+    status->addWidget(m_shape1);
+    status->addWidget(m_lblStarted);
+    status->addStretch();
+    status->addWidget(m_cmdClose);
+
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(names);
+    top->addWidget(line);
+    top->addWidget(m_check1);
+    top->addWidget(label4);
+    top->addSpacing(6);
+    top->addWidget(typeLabel);
+    top->addWidget(m_cmbChartType);
+    top->addSpacing(6);
+    top->addLayout(status);
+    setMinimumWidth(380);
+
+    setTabOrder(m_txtPlayer, m_cmdAdd);
+    setTabOrder(m_cmdAdd, m_list);
+    setTabOrder(m_list, m_cmdChange);
+    setTabOrder(m_cmdChange, m_cmdRemove);
+    setTabOrder(m_cmdRemove, m_check1);
+    setTabOrder(m_check1, m_cmbChartType);
+    setTabOrder(m_cmbChartType, m_cmdClose);
+
+    connect(m_cmdAdd, &QPushButton::clicked, this, &PlayerListDialog::add);
+    connect(m_cmdChange, &QPushButton::clicked, this, &PlayerListDialog::change);
+    connect(m_cmdRemove, &QPushButton::clicked, this, &PlayerListDialog::remove);
+    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_txtPlayer, &QLineEdit::returnPressed, this, [this] {
+        if (m_cmdAdd->isEnabled())
+            add();
+    });
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &PlayerListDialog::selectionChanged);
+    connect(m_check1, &QCheckBox::clicked, this, [this](bool on) { m_chart.setIsSeeded(on ? 1 : 0); });
+    connect(m_cmbChartType, &QComboBox::currentIndexChanged, this, &PlayerListDialog::bracketTypeChanged);
+    m_txtPlayer->installEventFilter(this);
+    m_list->installEventFilter(this);
+
+    m_check1->setChecked(m_chart.isSeeded() == 1);
+    m_check1->setEnabled(!m_started);
+
+    const int typeIndex = chartTypes().indexOf(QString::fromStdString(m_chart.chartTemplate().displayName));
+    // The list starts without a selection, so the handler runs for index 0 too.
+    m_cmbChartType->blockSignals(true);
+    m_cmbChartType->setCurrentIndex(typeIndex);
+    m_cmbChartType->blockSignals(false);
+    bracketTypeChanged();
+    m_initialTemplate = m_cmbChartType->currentText();
+
+    m_cmdRemove->setEnabled(false);
+    m_cmdChange->setEnabled(false);
+    m_openingComplete = true;
+    // Never without a first round, so closing cannot write an empty one over the chart's.
+    receivePlayers(firstRoundOf(m_chart));
+}
+
+void PlayerListDialog::receivePlayers(const QStringList& names)
+{
+    if (m_started) {
+        m_lblStarted->setText("Tournament Started");
+        QPalette pal = m_shape1->palette();
+        pal.setColor(QPalette::Window, QColor(255, 0, 0));
+        m_shape1->setPalette(pal);
+    }
+    m_firstRound = names.mid(0, m_n);
+    while (m_firstRound.size() < m_n)
+        m_firstRound << QString();
+    m_list->clear();
+    for (int i = 0; i < m_n; ++i) {
+        const QString& name = m_firstRound[i];
+        if (name.isEmpty() || name == kByeText)
+            continue;
+        auto* item = new QListWidgetItem(name, m_list);
+        item->setData(kSlotRole, m_started ? i + 1 : 0);
+    }
+    recount();
+}
+
+bool PlayerListDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_txtPlayer && event->type() == QEvent::FocusIn) {
+        // Typing a name is adding one: no entry stays marked as if Change or Remove applied.
+        m_list->clearSelection();
+        m_cmdAdd->setEnabled(true);
+        m_cmdRemove->setEnabled(false);
+        m_cmdChange->setEnabled(false);
+    } else if (watched == m_list && event->type() == QEvent::KeyPress) {
+        // The list is worked from the keyboard as well: Delete removes, F2 renames.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete && m_cmdRemove->isEnabled()) {
+            remove();
+            return true;
+        }
+        if (key == Qt::Key_F2 && m_cmdChange->isEnabled()) {
+            change();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PlayerListDialog::selectionChanged()
+{
+    const bool any = selected() != nullptr;
+    m_cmdRemove->setEnabled(any);
+    m_cmdChange->setEnabled(any);
+    m_cmdAdd->setEnabled(!any);
+}
+
+QListWidgetItem* PlayerListDialog::selected() const
+{
+    const auto items = m_list->selectedItems();
+    return items.isEmpty() ? nullptr : items.front();
+}
+
+void PlayerListDialog::warn(const QString& text)
+{
+    Prompter::instance().ask(this, kTitle, text, Prompter::Buttons::Ok, Prompter::Icon::Warning);
+}
+
+void PlayerListDialog::inform(const QString& text)
+{
+    Prompter::instance().ask(this, kTitle, text, Prompter::Buttons::Ok, Prompter::Icon::Information);
+}
+
+int PlayerListDialog::sizeOf(const QString& displayName) const
+{
+    const ChartTemplate* t = TemplateCatalog::byDisplayName(displayName.toStdString());
+    return t ? t->playerCount : m_n;
+}
+
+int PlayerListDialog::capacity() const
+{
+    // A smaller template waiting for the switch only takes its own size across, so the
+    // list may not outgrow it; a larger one first needs the switch to make room.
+    return m_pendingTemplate.isEmpty() ? m_n : std::min(m_n, sizeOf(m_pendingTemplate));
+}
+
+void PlayerListDialog::recount()
+{
+    int count = 0;
+    for (int i = 0; i < m_list->count(); ++i)
+        count += m_list->item(i)->text() != kByeText;
+    m_lblPlayerCnt->setText(QString::number(count));
+}
+
+void PlayerListDialog::add()
+{
+    const int size = capacity();
+    if (m_lblPlayerCnt->text().toInt() >= size) {
+        warn(fullMessage(size));
+        return;
+    }
+    QString name = m_txtPlayer->text();
+    if (name.isEmpty()) {
+        warn(kEmptyName);
+        return;
+    }
+    if (ByeText::isOtherSpelling(name.toStdString())) {
+        name = kByeText;
+        m_txtPlayer->setText(name);
+    }
+    if (name != kByeText && !m_list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
+        warn(kDuplicate);
+        return;
+    }
+    int slot = 0;
+    if (m_started) {
+        slot = placeLateEntry(name);
+        if (slot == 0)
+            return;
+    }
+    auto* item = new QListWidgetItem(name, m_list);
+    item->setData(kSlotRole, slot);
+    recount();
+    m_txtPlayer->setFocus();
+    m_txtPlayer->clear();
+}
+
+int PlayerListDialog::placeLateEntry(const QString& name)
+{
+    // The draw gave the byes to the first b slots of the bye order, so with L entries the
+    // last bye placed stands at order(N - L). Anything else means the first round was edited
+    // by hand. With no bye left by that count (d < 1) there is no slot to take.
+    const int d = m_n - m_list->count();
+    const std::vector<int> order = Draw::byeOrder(m_n);
+    bool inSync = d >= 1;
+    for (int k = 0; inSync && k < d; ++k)
+        inSync = m_firstRound[order[static_cast<size_t>(k)] - 1] == kByeText;
+    if (!inSync) {
+        inform(kOutOfSync);
+        return 0;
+    }
+    const int slot = order[static_cast<size_t>(d - 1)];
+    m_firstRound[slot - 1] = name;
+    return slot;
+}
+
+void PlayerListDialog::change()
+{
+    QListWidgetItem* item = selected();
+    if (!item)
+        return;
+    const QString old = item->text();
+    const QString answer =
+        Prompter::instance().input(this, "Name Change", "Enter player's name", old).value_or(QString());
+    if (answer.isEmpty()) {
+        warn(kEmptyName);
+        return;
+    }
+    if (!m_started) {
+        // Two entries of one name would stand for one player after the start: a withdrawal
+        // would then take both out.
+        if (answer != kByeText && answer != old &&
+            !m_list->findItems(answer, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
+            warn(kDuplicate);
+            return;
+        }
+        item->setText(answer);
+        recount();
+        return;
+    }
+    if (answer != kByeText && m_firstRound.contains(answer)) {
+        warn(kDuplicate);
+        return;
+    }
+    if (old == kByeText) {
+        // Renaming a bye entry fills only the seat it stands for, not every bye of the round.
+        const int slot = item->data(kSlotRole).toInt();
+        if (slot < 1 || m_firstRound[slot - 1] != kByeText) {
+            inform(kOutOfSync);
+            return;
+        }
+        m_firstRound[slot - 1] = answer;
+    } else {
+        for (QString& text : m_firstRound)
+            if (text == old)
+                text = answer;
+    }
+    item->setText(answer);
+    recount();
+}
+
+void PlayerListDialog::remove()
+{
+    QListWidgetItem* item = selected();
+    if (!item)
+        return;
+    const int row = m_list->row(item);
+    if (!m_started) {
+        delete m_list->takeItem(row);
+        // Keep a selection so the next entry can be removed from the keyboard straight away.
+        if (m_list->count() > 0)
+            m_list->setCurrentRow(std::min(row, m_list->count() - 1));
+    } else {
+        const QString old = item->text();
+        item->setText(kByeText);
+        for (QString& text : m_firstRound)
+            if (text == old)
+                text = kByeText;
+    }
+    recount();
+}
+
+void PlayerListDialog::bracketTypeChanged()
+{
+    if (m_started) {
+        m_cmbChartType->setEnabled(false);
+        return;
+    }
+    if (!m_openingComplete)
+        return;
+    const QString chosen = m_cmbChartType->currentText();
+    if (chosen == m_initialTemplate)
+        return;  // an earlier choice stays pending
+    const int size = sizeOf(chosen);
+    if (size < 128 && m_lblPlayerCnt->text().toInt() > size) {
+        inform(QString("There are too many players for a %1 player chart").arg(size));
+        return;
+    }
+    m_pendingTemplate = chosen;
+}
+
+void PlayerListDialog::done(int result)
+{
+    closing();
+    QDialog::done(result);
+}
+
+void PlayerListDialog::closing()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    QStringList names;
+    if (m_started) {
+        names = m_firstRound;
+    } else {
+        for (int i = 0; i < m_list->count(); ++i)
+            names << m_list->item(i)->text();
+        // Bye entries count for nothing before the draw; drop the last of them when the
+        // entries would not fit, so no player is pushed past the last slot taken across.
+        const int room = capacity();
+        for (qsizetype i = names.size() - 1; i >= 0 && names.size() > room; --i)
+            if (names[i] == kByeText)
+                names.removeAt(i);
+        names = names.mid(0, m_n);
+        while (names.size() < m_n)
+            names << QString();
+    }
+    const int idMain = m_chart.chartTemplate().idMain;
+    for (int i = 0; i < names.size(); ++i)
+        m_chart.setText(idMain, i + 1, names[i].toStdString());
+    m_chart.setDetail(Detail::Players, m_lblPlayerCnt->text().toStdString());
+    // Empty unless another template was accepted, which clears any earlier request.
+    m_chart.setNewBoardType(m_pendingTemplate.toStdString());
+}
+
+}  // namespace quillon

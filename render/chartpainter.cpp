@@ -1,0 +1,279 @@
+#include "render/chartpainter.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+namespace quillon {
+
+int twipsToPixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel)));
+}
+
+int pixelsToTwips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
+
+QRect twipsToPixels(const TwipRect& r)
+{
+    const int left = twipsToPixels(r.left);
+    const int top = twipsToPixels(r.top);
+    return QRect(left, top, twipsToPixels(r.right()) - left, twipsToPixels(r.bottom()) - top);
+}
+
+QColor chartColour(std::int32_t value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+QFont chartFont(const ChartFont& f, const QPaintDevice* device)
+{
+    QFont font(QString::fromStdString(f.face));
+    const int dpi = device ? device->logicalDpiY() : 96;
+    font.setPointSizeF(f.size * 96.0 / (dpi > 0 ? dpi : 96));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setStrikeOut(f.strikethrough);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+QSize ChartPainter::surfaceSize(const ChartModel& chart)
+{
+    return QSize(twipsToPixels(chart.layout().width()), twipsToPixels(chart.layout().height()));
+}
+
+ColourSet ChartPainter::printColours()
+{
+    // white, black lines and names, light grey boxes and highlights, dark small texts
+    return {16777215, 0, 0, 14737632, 12632256, 8388608, 32768, 0, 128};
+}
+
+namespace {
+
+// Fixed colours of the cells outside the colour set.
+const QColor kFieldBackground(Qt::white);
+const QColor kFieldText(Qt::black);
+const QColor kFieldFrame(128, 128, 128);
+const QColor kCountText(Qt::black);
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+const std::pair<ChartCell, Detail> kDetailCells[] = {
+    {ChartCell::TourneyName, Detail::TourneyName}, {ChartCell::Date, Detail::Date},
+    {ChartCell::Director, Detail::Director},       {ChartCell::Players, Detail::Players},
+    {ChartCell::EntryFee, Detail::EntryFee},       {ChartCell::Purse, Detail::Purse}};
+// Captions of the settings that only steer play: "Locations:" to "Track Games:".
+constexpr int kFirstScreenCaption = 7;
+constexpr int kLastScreenCaption = 10;
+
+class Painter {
+public:
+    Painter(QPainter& p, const ChartModel& chart, const PaintOptions& o)
+        : p(p), chart(chart), t(chart.chartTemplate()), layout(chart.layout()), o(o),
+          colours(o.colours ? *o.colours : chart.colours()), metrics(p.font(), p.device())
+    {
+    }
+
+    void run();
+
+private:
+    bool visible(const QRect& r) const { return o.exposed.isEmpty() || o.exposed.intersects(r); }
+    void label(const TwipRect& tr, const QString& text, QColor colour, int align, bool clip);
+    void field(const TwipRect& tr, const QString& text);
+    void drawSlots();
+    void descriptions();
+    void cells();
+
+    QPainter& p;
+    const ChartModel& chart;
+    const ChartTemplate& t;
+    const ChartLayout& layout;
+    const PaintOptions& o;
+    ColourSet colours;
+    QFontMetrics metrics;
+};
+
+void Painter::label(const TwipRect& tr, const QString& text, QColor colour, int align, bool clip)
+{
+    const QRect r = twipsToPixels(tr);
+    if (text.isEmpty() || !visible(r))
+        return;
+    p.setPen(colour);
+    if (clip) {
+        // Names too long for their slot end in an ellipsis; the tooltip has the whole name.
+        const QString shown = metrics.horizontalAdvance(text) > r.width()
+                                  ? metrics.elidedText(text, Qt::ElideRight, r.width())
+                                  : text;
+        p.drawText(r, align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    } else {
+        p.drawText(r, align | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+    }
+}
+
+void Painter::field(const TwipRect& tr, const QString& text)
+{
+    const QRect r = twipsToPixels(tr);
+    if (!visible(r))
+        return;
+    p.fillRect(r, kFieldBackground);
+    p.setPen(kFieldFrame);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(kFieldText);
+    p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
+void Painter::drawSlots()
+{
+    const QColor highlight = chartColour(colours[PlayableMatchesBoxColour]);
+    const QColor names = chartColour(colours[ParticipantFontColour]);
+    const QColor tables = chartColour(colours[LocationFontColour]);
+    const QColor numbers = chartColour(colours[MatchNumberFontColour]);
+    const QColor games = chartColour(colours[LosingGamesTextColour]);
+    const bool tablesShown = chart.tables() != "0";
+    for (size_t id = 0; id < t.arrays.size(); ++id) {
+        const SlotArray& a = t.arrays[id];
+        const int arrayId = static_cast<int>(id);
+        for (size_t pos = 0; pos < a.indices.size(); ++pos) {
+            const int index = a.indices[pos];
+            if (!layout.hasRect(arrayId, index))
+                continue;
+            const TwipRect r = layout.rect(arrayId, index);
+            const QString text = qs(chart.textAt(arrayId, static_cast<int>(pos)));
+            switch (a.kind) {
+            case SlotArrayKind::Player:
+                if (!o.paper && chart.highlighted(arrayId, index)) {
+                    const QRect pr = twipsToPixels(r);
+                    if (visible(pr))
+                        p.fillRect(pr, highlight);
+                }
+                label(r, text, names, Qt::AlignHCenter, true);
+                break;
+            case SlotArrayKind::Table:
+                if (tablesShown)
+                    label(r, text, tables, Qt::AlignHCenter, true);
+                break;
+            case SlotArrayKind::MatchNumber:
+                label(r, text, numbers, Qt::AlignLeft, false);
+                break;
+            case SlotArrayKind::Games:
+                if (chart.gamesVisible(index))
+                    label(r, text, games, Qt::AlignRight, false);
+                break;
+            case SlotArrayKind::PlaceName:
+            case SlotArrayKind::PlaceMoney:
+                if (o.paper)
+                    label(r, text, chartColour(colours[DescriptionTextColour]), Qt::AlignLeft, true);
+                else if (o.editableCells)
+                    field(r, text);
+                break;
+            case SlotArrayKind::Desc:
+                break;
+            }
+        }
+    }
+}
+
+void Painter::descriptions()
+{
+    const QColor colour = chartColour(colours[DescriptionTextColour]);
+    for (const DescLabel& d : t.descLabels) {
+        if (!layout.hasRect(t.idDesc, d.index))
+            continue;
+        if (o.paper && (d.role == DescRole::Status || (d.role == DescRole::Caption && d.which >= kFirstScreenCaption &&
+                                                       d.which <= kLastScreenCaption)))
+            continue;
+        // Field captions read left to right; everything else stands centred in its box.
+        const bool left = d.role == DescRole::Caption && d.which <= 10;
+        label(layout.rect(t.idDesc, d.index), qs(chart.text(t.idDesc, d.index)), colour,
+              left ? Qt::AlignLeft : Qt::AlignHCenter, false);
+    }
+}
+
+void Painter::cells()
+{
+    if (o.paper) {
+        const QColor colour = chartColour(colours[DescriptionTextColour]);
+        for (auto [cell, detail] : kDetailCells) {
+            TwipRect r = layout.cell(cell);
+            r.left += 2 * kTwipsPerPixel;  // where the field's text starts on screen
+            r.width -= 2 * kTwipsPerPixel;
+            label(r, qs(chart.detail(detail)), colour, Qt::AlignLeft, true);
+        }
+        return;
+    }
+    label(layout.cell(ChartCell::Matches), qs(chart.matches()), kCountText, Qt::AlignHCenter, false);
+    if (!o.editableCells)
+        return;
+    for (auto [cell, detail] : kDetailCells)
+        field(layout.cell(cell), qs(chart.detail(detail)));
+    field(layout.cell(ChartCell::Tables), qs(chart.tables()));
+    field(layout.cell(ChartCell::TableDesc), qs(chart.tableDesc()));
+    const QRect box = twipsToPixels(layout.cell(ChartCell::TrackGames));
+    if (visible(box)) {
+        p.fillRect(box, kFieldBackground);
+        p.setPen(kFieldFrame);
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        if (chart.trackGames()) {
+            p.setPen(QPen(kFieldText, 1.5));
+            const QRectF b = QRectF(box).adjusted(3, 3, -3, -3);
+            p.drawPolyline(QPolygonF({QPointF(b.left(), b.center().y()), QPointF(b.left() + b.width() * 0.4, b.bottom()),
+                                      QPointF(b.right(), b.top())}));
+        }
+    }
+}
+
+void Painter::run()
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    const QRect all(QPoint(0, 0), ChartPainter::surfaceSize(chart));
+    p.fillRect(o.exposed.isEmpty() ? all : o.exposed.intersected(all), chartColour(colours[BackgroundColour]));
+
+    const QColor boxFill = chartColour(colours[DescriptionBoxColour]);
+    for (int i = 0; i < layout.descriptionBoxCount(); ++i) {
+        TwipRect b = layout.descriptionBox(i);
+        if (o.paper) {
+            if (i == StatusBox || i == PlayableMatchesBox)
+                continue;
+            if (i == EventDetailsBox) {
+                // Ends under the purse, as far below it as the title is below the box's top.
+                const int pad = layout.cell(ChartCell::TourneyName).top - b.top;
+                b.height = layout.cell(ChartCell::Purse).bottom() + pad - b.top;
+            }
+        }
+        if (!b.isEmpty() && visible(twipsToPixels(b)))
+            p.fillRect(twipsToPixels(b), boxFill);
+    }
+    if (!o.paper && !layout.matchesBox().isEmpty())
+        p.fillRect(twipsToPixels(layout.matchesBox()), chartColour(colours[PlayableMatchesBoxColour]));
+
+    p.setPen(QPen(chartColour(colours[BracketLineColour]), 0));
+    for (const TwipLine& l : layout.lines()) {
+        const QLine line(twipsToPixels(l.x1), twipsToPixels(l.y1), twipsToPixels(l.x2), twipsToPixels(l.y2));
+        if (o.exposed.isEmpty() || o.exposed.intersects(QRect(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1)))
+            p.drawLine(line);
+    }
+
+    drawSlots();
+    descriptions();
+    cells();
+    p.restore();
+}
+
+}  // namespace
+
+void ChartPainter::paint(QPainter& painter, const ChartModel& chart, const PaintOptions& options)
+{
+    painter.save();
+    painter.setFont(chartFont(chart.font(), painter.device()));
+    Painter(painter, chart, options).run();
+    painter.restore();
+}
+
+}  // namespace quillon

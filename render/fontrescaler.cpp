@@ -1,0 +1,70 @@
+#include "render/fontrescaler.h"
+
+#include "render/chartpainter.h"
+
+#include <QFontMetrics>
+
+namespace quillon {
+
+FontRescaler::FontRescaler() : m_measure(&FontRescaler::measureWithQt) {}
+
+FontRescaler::FontRescaler(Measure measure) : m_measure(std::move(measure)) {}
+
+std::optional<FontRescaler::Metrics> FontRescaler::measureWithQt(const ChartFont& font)
+{
+    const QFontMetrics fm(chartFont(font, nullptr));
+    const Metrics m{fm.height(), fm.averageCharWidth()};
+    if (m.height <= 0 || m.averageWidth <= 0)
+        return std::nullopt;
+    return m;
+}
+
+void FontRescaler::init(const ChartModel& chart)
+{
+    m_initialised = true;
+    m_snapshot = chart.font();
+    measureCurrent(chart);
+}
+
+FontRescaler::Problem FontRescaler::measureCurrent(const ChartModel& chart)
+{
+    if (!m_initialised)
+        init(chart);
+    const auto m = m_measure(chart.font());
+    if (!m)
+        return kFontChangeError;
+    m_base = *m;
+    return std::nullopt;
+}
+
+FontRescaler::Problem FontRescaler::rescale(ChartModel& chart, int leftMargin)
+{
+    m_leftMargin = leftMargin;
+    const auto now = m_measure(chart.font());
+    if (!now)
+        return kFontChangeError;
+    if (m_base.height <= 0 || m_base.averageWidth <= 0) {
+        // Nothing to scale from; recover the first font rather than divide by zero.
+        if (!m_resetting)
+            restoreFirstFont(chart);
+        return std::string(kFontChangeError) + "\nError number: 11Division by zero";
+    }
+    const double v = static_cast<double>(now->height) / m_base.height;
+    const double h = static_cast<double>(now->averageWidth) / m_base.averageWidth;
+    if (v != 1.0 || h != 1.0)
+        chart.mutableLayout().rescale(v, h, now->height * kTwipsPerPixel, leftMargin);
+    if (onRescaled)
+        onRescaled();
+    return std::nullopt;
+}
+
+void FontRescaler::restoreFirstFont(ChartModel& chart)
+{
+    // Back to the first font; a second failure is not chased further.
+    m_resetting = true;
+    chart.setFont(m_snapshot);
+    rescale(chart, m_leftMargin);
+    m_resetting = false;
+}
+
+}  // namespace quillon

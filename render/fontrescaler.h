@@ -1,0 +1,54 @@
+#pragma once
+// Keeps a chart laid out for its font: a new font rescales every position and size by the
+// ratio of the new to the old character cell.
+#include "engine/chartmodel.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace quillon {
+
+inline constexpr const char* kFontChangeError = "An error occured when trying to change the font";
+
+class FontRescaler {
+public:
+    struct Metrics {
+        int height = 0;        // character cell height, pixels
+        int averageWidth = 0;  // average character width, pixels
+    };
+    // How a font is measured; replaceable so tests can give exact metrics.
+    using Measure = std::function<std::optional<Metrics>(const ChartFont&)>;
+    // What went wrong, as the user is told it; nullopt when all went well.
+    using Problem = std::optional<std::string>;
+
+    FontRescaler();
+    explicit FontRescaler(Measure measure);
+
+    // Takes the chart's current font as the one its layout fits.
+    void init(const ChartModel& chart);
+    // Measures the chart's current font as the one to scale from.
+    Problem measureCurrent(const ChartModel& chart);
+    // Takes the chart's current font as the new one and rescales from the measured one.
+    Problem rescale(ChartModel& chart, int leftMargin);
+    // Back to the font given at init.
+    void restoreFirstFont(ChartModel& chart);
+
+    // Called after every rescale that succeeded.
+    std::function<void()> onRescaled;
+
+    bool initialised() const { return m_initialised; }
+    Metrics base() const { return m_base; }
+
+    static std::optional<Metrics> measureWithQt(const ChartFont& font);
+
+private:
+    Measure m_measure;
+    bool m_initialised = false;
+    int m_leftMargin = 0;
+    Metrics m_base;
+    ChartFont m_snapshot;
+    bool m_resetting = false;
+};
+
+}  // namespace quillon

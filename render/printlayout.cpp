@@ -1,0 +1,265 @@
+#include "render/printlayout.h"
+
+#include "render/chartpainter.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace quillon {
+namespace {
+
+struct PlanRow {
+    const char* chart;
+    std::optional<QPageLayout::Orientation> orientation;
+    PagePlan pages;
+};
+
+const PlanRow kPlans[] = {
+    {"frm16se", QPageLayout::Landscape, PagePlan::Whole},   {"frm16de", QPageLayout::Landscape, PagePlan::Whole},
+    {"frm16ms", QPageLayout::Landscape, PagePlan::Whole},   {"frm32se", std::nullopt, PagePlan::Whole},
+    {"frm32de", std::nullopt, PagePlan::Whole},             {"frm32ms", std::nullopt, PagePlan::Whole},
+    {"frm64se", QPageLayout::Portrait, PagePlan::Whole},    {"frm64de", QPageLayout::Landscape, PagePlan::Halves},
+    {"frm128se", QPageLayout::Portrait, PagePlan::Halves},  {"frm128de", QPageLayout::Landscape, PagePlan::Quarters},
+};
+
+const PlanRow& planOf(const std::string& chart)
+{
+    for (const PlanRow& row : kPlans)
+        if (chart == row.chart)
+            return row;
+    return kPlans[0];
+}
+
+constexpr int kFooterMargin = 8;  // pixels between the footer and the chart's edges
+
+// Where to cut a length in two so that no span is cut: the free position nearest the
+// middle, or the middle itself when a quarter of the length either way finds none.
+int clearCut(const std::vector<std::pair<int, int>>& spans, int length)
+{
+    std::vector<int> starts(static_cast<size_t>(length) + 2, 0);
+    for (auto [from, to] : spans) {
+        const int a = std::clamp(from + 1, 0, length + 1);
+        const int b = std::clamp(to, 0, length + 1);
+        if (a < b) {
+            ++starts[static_cast<size_t>(a)];
+            --starts[static_cast<size_t>(b)];
+        }
+    }
+    std::vector<char> blocked(static_cast<size_t>(length) + 1, 0);
+    int depth = 0;
+    for (int i = 0; i <= length; ++i) {
+        depth += starts[static_cast<size_t>(i)];
+        blocked[static_cast<size_t>(i)] = depth > 0;
+    }
+    const int mid = length / 2;
+    for (int d = 0; d <= length / 4; ++d) {
+        if (!blocked[static_cast<size_t>(mid - d)])
+            return mid - d;
+        if (mid + d <= length && !blocked[static_cast<size_t>(mid + d)])
+            return mid + d;
+    }
+    return mid;
+}
+
+// Margins before and after a length that put a cut at `cut` in the exact middle.
+std::pair<int, int> marginsFor(int cut, int length)
+{
+    return 2 * cut < length ? std::pair{length - 2 * cut, 0} : std::pair{0, 2 * cut - length};
+}
+
+}  // namespace
+
+PrintLayout::PrintLayout(const ChartModel& chart) : m_model(chart.chartTemplate())
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    m_name = t.name + "Print";
+    m_model.setColours(ChartPainter::printColours());
+    m_model.setFont(ChartFont{});
+
+    // The layout's initial texts; the chart's own replace them below.
+    m_model.setDetail(Detail::Players, "0");
+    m_model.setDetail(Detail::EntryFee, "$0.00");
+    m_model.setDetail(Detail::Purse, "$0.00");
+
+    for (int d = 0; d < kDetailCount; ++d)
+        m_model.setDetail(static_cast<Detail>(d), chart.detail(static_cast<Detail>(d)));
+    for (int row = 1; row <= t.placeRows; ++row) {
+        m_model.setText(t.idFinish, row, chart.text(t.idFinish, row));
+        m_model.setText(t.idPayout, row, chart.text(t.idPayout, row));
+    }
+    for (size_t id = 0; id < t.arrays.size(); ++id) {
+        const SlotArray& a = t.arrays[id];
+        if (a.kind != SlotArrayKind::Player && a.kind != SlotArrayKind::Games && a.kind != SlotArrayKind::Table)
+            continue;
+        for (int pos = 0; pos < a.size(); ++pos)
+            m_model.setText(static_cast<int>(id), a.indices[static_cast<size_t>(pos)],
+                            chart.textAt(static_cast<int>(id), pos));
+    }
+
+    // Games labels print only while games are tracked, table labels only while there are tables.
+    m_model.setTrackGames(chart.trackGames());
+    m_model.setTables(chart.tables());
+
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(chartFont(m_model.font(), &probe));
+    m_footerHeight = 2 * metrics.lineSpacing() + 2 * kFooterMargin;
+    const QSize surface = ChartPainter::surfaceSize(m_model);
+    m_content = QSize(surface.width(), surface.height() + m_footerHeight);
+    placePageJoins();
+}
+
+std::optional<QPageLayout::Orientation> PrintLayout::orientation() const
+{
+    return planOf(m_model.chartTemplate().name).orientation;
+}
+
+PagePlan PrintLayout::pagePlan() const { return planOf(m_model.chartTemplate().name).pages; }
+
+std::vector<QRect> PrintLayout::inkRects() const
+{
+    const ChartTemplate& t = m_model.chartTemplate();
+    const ChartLayout& layout = m_model.layout();
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(chartFont(m_model.font(), &probe));
+    std::vector<QRect> out;
+    // Labels that are not clipped may reach past their boxes.
+    auto add = [&](const TwipRect& tr, const std::string& text, Qt::Alignment align) {
+        QRect r = twipsToPixels(tr);
+        const int extra = metrics.horizontalAdvance(QString::fromStdString(text)) - r.width();
+        if (extra > 0) {
+            if (align & Qt::AlignLeft)
+                r.setRight(r.right() + extra);
+            else if (align & Qt::AlignRight)
+                r.setLeft(r.left() - extra);
+            else
+                r.adjust(-extra / 2 - 1, 0, extra / 2 + 1, 0);
+        }
+        out.push_back(r);
+    };
+    for (size_t id = 0; id < t.arrays.size(); ++id) {
+        const SlotArray& a = t.arrays[id];
+        const Qt::Alignment align = a.kind == SlotArrayKind::MatchNumber ? Qt::AlignLeft
+                                    : a.kind == SlotArrayKind::Games     ? Qt::AlignRight
+                                                                         : Qt::AlignHCenter;
+        for (int index : a.indices)
+            if (a.kind != SlotArrayKind::Desc && layout.hasRect(static_cast<int>(id), index))
+                add(layout.rect(static_cast<int>(id), index), m_model.text(static_cast<int>(id), index), align);
+    }
+    for (const DescLabel& d : t.descLabels)
+        if (d.role != DescRole::Status && layout.hasRect(t.idDesc, d.index))
+            add(layout.rect(t.idDesc, d.index), m_model.text(t.idDesc, d.index),
+                d.role == DescRole::Caption ? Qt::AlignLeft : Qt::AlignHCenter);
+    for (ChartCell c : {ChartCell::TourneyName, ChartCell::Date, ChartCell::Director, ChartCell::Players,
+                        ChartCell::EntryFee, ChartCell::Purse})
+        out.push_back(twipsToPixels(layout.cell(c)));
+    const int footerWidth = std::max(metrics.horizontalAdvance(QLatin1String(kFooterName)),
+                                     metrics.horizontalAdvance(QLatin1String(kFooterVersion)));
+    out.emplace_back(m_content.width() - kFooterMargin - footerWidth, m_content.height() - m_footerHeight,
+                     footerWidth, m_footerHeight);
+    return out;
+}
+
+void PrintLayout::placePageJoins()
+{
+    m_size = m_content;
+    m_origin = QPoint(0, 0);
+    const PagePlan plan = pagePlan();
+    if (plan == PagePlan::Whole)
+        return;
+    // The joins between pages go where they cut no text, with blank margins added so that
+    // they still fall at the layout's halves.
+    const std::vector<QRect> ink = inkRects();
+    std::vector<std::pair<int, int>> rows, columns;
+    for (const QRect& r : ink) {
+        rows.emplace_back(r.top(), r.top() + r.height());
+        columns.emplace_back(r.left(), r.left() + r.width());
+    }
+    const auto [top, bottom] = marginsFor(clearCut(rows, m_content.height()), m_content.height());
+    m_origin.setY(top);
+    m_size.setHeight(m_content.height() + top + bottom);
+    if (plan == PagePlan::Quarters) {
+        const auto [left, right] = marginsFor(clearCut(columns, m_content.width()), m_content.width());
+        m_origin.setX(left);
+        m_size.setWidth(m_content.width() + left + right);
+    }
+}
+
+std::vector<QRect> PrintLayout::parts() const
+{
+    const int W = m_size.width();
+    const int H = m_size.height();
+    const int w = W / 2;
+    const int h = H / 2;
+    switch (pagePlan()) {
+    case PagePlan::Whole: return {QRect(0, 0, W, H)};
+    case PagePlan::Halves: return {QRect(0, 0, W, h), QRect(0, h, W, h)};
+    case PagePlan::Quarters: return {QRect(0, 0, w, h), QRect(w, 0, w, h), QRect(0, h, w, h), QRect(w, h, w, h)};
+    }
+    return {};
+}
+
+void PrintLayout::paint(QPainter& painter, const QRect& area) const
+{
+    const QRect all(QPoint(0, 0), m_size);
+    const QRect target = area.isEmpty() ? all : area.intersected(all);
+    const ColourSet& colours = m_model.colours();
+    painter.fillRect(target, chartColour(colours[BackgroundColour]));
+
+    painter.save();
+    painter.translate(m_origin);
+    PaintOptions options;
+    options.paper = true;
+    options.exposed = target.translated(-m_origin);
+    ChartPainter::paint(painter, m_model, options);
+
+    const QRect footer(0, m_content.height() - m_footerHeight + kFooterMargin, m_content.width() - kFooterMargin,
+                       m_footerHeight - 2 * kFooterMargin);
+    if (footer.intersects(options.exposed)) {
+        painter.setFont(chartFont(m_model.font(), painter.device()));
+        painter.setPen(chartColour(colours[DescriptionTextColour]));
+        painter.drawText(footer, Qt::AlignRight | Qt::AlignTop,
+                         QStringLiteral("%1\n%2").arg(QLatin1String(kFooterName), QLatin1String(kFooterVersion)));
+    }
+    painter.restore();
+}
+
+bool PrintLayout::print(QPagedPaintDevice& device) const
+{
+    if (const auto o = orientation())
+        device.setPageOrientation(*o);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The printable area, whatever its shape: each part is stretched over all of it.
+    const QSizeF page(device.width(), device.height());
+    bool first = true;
+    for (const QRect& part : parts()) {
+        if (!first && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        first = false;
+        painter.save();
+        QTransform toPage = QTransform::fromScale(page.width() / part.width(), page.height() / part.height());
+        toPage.translate(-part.x(), -part.y());
+        painter.setTransform(toPage);
+        painter.setClipRect(part);
+        paint(painter, part);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+QString PrintLayout::documentName(const ChartModel& chart)
+{
+    const QString file = QFileInfo(QString::fromStdString(chart.fileName())).fileName();
+    return QStringLiteral("Quillon - %1").arg(file.isEmpty() ? QString::fromStdString(chart.chartTemplate().displayName)
+                                                               : file);
+}
+
+}  // namespace quillon

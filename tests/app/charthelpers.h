@@ -1,0 +1,18 @@
+#pragma once
+// Setting up a chart the way a director would, without the dialogs.
+#include "app/chartwindow.h"
+
+#include <QStringList>
+
+namespace quillon {
+
+// The first-round names of a chart, names[0] in lblMain(1), as the player list leaves them.
+inline void setPlayers(ChartWindow& chart, const QStringList& names)
+{
+    ChartModel& model = chart.model();
+    for (int i = 0; i < names.size(); ++i)
+        model.setText(model.chartTemplate().idMain, i + 1, names[i].toStdString());
+    chart.document().modelEdited();
+}
+
+}  // namespace quillon

@@ -1,0 +1,308 @@
+#include "persistence/chartfile.h"
+#include "render/chartpainter.h"
+#include "app/outputcommands.h"
+#include "render/printlayout.h"
+#include "tests/app/recordingprinter.h"
+#include "tests/app/scriptedprompter.h"
+#include "engine/templatecatalog.h"
+#include "persistence/tournamentfile.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace quillon;
+
+namespace {
+
+const ChartTemplate& tmpl(const std::string& name) { return *TemplateCatalog::byName(name); }
+
+// Page sizes of a PDF in points, in page order, as its page objects state them.
+std::vector<QSizeF> pdfPages(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromLatin1(f.readAll());
+    static const QRegularExpression page(QStringLiteral("/Type /Page\\b(?!s)[^>]*?/MediaBox \\[([\\d.]+) ([\\d.]+) ([\\d.]+) ([\\d.]+)\\]"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    std::vector<QSizeF> out;
+    for (auto it = page.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        out.emplace_back(m.captured(3).toDouble() - m.captured(1).toDouble(),
+                         m.captured(4).toDouble() - m.captured(2).toDouble());
+    }
+    return out;
+}
+
+QString printToPdf(const ChartModel& chart, const QString& path, QPageLayout::Orientation start)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(start);
+    EXPECT_TRUE(printChart(chart, printer));
+    return path;
+}
+
+// Every text of the chart that a print might show gets a name of its own, so what was
+// drawn can be traced to the slot it came from.
+void label(ChartModel& chart)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    for (size_t id = 0; id < t.arrays.size(); ++id) {
+        const SlotArray& a = t.arrays[id];
+        const char* prefix = a.kind == SlotArrayKind::Player ? "P" : a.kind == SlotArrayKind::Games ? "G"
+                             : a.kind == SlotArrayKind::Table                                          ? "T"
+                                                                                                       : nullptr;
+        if (!prefix)
+            continue;
+        for (int index : a.indices)
+            chart.setText(static_cast<int>(id), index, prefix + std::to_string(id) + "." + std::to_string(index));
+    }
+}
+
+std::set<QString> expected(const ChartModel& chart, SlotArrayKind kind)
+{
+    std::set<QString> out;
+    const ChartTemplate& t = chart.chartTemplate();
+    for (size_t id = 0; id < t.arrays.size(); ++id)
+        if (t.arrays[id].kind == kind)
+            for (int index : t.arrays[id].indices)
+                out.insert(QString::fromStdString(chart.text(static_cast<int>(id), index)));
+    return out;
+}
+
+}  // namespace
+
+TEST(Print, EveryTemplatePrintsItsPagePlanInItsOrientation)
+{
+    enum Want { Landscape, Portrait, AsThePrinter };
+    struct Case {
+        const char* chart;
+        int pages;
+        Want orientation;
+    } cases[] = {
+        {"frm16se", 1, Landscape},  {"frm16de", 1, Landscape}, {"frm16ms", 1, Landscape},
+        {"frm32se", 1, AsThePrinter}, {"frm32de", 1, AsThePrinter}, {"frm32ms", 1, AsThePrinter},
+        {"frm64se", 1, Portrait},   {"frm64de", 2, Landscape}, {"frm128se", 2, Portrait},
+        {"frm128de", 4, Landscape},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        for (QPageLayout::Orientation start : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            SCOPED_TRACE(std::string(c.chart) + (start == QPageLayout::Portrait ? " from portrait" : " from landscape"));
+            ChartModel chart(tmpl(c.chart));
+            const auto pages = pdfPages(printToPdf(chart, dir.filePath(QStringLiteral("%1-%2.pdf").arg(c.chart).arg(start)), start));
+            ASSERT_EQ(static_cast<int>(pages.size()), c.pages);
+            const bool landscape = c.orientation == Landscape || (c.orientation == AsThePrinter && start == QPageLayout::Landscape);
+            for (const QSizeF& page : pages)
+                EXPECT_EQ(page.width() > page.height(), landscape) << page.width() << " x " << page.height();
+        }
+    }
+}
+
+TEST(Print, PartsCoverTheLayoutInPlanOrderAndJoinsCutNoText)
+{
+    for (const ChartTemplate& t : TemplateCatalog::all()) {
+        SCOPED_TRACE(t.name);
+        ChartModel chart(t);
+        label(chart);
+        const PrintLayout layout(chart);
+        EXPECT_EQ(layout.name(), t.name + "Print");
+        const QSize size = layout.size();
+        const std::vector<QRect> parts = layout.parts();
+        // Halves top then bottom; quarters upper left, upper right, lower left, lower right.
+        const std::map<PagePlan, std::vector<QRect>> plan = {
+            {PagePlan::Whole, {QRect(QPoint(0, 0), size)}},
+            {PagePlan::Halves, {QRect(0, 0, size.width(), size.height() / 2),
+                                QRect(0, size.height() / 2, size.width(), size.height() / 2)}},
+            {PagePlan::Quarters, {QRect(0, 0, size.width() / 2, size.height() / 2),
+                                  QRect(size.width() / 2, 0, size.width() / 2, size.height() / 2),
+                                  QRect(0, size.height() / 2, size.width() / 2, size.height() / 2),
+                                  QRect(size.width() / 2, size.height() / 2, size.width() / 2, size.height() / 2)}}};
+        EXPECT_EQ(parts, plan.at(layout.pagePlan()));
+        QRect covered;
+        for (const QRect& p : parts)
+            covered |= p;
+        EXPECT_EQ(covered, QRect(QPoint(0, 0), size)) << "nothing of the layout is lost at the edges";
+
+        // No player slot, table or games label lies across a join.
+        const ChartLayout& geometry = layout.model().layout();
+        for (size_t id = 0; id < t.arrays.size(); ++id) {
+            const SlotArrayKind kind = t.arrays[id].kind;
+            if (kind != SlotArrayKind::Player && kind != SlotArrayKind::Table && kind != SlotArrayKind::Games)
+                continue;
+            for (int index : t.arrays[id].indices) {
+                const QRect r = twipsToPixels(geometry.rect(static_cast<int>(id), index)).translated(layout.chartOrigin());
+                int holders = 0;
+                for (const QRect& p : parts)
+                    holders += p.contains(r);
+                EXPECT_EQ(holders, 1) << t.arrays[id].name << "(" << index << ") at " << r.x() << "," << r.y();
+            }
+        }
+    }
+}
+
+TEST(Print, GamesAndTableLabelsPrintByTheirSwitches)
+{
+    struct Case {
+        bool trackGames;
+        const char* tables;
+        bool gamesPrinted;
+        bool tablesPrinted;
+    } cases[] = {
+        {false, "0", false, false}, {true, "0", true, false}, {false, "12", false, true},
+        {true, "3", true, true},    {true, "00", true, true}, {true, "", true, true},
+    };
+    for (const ChartTemplate& t : TemplateCatalog::all()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(t.name + " games " + (c.trackGames ? "on" : "off") + ", tables \"" + c.tables + "\"");
+            ChartModel chart(t);
+            label(chart);
+            chart.setTrackGames(c.trackGames);
+            chart.setTables(c.tables);
+            RecordingPrinter printer;
+            ASSERT_TRUE(printChart(chart, printer));
+            std::set<QString> drawn;
+            for (const QStringList& page : printer.engine.pages)
+                drawn.insert(page.begin(), page.end());
+            auto printed = [&](SlotArrayKind kind) {
+                const std::set<QString> all = expected(chart, kind);
+                int n = 0;
+                for (const QString& s : all)
+                    n += drawn.count(s) ? 1 : 0;
+                return std::pair{n, static_cast<int>(all.size())};
+            };
+            const auto [games, gamesAll] = printed(SlotArrayKind::Games);
+            const auto [tables, tablesAll] = printed(SlotArrayKind::Table);
+            const auto [players, playersAll] = printed(SlotArrayKind::Player);
+            EXPECT_EQ(games, c.gamesPrinted ? gamesAll : 0);
+            EXPECT_EQ(tables, c.tablesPrinted ? tablesAll : 0);
+            EXPECT_EQ(players, playersAll);
+        }
+    }
+}
+
+TEST(Print, PaperShowsTheDetailsAndPlacesButNoneOfThePlayControls)
+{
+    ChartModel chart(tmpl("frm64de"));
+    const ChartTemplate& t = chart.chartTemplate();
+    chart.setDetail(Detail::TourneyName, "Spring Open");
+    chart.setDetail(Detail::Date, "13 April");
+    chart.setDetail(Detail::Director, "R. Alvarez");
+    chart.setDetail(Detail::Players, "61");
+    chart.setDetail(Detail::EntryFee, "20.00");
+    chart.setDetail(Detail::Purse, "");
+    chart.setText(t.idFinish, 1, "Ann Baker");
+    chart.setText(t.idPayout, 1, "600.00");
+    chart.setText(t.idPayout, 2, "0.00");
+    chart.setTableDesc("Court");
+    chart.setTables("7");
+    chart.setTrackGames(true);
+    chart.markStarted();
+    chart.setMatches(31);
+    RecordingPrinter printer;
+    ASSERT_TRUE(printChart(chart, printer));
+    ASSERT_EQ(printer.engine.pages.size(), 2u);
+    QStringList all;
+    for (const QStringList& page : printer.engine.pages)
+        all += page;
+    for (const char* shown : {"Title:", "Spring Open", "Date:", "13 April", "Director:", "R. Alvarez", "Players:", "61",
+                              "Entry:", "20.00", "Purse:", "Place", "Player", "$", "Ann Baker", "600.00", "0.00"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(shown))) << shown;
+    // The counts of tables and playable matches are numbers like the match numbers, so only
+    // their captions are looked for.
+    for (const char* hidden : {"Tournament Started", "Locations:", "Location Desc:", "Court", "Playable Matches:",
+                               "Track Games:", "$0.00"})
+        EXPECT_FALSE(all.contains(QString::fromLatin1(hidden))) << hidden;
+    // The footer closes the print, on its last page only.
+    for (size_t i = 0; i < printer.engine.pages.size(); ++i) {
+        const QString page = printer.engine.pages[i].join(QLatin1Char('\n'));
+        const bool last = i + 1 == printer.engine.pages.size();
+        EXPECT_EQ(page.contains(QLatin1String("Quillon")), last) << "page " << i + 1;
+        EXPECT_EQ(page.contains(QLatin1String("Version 2.0")), last) << "page " << i + 1;
+    }
+}
+
+TEST(Print, TheChartItsFileNameAndItsUnsavedStateStayAsTheyWere)
+{
+    QTemporaryDir dir;
+    for (bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved chart" : "chart with changes");
+        ChartModel chart(tmpl("frm32de"));
+        label(chart);
+        chart.setTrackGames(false);
+        chart.setTables("0");
+        chart.setColours({1, 2, 3, 4, 5, 6, 7, 8, 9});
+        chart.setFont(ChartFont{"DejaVu Serif", 11.0f, true, false, false, false});
+        std::string error;
+        const std::string path = dir.filePath(QStringLiteral("c%1.qln").arg(saved)).toStdString();
+        ASSERT_TRUE(ChartFile::save(chart, path, '.', error)) << error;
+        chart.setFileName(path);
+        if (!saved)
+            chart.setDetail(Detail::TourneyName, "changed after saving");
+        const std::string before = TournamentFile::write(chart);
+        const TwipRect geometry = chart.layout().rect(chart.chartTemplate().idMain, 1);
+        RecordingPrinter printer;
+        ASSERT_TRUE(printChart(chart, printer));
+        EXPECT_EQ(TournamentFile::write(chart), before);
+        EXPECT_EQ(ChartFile::hasChanged(chart), !saved);
+        EXPECT_EQ(chart.fileName(), path);
+        EXPECT_EQ(chart.layout().rect(chart.chartTemplate().idMain, 1), geometry);
+    }
+}
+
+TEST(Print, NoPrinterOrAFailedPrintIsToldInAQuillonBox)
+{
+    ScriptedPrompter prompter;
+    ChartModel chart(tmpl("frm16se"));
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("some-file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    struct Case {
+        const char* what;
+        PrinterFactory factory;
+        bool printed;
+    } cases[] = {
+        {"no default printer", [] { return std::unique_ptr<QPrinter>(); }, false},
+        {"a printer that cannot start",
+         [&] {
+             auto p = std::make_unique<QPrinter>();
+             p->setOutputFormat(QPrinter::PdfFormat);
+             p->setOutputFileName(dir.filePath(QStringLiteral("some-file/out.pdf")));
+             return p;
+         },
+         false},
+        {"a working printer",
+         [&] {
+             auto p = std::make_unique<QPrinter>();
+             p->setOutputFormat(QPrinter::PdfFormat);
+             p->setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
+             return p;
+         },
+         true},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.asked.clear();
+        setPrinterFactory(c.factory);
+        EXPECT_EQ(printTourney(nullptr, chart), c.printed);
+        if (c.printed) {
+            EXPECT_TRUE(prompter.asked.empty());
+            EXPECT_EQ(pdfPages(dir.filePath(QStringLiteral("out.pdf"))).size(), 1u);
+        } else {
+            ASSERT_EQ(prompter.asked.size(), 1u);
+            EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Quillon"));
+        }
+    }
+    setPrinterFactory({});
+}

@@ -1,0 +1,67 @@
+// Writes PNG pictures of the start-up windows and the help window into a folder, for the
+// user guide and for a person to look at. Runs offscreen; touches no real settings.
+#include "app/aboutdialog.h"
+#include "app/optionsdialog.h"
+#include "app/welcomedialog.h"
+#include "app/splashscreen.h"
+#include "app/helpwindow.h"
+#include "app/mainwindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& w, const QString& dir, const char* name)
+{
+    w.show();
+    QApplication::processEvents();
+    const QString path = QDir(dir).filePath(QString::fromLatin1(name));
+    const bool ok = w.grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: startup_screenshots OUTDIR\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+
+    quillon::MainWindow main;
+    bool ok = true;
+    quillon::SplashScreen splash;
+    ok &= save(splash, out, "startup-splash.png");
+    quillon::WelcomeDialog welcome(main);
+    ok &= save(welcome, out, "startup-welcome.png");
+    quillon::OptionsDialog options(&main);
+    options.chkSplash()->setChecked(true);
+    ok &= save(options, out, "startup-options.png");
+    quillon::AboutDialog about(&main);
+    ok &= save(about, out, "startup-about.png");
+    quillon::HelpWindow help(&main);
+    ok &= save(help, out, "help-contents.png");
+    help.showPage("tournament.html");
+    ok &= save(help, out, "help-tournament.png");
+    help.showPage("formats.html");
+    ok &= save(help, out, "help-formats.png");
+    help.showPage("startup.html");
+    ok &= save(help, out, "help-startup.png");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,345 @@
+#include "payoutdialog/payoutdialog.h"
+
+#include "engine/chartmodel.h"
+#include "tests/app/scriptedprompter.h"
+#include "engine/templatecatalog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tests/payout/qstringprint.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace quillon;
+
+namespace {
+
+class PayoutDialogTest : public ::testing::Test {
+protected:
+    ScriptedPrompter prompter;
+    std::unique_ptr<ChartModel> chart;
+    std::unique_ptr<PayoutDialog> dlg;
+
+    void open(const char* templ = nullptr)
+    {
+        dlg.reset();
+        chart = templ ? std::make_unique<ChartModel>(*TemplateCatalog::byName(templ)) : nullptr;
+        dlg = std::make_unique<PayoutDialog>(chart.get());
+        dlg->show();
+        dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    }
+
+    QLineEdit* field(const QString& name) const
+    {
+        auto* f = dlg->findChild<QLineEdit*>(name);
+        EXPECT_TRUE(f) << name.toStdString();
+        return f;
+    }
+    QString text(const QString& name) const { return field(name)->text(); }
+    QComboBox* place(int r) const { return dlg->findChild<QComboBox*>(QStringLiteral("Combo1(%1)").arg(r)); }
+    QString payout(int r) const { return text(QStringLiteral("txtPayout(%1)").arg(r)); }
+    void press(const char* button) { dlg->findChild<QPushButton*>(button)->click(); }
+
+    void type(const QString& name, const QString& value) { field(name)->setText(value); }
+    void example()
+    {
+        type("txtPlayers", "16");
+        type("txtEntryFee", "20");
+        type("txtAdded", "100");
+        type("txtPercentHouse", "10");
+    }
+    // Moves the focus from one widget to another as a Tab press or a click would.
+    void leaveFor(QWidget* next)
+    {
+        next->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    std::string slot(const char* array, int index) const { return chart->slotText(array, index); }
+};
+
+}  // namespace
+
+TEST_F(PayoutDialogTest, OpensWithTheDefaults)
+{
+    open();
+    EXPECT_EQ(dlg->windowTitle(), "Payout Calculator");
+    EXPECT_TRUE(dlg->isModal());
+    for (const char* name : {"txtPlayers", "txtEntryFee", "txtAdded", "txtPercentHouse", "txtMoneyHouse",
+                             "txtGrossPurse", "txtTotalPurse", "txtPercentTotal", "txtPayoutTotal"})
+        EXPECT_EQ(text(name), "0") << name;
+    EXPECT_TRUE(dlg->findChild<QRadioButton*>("Option1(0)")->isChecked());
+    EXPECT_FALSE(dlg->findChild<QRadioButton*>("Option1(1)")->isChecked());
+    EXPECT_EQ(dlg->findChild<QRadioButton*>("Option1(0)")->text(), "%");
+    EXPECT_EQ(dlg->findChild<QRadioButton*>("Option1(1)")->text(), "$");
+
+    const QStringList labels = {"1", "2", "3", "4", "3-4", "5-6", "5-8", "7-8", "9-12", "9-16", "13-16"};
+    const char* places[] = {"1", "2", "3", "4", "5-6", "7-8", "9-12", "9-16"};
+    const char* percents[] = {"50", "30", "20", "0", "0", "0", "0", "0"};
+    for (int r = 0; r < kPayoutRows; ++r) {
+        QStringList items;
+        for (int i = 0; i < place(r)->count(); ++i)
+            items << place(r)->itemText(i);
+        EXPECT_EQ(items, labels) << r;
+        EXPECT_EQ(place(r)->currentText(), places[r]) << r;
+        EXPECT_EQ(text(QStringLiteral("txtPercent(%1)").arg(r)), percents[r]) << r;
+        EXPECT_EQ(payout(r), "") << r;
+    }
+    EXPECT_EQ(place(7)->currentIndex(), 9);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Command1", "&Calculate"}, {"Command3", "&Apply to Chart"}, {"Command2", "&Close"}};
+    for (const auto& [name, caption] : buttons)
+        EXPECT_EQ(dlg->findChild<QPushButton*>(name)->text(), caption);
+}
+
+TEST_F(PayoutDialogTest, CalculateFillsPursesPayoutsAndTotals)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<QString, QString>> fields;
+        bool houseAmount;
+        std::vector<std::pair<int, QString>> places;
+        const char* gross;
+        const char* total;
+        std::array<const char*, kPayoutRows> payouts;
+        const char* totalPercent;
+        const char* totalPayout;
+    };
+    const std::vector<std::pair<QString, QString>> example = {
+        {"txtPlayers", "16"}, {"txtEntryFee", "20"}, {"txtAdded", "100"}, {"txtPercentHouse", "10"}};
+    const Case cases[] = {
+        {"example", example, false, {}, "420", "378",
+         {"$189.00", "$113.40", "$75.60", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}, "100", "$378.00"},
+        {"3-4 shares", example, false, {{2, "3-4"}}, "420", "378",
+         {"$189.00", "$113.40", "$37.80", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}, "100", "$378.00"},
+        {"all zero", {}, false, {}, "0", "0",
+         {"$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}, "100", "$0.00"},
+        {"9-16",
+         {{"txtPlayers", "10"}, {"txtEntryFee", "100"}, {"txtPercent(0)", "84"}, {"txtPercent(1)", "0"},
+          {"txtPercent(2)", "0"}, {"txtPercent(7)", "16"}},
+         false, {}, "1000", "1000",
+         {"$840.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$20.00"}, "100", "$1,000.00"},
+        {"house amount", {example[0], example[1], example[2], {"txtPercentHouse", "90"}, {"txtMoneyHouse", "70"}},
+         true, {}, "420", "350",
+         {"$175.00", "$105.00", "$70.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}, "100", "$350.00"},
+        {"house above purse", {{"txtPlayers", "4"}, {"txtEntryFee", "10"}, {"txtMoneyHouse", "100"}}, true, {},
+         "40", "-60",
+         {"($30.00)", "($18.00)", "($12.00)", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}, "100", "($60.00)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        for (const auto& [name, value] : c.fields)
+            type(name, value);
+        if (c.houseAmount)
+            dlg->findChild<QRadioButton*>("Option1(1)")->click();
+        for (const auto& [r, label] : c.places)
+            place(r)->setCurrentText(label);
+        press("Command1");
+        EXPECT_EQ(text("txtGrossPurse"), c.gross);
+        EXPECT_EQ(text("txtTotalPurse"), c.total);
+        for (int r = 0; r < kPayoutRows; ++r)
+            EXPECT_EQ(payout(r), QString::fromUtf8(c.payouts[static_cast<size_t>(r)])) << "row " << r;
+        EXPECT_EQ(text("txtPercentTotal"), c.totalPercent);
+        EXPECT_EQ(text("txtPayoutTotal"), QString::fromUtf8(c.totalPayout));
+        // The field of the option not chosen keeps its text.
+        for (const auto& [name, value] : c.fields)
+            EXPECT_EQ(text(name), value) << name.toStdString();
+    }
+    EXPECT_TRUE(prompter.asked.empty());
+}
+
+TEST_F(PayoutDialogTest, EmptyPercentageKeepsTheRowsPayoutAndTotalReadsItBack)
+{
+    open();
+    example();
+    type("txtPercent(3)", "");
+    type("txtPayout(3)", "$1,000.00");
+    place(3)->setCurrentText("5-8");
+    press("Command1");
+    EXPECT_EQ(payout(3), "$1,000.00");
+    EXPECT_EQ(text("txtPercentTotal"), "100");
+    EXPECT_EQ(text("txtPayoutTotal"), "$4,378.00");
+}
+
+TEST_F(PayoutDialogTest, LeavingAnInputChecksItHoldsOnlyDigits)
+{
+    const struct {
+        const char* field;
+        const char* typed;
+        bool rejected;
+        const char* after;
+    } cases[] = {
+        {"txtEntryFee", "", false, "0"},          {"txtEntryFee", "12.50", true, "0"},
+        {"txtPlayers", "007", false, "007"},      {"txtPlayers", "-5", true, "0"},
+        {"txtAdded", "1,000", true, "0"},         {"txtMoneyHouse", "1 000", true, "0"},
+        {"txtPercentHouse", "abc", true, "0"},    {"txtPercent(6)", "12.5", true, "0"},
+        {"txtPercent(0)", "", false, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " \"" + c.typed + "\"");
+        open();
+        prompter.asked.clear();
+        QLineEdit* f = field(c.field);
+        f->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        f->setText(c.typed);
+        leaveFor(place(0));
+        EXPECT_EQ(f->text(), c.after);
+        if (c.rejected) {
+            ASSERT_EQ(prompter.asked.size(), 1u);
+            EXPECT_EQ(prompter.asked[0].title, "Quillon");
+            EXPECT_EQ(prompter.asked[0].text, "You can only enter numbers into this field.");
+            EXPECT_EQ(QApplication::focusWidget(), f);
+        } else {
+            EXPECT_TRUE(prompter.asked.empty());
+            EXPECT_EQ(QApplication::focusWidget(), place(0));
+        }
+    }
+}
+
+TEST_F(PayoutDialogTest, CalculateByKeyboardChecksTheFieldStillBeingTyped)
+{
+    open();
+    example();
+    QLineEdit* f = field("txtEntryFee");
+    f->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    f->setText("12.50");
+    QTest::keyClick(f, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].text, "You can only enter numbers into this field.");
+    EXPECT_EQ(f->text(), "0");
+    EXPECT_EQ(QApplication::focusWidget(), f);
+    EXPECT_EQ(text("txtGrossPurse"), "0");  // nothing calculated from a rejected field
+
+    QTest::keyClick(f, Qt::Key_Return);  // now Enter calculates, as the default button
+    EXPECT_EQ(text("txtGrossPurse"), "100");
+    EXPECT_EQ(prompter.asked.size(), 1u);
+}
+
+TEST_F(PayoutDialogTest, HugeInputsStillGiveNumbers)
+{
+    open();
+    for (const char* name : {"txtPlayers", "txtEntryFee", "txtPercentHouse"}) {
+        field(name)->setFocus();
+        QTest::keyClicks(field(name), QString(400, QLatin1Char('9')));
+    }
+    press("Command1");
+    for (const char* name : {"txtGrossPurse", "txtTotalPurse", "txtPayout(0)", "txtPayoutTotal"}) {
+        const QString t = text(name).toLower();
+        EXPECT_FALSE(t.contains("inf") || t.contains("nan")) << name << ": " << t.toStdString();
+    }
+}
+
+TEST_F(PayoutDialogTest, EnteringAnInputSelectsItsWholeText)
+{
+    open();
+    for (const char* name : {"txtPlayers", "txtEntryFee", "txtAdded", "txtPercentHouse", "txtMoneyHouse",
+                             "txtPercent(0)", "txtPercent(7)"}) {
+        QLineEdit* f = field(name);
+        f->setText("1234");
+        leaveFor(place(0));
+        leaveFor(f);
+        EXPECT_EQ(f->selectedText(), "1234") << name << " by Tab";
+        leaveFor(place(0));
+        QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(3, f->height() / 2));
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), f);
+        EXPECT_EQ(f->selectedText(), "1234") << name << " by click";
+    }
+}
+
+TEST_F(PayoutDialogTest, ApplyCopiesThePayoutsByRowPosition)
+{
+    const struct {
+        const char* templ;
+        std::vector<const char*> payouts;  // txtPayout(1) upward
+    } cases[] = {
+        {"frm16se", {"$189.00", "$113.40", "$75.60", "$0.00"}},
+        {"frm16de", {"$189.00", "$113.40", "$75.60", "$0.00", "$0.00", "$0.00"}},
+        {"frm64se", {"$189.00", "$113.40", "$75.60", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "0.00", "0.00",
+                     "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templ);
+        open(c.templ);
+        const ChartTemplate& t = chart->chartTemplate();
+        ASSERT_EQ(t.array(t.idPayout).size(), static_cast<int>(c.payouts.size()));
+        // Marks in every payout row, so a row left alone shows up.
+        for (int i = 1; i <= t.placeRows; ++i)
+            chart->setText(t.idPayout, i, "old");
+        const ChartModel before = *chart;
+        QSignalSpy spy(dlg.get(), &PayoutDialog::applied);
+
+        example();
+        press("Command1");
+        press("Command3");
+
+        EXPECT_EQ(spy.count(), 1);
+        for (size_t i = 0; i < c.payouts.size(); ++i)
+            EXPECT_EQ(slot("txtPayout", static_cast<int>(i) + 1), c.payouts[i]) << "row " << i + 1;
+        // Nothing else of the chart changes.
+        for (int a = 0; a < static_cast<int>(t.arrays.size()); ++a) {
+            if (a == t.idPayout)
+                continue;
+            for (int index : t.array(a).indices)
+                EXPECT_EQ(chart->text(a, index), before.text(a, index)) << t.array(a).name << "(" << index << ")";
+        }
+        for (int d = 0; d < kDetailCount; ++d)
+            EXPECT_EQ(chart->detail(Detail(d)), before.detail(Detail(d)));
+    }
+}
+
+TEST_F(PayoutDialogTest, ApplyCopiesWhatThePayoutsShow)
+{
+    open("frm32se");
+    for (int i = 1; i <= 8; ++i)
+        chart->setText(chart->chartTemplate().idPayout, i, "old");
+
+    // Before any Calculate every payout is empty.
+    press("Command3");
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(slot("txtPayout", i), "0.00") << i;
+
+    example();
+    press("Command1");
+    type("txtPayout(1)", "Trophy");
+    type("txtPayout(2)", "");
+    type("txtPayout(7)", "  $5 ");
+    press("Command3");
+    const char* expected[] = {"$189.00", "Trophy", "0.00", "$0.00", "$0.00", "$0.00", "$0.00", "  $5 "};
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(slot("txtPayout", i), expected[i - 1]) << i;
+}
+
+TEST_F(PayoutDialogTest, WithoutAChartApplyDoesNothingAndCloseDiscards)
+{
+    open();
+    QSignalSpy spy(dlg.get(), &PayoutDialog::applied);
+    example();
+    press("Command1");
+    press("Command3");
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_TRUE(dlg->isVisible());
+
+    open("frm16se");
+    QSignalSpy spyChart(dlg.get(), &PayoutDialog::applied);
+    example();
+    press("Command1");
+    press("Command2");
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+    EXPECT_EQ(spyChart.count(), 0);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(slot("txtPayout", i), "0.00");
+}

@@ -1,0 +1,538 @@
+#include "players/playerlistdialog.h"
+
+#include "engine/draw.h"
+#include "tests/app/scriptedprompter.h"
+#include "engine/templatecatalog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace quillon;
+using Icon = Prompter::Icon;
+
+namespace {
+
+const QString kEmptyName = "Cannot add empty text into the players list.";
+const QString kDuplicate = "This player already exist. Please choose another name.";
+const QString kOutOfSync = "The byes are out of sync, please add the player manually in round 1";
+
+// The scripted prompter, also keeping the icon of every message.
+class IconPrompter : public ScriptedPrompter {
+public:
+    std::vector<Icon> icons;
+    Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon) override
+    {
+        icons.push_back(icon);
+        return ScriptedPrompter::ask(parent, title, text, buttons, icon);
+    }
+};
+
+QStringList players(int n, const QString& stem = "p")
+{
+    QStringList names;
+    for (int i = 1; i <= n; ++i)
+        names << stem + QString::number(i);
+    return names;
+}
+
+class PlayerListTest : public ::testing::Test {
+protected:
+    IconPrompter prompter;
+    std::unique_ptr<ChartModel> chart;
+    std::unique_ptr<PlayerListDialog> dlg;
+
+    void makeChart(const char* templ, const QStringList& firstRound = {})
+    {
+        chart = std::make_unique<ChartModel>(*TemplateCatalog::byName(templ));
+        setSlots(firstRound);
+    }
+    void setSlots(const QStringList& firstRound)
+    {
+        for (int i = 0; i < firstRound.size(); ++i)
+            chart->setText(chart->chartTemplate().idMain, i + 1, firstRound[i].toStdString());
+    }
+    void startInEnteredOrder() { ASSERT_TRUE(Draw::start(*chart, DrawMode::Entered, [] { return 0.0; })); }
+
+    void open()
+    {
+        dlg = std::make_unique<PlayerListDialog>(*chart);
+        dlg->receivePlayers(PlayerListDialog::firstRoundOf(*chart));
+        dlg->show();
+        QApplication::setActiveWindow(dlg.get());
+    }
+    void closeList() { button("cmdClose")->click(); }
+
+    template <class W = QWidget>
+    W* w(const char* name) const
+    {
+        auto* found = dlg->findChild<W*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QPushButton* button(const char* name) const { return w<QPushButton>(name); }
+    QListWidget* list() const { return w<QListWidget>("List1"); }
+    QString count() const { return w<QLabel>("lblPlayerCnt")->text(); }
+
+    // Types a name and presses Enter, as the director does.
+    void add(const QString& name)
+    {
+        auto* field = w<QLineEdit>("txtPlayer");
+        field->setFocus();
+        field->setText(name);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    void select(const QString& entry)
+    {
+        const auto items = list()->findItems(entry, Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty()) << entry.toStdString();
+        list()->setFocus();
+        list()->setCurrentItem(items.front());
+    }
+    void chooseType(const QString& displayName)
+    {
+        auto* cmb = w<QComboBox>("cmbChartType");
+        const int i = cmb->findText(displayName);
+        ASSERT_GE(i, 0);
+        cmb->setCurrentIndex(i);
+    }
+    QStringList entries() const
+    {
+        QStringList out;
+        for (int i = 0; i < list()->count(); ++i)
+            out << list()->item(i)->text();
+        return out;
+    }
+    std::string slot(int i) const { return chart->slotText("lblMain", i); }
+    QStringList firstRound() const { return PlayerListDialog::firstRoundOf(*chart); }
+    QString lastMessage() const { return prompter.asked.empty() ? QString() : prompter.asked.back().text; }
+};
+
+TEST_F(PlayerListTest, OpeningSkipsGapsAndClosingPacksTheFirstRound)
+{
+    enum class Ending { CloseButton, CloseBox, Escape };
+    for (Ending ending : {Ending::CloseButton, Ending::CloseBox, Ending::Escape}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        makeChart("frm16de", {"A", "bye", "B", "", "C", "bye"});
+        chart->setNewBoardType("32 Player Single Elimination");  // left over from an earlier opening
+        open();
+        EXPECT_EQ(dlg->windowTitle(), "Players");
+        EXPECT_EQ(entries(), QStringList({"A", "B", "C"}));
+        EXPECT_EQ(count(), "3");
+        EXPECT_FALSE(button("cmdChange")->isEnabled());
+        EXPECT_FALSE(button("cmdRemove")->isEnabled());
+        EXPECT_EQ(w<QComboBox>("cmbChartType")->currentText(), "16 Player Double Elimination");
+
+        switch (ending) {
+        case Ending::CloseButton: closeList(); break;
+        case Ending::CloseBox: dlg->close(); break;
+        case Ending::Escape: QTest::keyClick(list(), Qt::Key_Escape); break;
+        }
+        EXPECT_FALSE(dlg->isVisible());
+        QStringList expected = {"A", "B", "C"};
+        while (expected.size() < 16)
+            expected << "";
+        EXPECT_EQ(firstRound(), expected);
+        EXPECT_EQ(chart->detail(Detail::Players), "3");
+        EXPECT_EQ(chart->newBoardType(), "");
+    }
+    EXPECT_TRUE(prompter.asked.empty());
+}
+
+TEST_F(PlayerListTest, AddNormalisesTheFiveByeSpellingsOnly)
+{
+    const struct {
+        const char* typed;
+        const char* entry;
+        const char* count;
+    } cases[] = {
+        {"BYE", "bye", "1"}, {"BYe", "bye", "1"}, {"bYe", "bye", "1"}, {"byE", "bye", "1"}, {"Bye", "bye", "1"},
+        {"bye", "bye", "1"}, {"ByE", "ByE", "2"}, {"bYE", "bYE", "2"}, {" bye", " bye", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        makeChart("frm16se", {"A"});
+        open();
+        add(c.typed);
+        add(c.typed);  // byes may repeat; a name may not
+        EXPECT_EQ(entries().mid(1, 1), QStringList({c.entry}));
+        EXPECT_EQ(entries().size(), QString(c.entry) == "bye" ? 3 : 2);
+        EXPECT_EQ(count(), c.count);
+        closeList();
+        EXPECT_EQ(chart->detail(Detail::Players), c.count);
+        EXPECT_EQ(slot(2), c.entry);
+    }
+}
+
+TEST_F(PlayerListTest, AddRefusalsAndTheirMessages)
+{
+    const struct {
+        const char* templ;
+        int filled;
+        const char* typed;
+        QString message;
+        Icon icon;
+    } cases[] = {
+        {"frm16se", 16, "new", "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.", Icon::Warning},
+        {"frm16ms", 16, "new", "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.", Icon::Warning},
+        {"frm32de", 32, "new", "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 64 players.", Icon::Warning},
+        {"frm64se", 64, "new", "This tournament is full! You should consider dividing the players among two 64 player charts.", Icon::Warning},
+        {"frm128de", 128, "new", "This tournament is full! You should consider dividing the players among two 128 player charts.", Icon::Warning},
+        {"frm16se", 3, "", kEmptyName, Icon::Warning},
+        {"frm16se", 3, "p2", kDuplicate, Icon::Warning},
+        // A full list is refused before the name is even looked at.
+        {"frm16se", 16, "", "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.", Icon::Warning},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.templ) + " " + c.typed);
+        makeChart(c.templ, players(c.filled));
+        open();
+        const size_t before = prompter.asked.size();
+        add(c.typed);
+        ASSERT_EQ(prompter.asked.size(), before + 1);
+        EXPECT_EQ(prompter.asked.back().title, "Quillon");
+        EXPECT_EQ(lastMessage(), c.message);
+        EXPECT_EQ(prompter.icons.back(), c.icon);
+        EXPECT_EQ(entries(), players(c.filled));
+        EXPECT_EQ(w<QLineEdit>("txtPlayer")->text(), c.typed);
+        closeList();
+    }
+}
+
+TEST_F(PlayerListTest, SeventeenthPlayerNeedsTheSwitchFirst)
+{
+    makeChart("frm16de", players(16));
+    open();
+    add("p17");
+    EXPECT_EQ(lastMessage(), "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.");
+    chooseType("32 Player Double Elimination");
+    EXPECT_EQ(prompter.asked.size(), 1u);
+    // This chart can only hand sixteen names across, so the 17th waits for the new chart.
+    add("p17");
+    EXPECT_EQ(prompter.asked.size(), 2u);
+    closeList();
+    EXPECT_EQ(chart->newBoardType(), "32 Player Double Elimination");
+    EXPECT_EQ(firstRound(), players(16));
+}
+
+TEST_F(PlayerListTest, BracketTypeRefusesSizesTooSmallForThePlayers)
+{
+    const struct {
+        const char* templ;
+        int filled;
+        const char* choice;
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {"frm32se", 20, "16 Player Single Elimination", "There are too many players for a 16 player chart"},
+        {"frm32se", 17, "16 Player Modified Single Elim", "There are too many players for a 16 player chart"},
+        {"frm32se", 16, "16 Player Double Elimination", ""},
+        {"frm64de", 33, "32 Player Double Elimination", "There are too many players for a 32 player chart"},
+        {"frm128se", 65, "64 Player Single Elimination", "There are too many players for a 64 player chart"},
+        {"frm128se", 128, "128 Player Double Elimination", ""},
+        {"frm16se", 16, "128 Player Single Elimination", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.templ) + " -> " + c.choice);
+        prompter.asked.clear();
+        prompter.icons.clear();
+        makeChart(c.templ, players(c.filled));
+        open();
+        chooseType(c.choice);
+        EXPECT_EQ(w<QComboBox>("cmbChartType")->currentText(), c.choice);
+        closeList();
+        if (*c.message) {
+            ASSERT_EQ(prompter.asked.size(), 1u);
+            EXPECT_EQ(lastMessage(), c.message);
+            EXPECT_EQ(prompter.icons.back(), Icon::Information);
+            EXPECT_EQ(chart->newBoardType(), "");
+        } else {
+            EXPECT_TRUE(prompter.asked.empty());
+            EXPECT_EQ(chart->newBoardType(), c.choice);
+        }
+    }
+}
+
+TEST_F(PlayerListTest, PendingTemplateSurvivesARefusalAndTheChartsOwnType)
+{
+    makeChart("frm32se", players(20));
+    open();
+    chooseType("64 Player Single Elimination");
+    chooseType("16 Player Single Elimination");
+    EXPECT_EQ(lastMessage(), "There are too many players for a 16 player chart");
+    chooseType("32 Player Single Elimination");
+    closeList();
+    EXPECT_EQ(chart->newBoardType(), "64 Player Single Elimination");
+
+    makeChart("frm16de", players(5));
+    open();
+    chooseType("32 Player Single Elimination");
+    chooseType("16 Player Double Elimination");
+    closeList();
+    EXPECT_EQ(chart->newBoardType(), "32 Player Single Elimination");
+}
+
+TEST_F(PlayerListTest, SmallerPendingTemplateLimitsTheList)
+{
+    // The switch carries only as many names as the new chart holds, so none may be added
+    // that it would drop.
+    makeChart("frm32se", players(10));
+    open();
+    chooseType("16 Player Single Elimination");
+    for (int i = 11; i <= 17; ++i)
+        add("p" + QString::number(i));
+    EXPECT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(lastMessage(), "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.");
+    EXPECT_EQ(count(), "16");
+    closeList();
+    EXPECT_EQ(chart->newBoardType(), "16 Player Single Elimination");
+    EXPECT_EQ(firstRound().mid(0, 16), players(16));
+}
+
+TEST_F(PlayerListTest, ByeEntriesNeverPushPlayersOutOfTheFirstRound)
+{
+    makeChart("frm16se");
+    open();
+    add("bye");
+    for (const QString& name : players(8))
+        add(name);
+    add("bye");
+    for (const QString& name : players(7, "q"))
+        add(name);
+    EXPECT_EQ(entries().size(), 17);
+    closeList();
+    // One bye too many: the last one gives way, the first keeps its place.
+    EXPECT_EQ(firstRound(), QStringList({"bye"}) + players(8) + players(7, "q"));
+    EXPECT_EQ(chart->detail(Detail::Players), "15");
+}
+
+TEST_F(PlayerListTest, LateEntriesTakeTheByesInReverseOfTheDraw)
+{
+    makeChart("frm16se", players(12));
+    startInEnteredOrder();
+    ASSERT_EQ(slot(4), "bye");
+    const std::string advanced = chart->slotText("lblWinner1", 2);
+    ASSERT_EQ(advanced, "p3");
+    open();
+    EXPECT_EQ(count(), "12");
+    const struct {
+        const char* name;
+        int slot;
+    } order[] = {{"p13", 4}, {"p14", 12}, {"p15", 8}, {"p16", 16}};
+    for (const auto& o : order)
+        add(o.name);
+    EXPECT_TRUE(prompter.asked.empty());
+    add("p17");
+    EXPECT_EQ(lastMessage(), "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.");
+    closeList();
+    for (const auto& o : order)
+        EXPECT_EQ(slot(o.slot), o.name);
+    // Only the first round changes: the opponent already let through stays where he is.
+    EXPECT_EQ(chart->slotText("lblWinner1", 2), advanced);
+    EXPECT_EQ(chart->detail(Detail::Players), "16");
+}
+
+TEST_F(PlayerListTest, LateEntryRefusedWhenTheByesMoved)
+{
+    const struct {
+        const char* what;
+        int players;
+        std::function<void()> edit;
+    } cases[] = {
+        // A name written by hand into slot 8 and a player taken out elsewhere: still 12 names.
+        {"slot 8 named", 12, [this] {
+             chart->setText(chart->chartTemplate().idMain, 8, "X");
+             chart->setText(chart->chartTemplate().idMain, 3, "bye");
+             open();
+         }},
+        // A full chart with one player withdrawn: by the count no bye of the draw is left.
+        {"no draw bye left", 16, [this] {
+             open();
+             select("p16");
+             button("cmdRemove")->click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        makeChart("frm16se", players(c.players));
+        startInEnteredOrder();
+        c.edit();
+        const QStringList before = entries();
+        prompter.asked.clear();
+        add("late");
+        ASSERT_EQ(prompter.asked.size(), 1u);
+        EXPECT_EQ(lastMessage(), kOutOfSync);
+        EXPECT_EQ(prompter.icons.back(), Icon::Information);
+        EXPECT_EQ(entries(), before);
+        EXPECT_EQ(w<QLineEdit>("txtPlayer")->text(), "late");
+        closeList();
+        EXPECT_FALSE(firstRound().contains("late"));
+    }
+}
+
+TEST_F(PlayerListTest, WithdrawalAndRenameAfterTheStart)
+{
+    makeChart("frm16se", players(12));
+    startInEnteredOrder();
+    ASSERT_EQ(slot(6), "p5");
+    open();
+    select("p5");
+    button("cmdRemove")->click();
+    EXPECT_EQ(entries()[4], "bye");
+    EXPECT_EQ(count(), "11");
+    EXPECT_TRUE(button("cmdRemove")->isEnabled());
+    EXPECT_TRUE(button("cmdChange")->isEnabled());
+
+    select("p2");
+    prompter.inputs.push_back(QString("p1"));
+    button("cmdChange")->click();
+    EXPECT_EQ(prompter.asked.front().title, "Name Change");
+    EXPECT_EQ(prompter.asked.front().text, "Enter player's name");
+    EXPECT_EQ(lastMessage(), kDuplicate);
+    prompter.inputs.push_back(QString("Zed"));
+    button("cmdChange")->click();
+
+    // The withdrawn player's entry fills his own seat again, not every bye of the round.
+    list()->setFocus();
+    list()->setCurrentRow(4);
+    prompter.inputs.push_back(QString("p5 again"));
+    button("cmdChange")->click();
+    EXPECT_EQ(count(), "12");
+    closeList();
+
+    QStringList expected = players(12);
+    expected.replace(1, "Zed");
+    expected.replace(4, "p5 again");
+    for (int s : {4, 8, 12, 16})
+        expected.insert(s - 1, "bye");
+    EXPECT_EQ(firstRound(), expected);
+    EXPECT_EQ(chart->detail(Detail::Players), "12");
+}
+
+TEST_F(PlayerListTest, RemoveAfterTheStartLeavesAByeAndLowersTheCount)
+{
+    makeChart("frm16de", players(12));
+    startInEnteredOrder();
+    open();
+    select("p9");
+    button("cmdRemove")->click();
+    closeList();
+    EXPECT_EQ(slot(11), "bye");
+    EXPECT_EQ(chart->detail(Detail::Players), "11");
+    EXPECT_EQ(PlayerListDialog::firstRoundOf(*chart).count("bye"), 5);
+}
+
+TEST_F(PlayerListTest, ClosingUnchangedKeepsAStartedFirstRound)
+{
+    makeChart("frm32de", players(20));
+    startInEnteredOrder();
+    const QStringList drawn = firstRound();
+    // Opened without receivePlayers: the dialog reads the chart itself.
+    dlg = std::make_unique<PlayerListDialog>(*chart);
+    EXPECT_EQ(entries(), players(20));
+    closeList();
+    EXPECT_EQ(firstRound(), drawn);
+    EXPECT_EQ(chart->detail(Detail::Players), "20");
+}
+
+TEST_F(PlayerListTest, ChangeBeforeTheStart)
+{
+    makeChart("frm16se", players(3));
+    open();
+    select("p2");
+    prompter.inputs.push_back(std::nullopt);  // cancelled
+    prompter.inputs.push_back(QString("p3"));
+    prompter.inputs.push_back(QString("bye"));
+    for (int i = 0; i < 3; ++i)
+        button("cmdChange")->click();
+    ASSERT_EQ(prompter.asked.size(), 5u);
+    EXPECT_EQ(prompter.asked[1].text, kEmptyName);
+    // A second entry of one name would be one player twice once the tournament runs.
+    EXPECT_EQ(prompter.asked[3].text, kDuplicate);
+    EXPECT_EQ(entries(), QStringList({"p1", "bye", "p3"}));
+    EXPECT_EQ(count(), "2");
+    closeList();
+    EXPECT_EQ(chart->detail(Detail::Players), "2");
+    EXPECT_EQ(firstRound().mid(0, 4), QStringList({"p1", "bye", "p3", ""}));
+}
+
+TEST_F(PlayerListTest, StartedChartLocksSeedingAndBracketType)
+{
+    for (bool started : {false, true}) {
+        SCOPED_TRACE(started);
+        makeChart("frm32ms", players(5));
+        chart->setIsSeeded(1);
+        if (started)
+            startInEnteredOrder();
+        open();
+        EXPECT_TRUE(w<QCheckBox>("Check1")->isChecked());
+        EXPECT_EQ(w<QCheckBox>("Check1")->isEnabled(), !started);
+        EXPECT_EQ(w<QComboBox>("cmbChartType")->isEnabled(), !started);
+        EXPECT_EQ(w<QComboBox>("cmbChartType")->currentText(), "32 Player Modified Single Elim");
+        EXPECT_EQ(w<QLabel>("lblStarted")->text(), started ? "Tournament Started" : "Tournement Not Started");
+        const QColor box = w<QFrame>("Shape1")->palette().color(QPalette::Window);
+        EXPECT_EQ(box == QColor(255, 0, 0), started);
+        closeList();
+    }
+}
+
+TEST_F(PlayerListTest, SeedBoxWritesTheChartAtOnce)
+{
+    makeChart("frm16se");
+    open();
+    auto* seed = w<QCheckBox>("Check1");
+    EXPECT_FALSE(seed->isChecked());
+    const QPoint box(6, seed->height() / 2);
+    QTest::mouseClick(seed, Qt::LeftButton, {}, box);
+    EXPECT_EQ(chart->isSeeded(), 1);
+    QTest::mouseClick(seed, Qt::LeftButton, {}, box);
+    EXPECT_EQ(chart->isSeeded(), 0);
+    QTest::mouseClick(seed, Qt::LeftButton, {}, box);
+    dlg->close();
+    EXPECT_EQ(chart->isSeeded(), 1);
+}
+
+TEST_F(PlayerListTest, KeyboardAddsSelectsAndRemoves)
+{
+    makeChart("frm16se");
+    open();
+    auto* field = w<QLineEdit>("txtPlayer");
+    field->setFocus();
+    for (const char* name : {"Ann", "Bob", "Cy"}) {
+        QTest::keyClicks(field, name);
+        QTest::keyClick(field, Qt::Key_Enter);
+    }
+    EXPECT_EQ(entries(), QStringList({"Ann", "Bob", "Cy"}));
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_TRUE(dlg->isVisible());
+
+    list()->setFocus();
+    list()->setCurrentRow(0);
+    EXPECT_FALSE(button("cmdAdd")->isEnabled());
+    EXPECT_TRUE(button("cmdRemove")->isEnabled());
+    QTest::keyClick(list(), Qt::Key_Delete);
+    QTest::keyClick(list(), Qt::Key_Delete);
+    EXPECT_EQ(entries(), QStringList({"Cy"}));
+
+    field->setFocus();
+    EXPECT_TRUE(button("cmdAdd")->isEnabled());
+    EXPECT_FALSE(button("cmdRemove")->isEnabled());
+    EXPECT_FALSE(button("cmdChange")->isEnabled());
+    QTest::keyClicks(field, "Dee");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(entries(), QStringList({"Cy", "Dee"}));
+    EXPECT_EQ(count(), "2");
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include "render/chartpainter.h"
+#include "tests/render/samplecharts.h"
+#include "engine/templatecatalog.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace quillon;
+
+namespace {
+
+QImage render(const ChartModel& chart, const PaintOptions& options = {})
+{
+    QImage image(ChartPainter::surfaceSize(chart), QImage::Format_RGB32);
+    image.fill(Qt::magenta);  // anything the painter leaves out shows
+    QPainter painter(&image);
+    ChartPainter::paint(painter, chart, options);
+    return image;
+}
+
+// Pixels inside a box (in twips) that differ from a colour.
+int inkIn(const QImage& image, const TwipRect& box, QColor background)
+{
+    const QRect r = twipsToPixels(box);
+    int ink = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ink += image.pixelColor(x, y) != background;
+    return ink;
+}
+
+QColor at(const QImage& image, int xTwips, int yTwips)
+{
+    return image.pixelColor(twipsToPixels(xTwips), twipsToPixels(yTwips));
+}
+
+const ChartTemplate& tmpl(const char* name) { return *TemplateCatalog::byName(name); }
+
+}  // namespace
+
+TEST(TwipsToPixels, EdgesRoundSoTouchingBoxesStillTouch)
+{
+    struct Case {
+        TwipRect twips;
+        QRect pixels;
+    } cases[] = {
+        {{0, 0, 1215, 165}, QRect(0, 0, 81, 11)},
+        {{30, 165, 1215, 165}, QRect(2, 11, 81, 11)},  // the pair's lower slot starts where the upper ends
+        {{7, 7, 15, 15}, QRect(0, 0, 1, 1)},
+        {{8, 8, 15, 15}, QRect(1, 1, 1, 1)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(twipsToPixels(c.twips), c.pixels) << c.twips.left << "," << c.twips.top;
+    EXPECT_EQ(pixelsToTwips(81), 1215);
+}
+
+TEST(ChartPainter, PaintsTheWholeSurfaceInTheChartColours)
+{
+    ChartModel chart(tmpl("frm16se"));
+    const QImage image = render(chart);
+    ASSERT_EQ(image.size(), QSize(twipsToPixels(chart.layout().width()), twipsToPixels(chart.layout().height())));
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(Qt::black));
+    const TwipLine line = chart.layout().lines().front();
+    EXPECT_EQ(at(image, line.x1, line.y1), QColor(224, 224, 224));
+    const TwipRect box = chart.layout().descriptionBox(EventDetailsBox);
+    EXPECT_EQ(at(image, box.left + 20, box.top + 20), QColor(Qt::blue));
+    const TwipRect count = chart.layout().matchesBox();
+    EXPECT_EQ(at(image, count.left + 20, count.top + 20), QColor(Qt::red));
+}
+
+TEST(ChartPainter, ColourOverrideReplacesTheChartsOwnSet)
+{
+    ChartModel chart(tmpl("frm32de"));
+    PaintOptions paper;
+    paper.colours = ChartPainter::printColours();
+    const QImage image = render(chart, paper);
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+    const TwipLine line = chart.layout().lines().back();
+    EXPECT_EQ(at(image, line.x1, line.y1), QColor(Qt::black));
+    EXPECT_EQ(chart.colours(), kNewChartColours) << "the chart keeps its own colours";
+}
+
+TEST(ChartPainter, HighlightFillsTheSlotInTheHighlightColour)
+{
+    ChartModel chart(tmpl("frm16de"));
+    const ChartTemplate& t = chart.chartTemplate();
+    const int loser3 = t.arrayId("lblLoser3");
+    chart.setHighlight(loser3, 2, true);
+    ColourSet c = chart.colours();
+    c[PlayableMatchesBoxColour] = 65280;  // green
+    chart.setColours(c);
+    const QImage image = render(chart);
+    const TwipRect on = chart.layout().rect(loser3, 2);
+    const TwipRect off = chart.layout().rect(loser3, 1);
+    EXPECT_EQ(at(image, on.left + 30, on.top + 30), QColor(Qt::green));
+    EXPECT_EQ(at(image, off.left + 30, off.top + 30), QColor(Qt::black));
+}
+
+TEST(ChartPainter, LabelsShowOnlyWhenTheirSwitchIsOn)
+{
+    // Table labels hide while there are no tables; games labels follow their visible flag;
+    // the editable cells are left to child widgets on screen. Compared with the same chart
+    // whose labels are empty, so lines crossing the boxes do not count.
+    const ChartTemplate& t = tmpl("frm32ms");
+    const int table = t.array(t.idTables).indices[5];
+    const int games = t.array(t.idGames).indices[7];
+    auto chartWith = [&](bool texts, bool switchesOn) {
+        ChartModel chart(t);
+        chart.setText(t.idTables, table, texts ? "Table 7" : "");
+        chart.setText(t.idGames, games, texts ? "5" : "");
+        chart.setDetail(Detail::TourneyName, texts ? "Club Night" : "");
+        chart.setTables(switchesOn ? "4" : "0");
+        chart.setGamesVisible(games, switchesOn);
+        return chart;
+    };
+    auto differ = [](const QImage& a, const QImage& b, const TwipRect& box) {
+        const QRect r = twipsToPixels(box);
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    const ChartModel probe(t);
+    const TwipRect tableBox = probe.layout().rect(t.idTables, table);
+    const TwipRect gamesBox = probe.layout().rect(t.idGames, games);
+    const TwipRect titleBox = probe.layout().cell(ChartCell::TourneyName);
+
+    EXPECT_EQ(render(chartWith(true, false)), render(chartWith(false, false)));
+    EXPECT_EQ(differ(render(chartWith(true, true)), render(chartWith(false, true)), titleBox), 0)
+        << "the title is a child widget on screen";
+
+    PaintOptions print;
+    print.editableCells = true;
+    const QImage shown = render(chartWith(true, true), print);
+    const QImage empty = render(chartWith(false, true), print);
+    EXPECT_GT(differ(shown, empty, tableBox), 10);
+    EXPECT_GT(differ(shown, empty, gamesBox), 3);
+    EXPECT_GT(differ(shown, empty, titleBox), 10);
+    EXPECT_EQ(at(shown, titleBox.right() - 40, titleBox.top + 40), QColor(Qt::white)) << "a field box";
+}
+
+TEST(ChartPainter, ExposedRectLeavesTheRestUntouched)
+{
+    ChartModel chart(tmpl("frm64se"));
+    fillSampleChart(chart, 2);
+    PaintOptions part;
+    part.exposed = QRect(0, 0, 100, 100);
+    const QImage image = render(chart, part);
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(300, 300), QColor(Qt::magenta));
+}
+
+TEST(ChartPainter, EverySampleChartDrawsTheTextOfEveryFilledSlot)
+{
+    for (const ChartTemplate& t : TemplateCatalog::all()) {
+        SCOPED_TRACE(t.name);
+        ChartModel chart(t);
+        fillSampleChart(chart, 3);
+        const QImage image = render(chart);
+        int filled = 0;
+        for (size_t id = 0; id < t.arrays.size(); ++id) {
+            if (t.arrays[id].kind != SlotArrayKind::Player)
+                continue;
+            for (int i : t.arrays[id].indices) {
+                if (chart.text(static_cast<int>(id), i).empty() || chart.highlighted(static_cast<int>(id), i))
+                    continue;
+                ++filled;
+                EXPECT_GT(inkIn(image, chart.layout().rect(static_cast<int>(id), i), Qt::black), 10)
+                    << t.arrays[id].name << "(" << i << ")";
+            }
+        }
+        EXPECT_GT(filled, t.playerCount);
+    }
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // also while CTest lists the tests
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
