@@ -1,3 +1,4 @@
+#include "ui/prompter.h"
 #include "app/aboutdialog.h"
 
 #include <QDesktopServices>
@@ -35,7 +36,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("About"));
     setModal(true);
 
-    auto* product = new QLabel(QStringLiteral("Quillon"), this);
+    auto* product = new QLabel(kProgramTitle, this);
     product->setObjectName("lblTitle");
     QFont f = product->font();
     f.setPointSizeF(f.pointSizeF() * 2);
@@ -64,7 +65,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     });
 
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setObjectName("Command1");
+    m_ok->setObjectName("okButton");
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -22,7 +22,7 @@ public:
     static void setUrlOpener(UrlOpener opener);  // an empty one restores the system's
 
     QLabel* link() const { return m_link; }
-    QPushButton* command1() const { return m_ok; }
+    QPushButton* okButton() const { return m_ok; }
 
 private:
     QLabel* m_link = nullptr;

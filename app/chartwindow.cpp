@@ -12,10 +12,6 @@
 #include <QTimer>
 
 namespace quillon {
-namespace {
-const QString kTitle = QStringLiteral("Quillon");
-}
-
 ChartWindow::ChartWindow(std::unique_ptr<ChartDocument> document, QWidget* parent)
     : QWidget(parent), m_document(std::move(document))
 {
@@ -78,7 +74,7 @@ std::optional<std::string> ChartWindow::askPlayer(const QPoint& globalPos)
                                QStringLiteral("&Remove Player")};
     const int chosen = Prompter::instance().popup(this, items, globalPos);
     if (chosen == 0) {
-        const auto name = Prompter::instance().input(this, kTitle, QStringLiteral("Please enter a name:"), QString());
+        const auto name = Prompter::instance().input(this, kProgramTitle, QStringLiteral("Please enter a name:"), QString());
         if (name && !name->isEmpty())
             return name->toStdString();
     } else if (chosen == 2) {
@@ -105,7 +101,7 @@ void ChartWindow::clickGamesLabel(int index)
 {
     if (!model().gamesVisible(index))
         return;
-    const auto answer = Prompter::instance().input(this, kTitle, "Enter number of games won", QString());
+    const auto answer = Prompter::instance().input(this, kProgramTitle, "Enter number of games won", QString());
     m_document->setGamesWon(index, answer.value_or(QString()).toStdString());
 }
 

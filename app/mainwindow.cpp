@@ -28,15 +28,11 @@
 static void initResources() { Q_INIT_RESOURCE(resources); }
 
 namespace quillon {
-namespace {
-const QString kTitle = QStringLiteral("Quillon");
-}
-
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     initResources();
     setObjectName("mainWindow");
-    setWindowTitle(kTitle);
+    setWindowTitle(kProgramTitle);
     m_mdi = new QMdiArea(this);
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -260,7 +256,7 @@ void MainWindow::chartActivated(QMdiSubWindow* sub)
 
 void MainWindow::open()
 {
-    const QString path = Prompter::instance().openFileName(this, kTitle, QStringLiteral("*.qln"));
+    const QString path = Prompter::instance().openFileName(this, kProgramTitle, QStringLiteral("*.qln"));
     if (!path.isEmpty())
         openFile(path);
 }
@@ -270,7 +266,7 @@ bool MainWindow::openFile(const QString& path)
     QString error;
     std::unique_ptr<ChartDocument> document = ChartDocument::open(path, error);
     if (!document) {
-        Prompter::instance().message(this, kTitle, error, Prompter::Icon::Warning);
+        Prompter::instance().message(this, kProgramTitle, error, Prompter::Icon::Warning);
         return false;
     }
     addChartWindow(std::move(document));
@@ -358,13 +354,13 @@ void MainWindow::startTournament(ChartWindow& window)
     Prompter& prompter = Prompter::instance();
     DrawMode mode;
     if (chart->model().isSeeded() == 1) {
-        const auto answer = prompter.ask(chart, kTitle, "You are about to start your seeded tournament. Continue?",
+        const auto answer = prompter.ask(chart, kProgramTitle, "You are about to start your seeded tournament. Continue?",
                                          Prompter::Buttons::YesNo, Prompter::Icon::Question);
         if (answer != Prompter::Answer::Yes)
             return;
         mode = DrawMode::Seeded;
     } else {
-        const auto answer = prompter.ask(chart, kTitle, "Would you like to randomize the players?",
+        const auto answer = prompter.ask(chart, kProgramTitle, "Would you like to randomize the players?",
                                          Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
         if (answer == Prompter::Answer::Cancel)
             return;

@@ -21,7 +21,7 @@ NewTournamentDialog::NewTournamentDialog(QWidget* parent) : QDialog(parent)
     for (int k = 1; k <= 10; ++k) {
         const ChartTemplate* t = TemplateCatalog::byOption(k);
         auto* b = new QRadioButton(QString::fromStdString(t->displayName), frame);
-        b->setObjectName(QStringLiteral("Option1(%1)").arg(k));
+        b->setObjectName(QStringLiteral("templateOption%1").arg(k));
         m_options[k - 1] = b;
         grid->addWidget(b, (k - 1) % 5, (k - 1) / 5);
     }

@@ -17,7 +17,7 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     setModal(true);
 
     auto* frame = new QGroupBox(this);
-    frame->setObjectName("Frame1");
+    frame->setObjectName("optionsFrame");
     m_welcome = new QCheckBox(QStringLiteral("Don't Show Welcome Dialog"), frame);
     m_welcome->setObjectName("chkWelcome");
     m_splash = new QCheckBox(QStringLiteral("Don't Show Splash Screen"), frame);
@@ -27,7 +27,7 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     inner->addWidget(m_splash);
 
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setObjectName("Command1");
+    m_ok->setObjectName("okButton");
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &OptionsDialog::accept);
 

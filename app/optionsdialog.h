@@ -14,7 +14,7 @@ public:
 
     QCheckBox* chkWelcome() const { return m_welcome; }
     QCheckBox* chkSplash() const { return m_splash; }
-    QPushButton* command1() const { return m_ok; }
+    QPushButton* okButton() const { return m_ok; }
 
     // Only OK stores; the close button and Escape leave the settings as they were.
     void accept() override;

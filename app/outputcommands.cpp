@@ -14,8 +14,6 @@
 namespace quillon {
 namespace {
 
-const QString kTitle = QStringLiteral("Quillon");
-
 PrinterFactory& factory()
 {
     static PrinterFactory f;
@@ -45,14 +43,14 @@ bool printTourney(QWidget* parent, const ChartModel& chart)
 {
     const std::unique_ptr<QPrinter> printer = factory() ? factory()() : systemPrinter();
     if (!printer) {
-        Prompter::instance().message(parent, kTitle,
+        Prompter::instance().message(parent, kProgramTitle,
                                      QStringLiteral("There is no printer to print on. Set up a default printer "
                                                     "in the system's printer settings and try again."),
                                      Prompter::Icon::Warning);
         return false;
     }
     if (!printChart(chart, *printer)) {
-        Prompter::instance().message(parent, kTitle,
+        Prompter::instance().message(parent, kProgramTitle,
                                      QStringLiteral("The chart could not be printed on %1.")
                                          .arg(printer->printerName().isEmpty() ? QStringLiteral("the printer")
                                                                                : printer->printerName()),
@@ -85,7 +83,7 @@ bool createTournamentImage(QWidget* owner, const ChartModel& chart)
         return false;
 
     if (!writeTournamentImage(picture, path)) {
-        Prompter::instance().message(owner, kTitle,
+        Prompter::instance().message(owner, kProgramTitle,
                                      QStringLiteral("Failed to save the picture to the file: '%1'").arg(path),
                                      Prompter::Icon::Warning);
         return false;

@@ -1,3 +1,4 @@
+#include "ui/prompter.h"
 #include "app/splashscreen.h"
 
 #include <QEventLoop>
@@ -27,10 +28,10 @@ SplashScreen::SplashScreen(QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_frame = new QFrame(this);
-    m_frame->setObjectName("Frame1");
+    m_frame->setObjectName("splashFrame");
     m_frame->setFrameShape(QFrame::Box);
     m_frame->setStyleSheet(QStringLiteral(
-        "QFrame#Frame1 { border: 2px solid #0f2340;"
+        "QFrame#splashFrame { border: 2px solid #0f2340;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4f80, stop:1 #14294a); }"
         "QLabel { color: white; background: transparent; }"));
     outer->addWidget(m_frame);
@@ -39,7 +40,7 @@ SplashScreen::SplashScreen(QWidget* parent)
     layout->setContentsMargins(48, 36, 48, 28);
     layout->setSpacing(10);
 
-    auto* product = new QLabel(QStringLiteral("Quillon"), m_frame);
+    auto* product = new QLabel(kProgramTitle, m_frame);
     product->setObjectName("lblProductName");
     QFont big = product->font();
     big.setPointSizeF(big.pointSizeF() * 3);

@@ -1,3 +1,4 @@
+#include "ui/prompter.h"
 #include "app/welcomedialog.h"
 
 #include "app/mainwindow.h"
@@ -11,11 +12,11 @@ namespace quillon {
 WelcomeDialog::WelcomeDialog(MainWindow& main) : QDialog(&main), m_main(main)
 {
     setObjectName("welcomeDialog");
-    setWindowTitle(QStringLiteral("Quillon"));
+    setWindowTitle(kProgramTitle);
     setModal(true);
 
     auto* label = new QLabel(QStringLiteral("Welcome to Quillon"), this);
-    label->setObjectName("Label1");
+    label->setObjectName("welcomeText");
     QFont f = label->font();
     f.setPointSizeF(f.pointSizeF() * 1.6);
     f.setBold(true);
@@ -23,10 +24,10 @@ WelcomeDialog::WelcomeDialog(MainWindow& main) : QDialog(&main), m_main(main)
     label->setAlignment(Qt::AlignCenter);
 
     m_create = new QPushButton(QStringLiteral("&Create new tournament"), this);
-    m_create->setObjectName("Command1");
+    m_create->setObjectName("createButton");
     m_create->setDefault(true);
     m_open = new QPushButton(QStringLiteral("&Open existing tournament"), this);
-    m_open->setObjectName("Command2");
+    m_open->setObjectName("openButton");
     m_open->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);

@@ -14,7 +14,7 @@ class WelcomeDialog : public QDialog {
 public:
     explicit WelcomeDialog(MainWindow& main);
 
-    QPushButton* command1() const { return m_create; }
+    QPushButton* createButton() const { return m_create; }
     QPushButton* command2() const { return m_open; }
 
     // However the dialog ends (either button, its close button, Escape), the menus are

@@ -12,8 +12,6 @@
 namespace quillon {
 namespace {
 
-const QString kTitle = QStringLiteral("Quillon");
-
 char decimalSeparator()
 {
     const QString point = QLocale().decimalPoint();
@@ -112,7 +110,7 @@ bool ChartDocument::write(const QString& path, QWidget* parent)
     QString error;
     if (saveTo(path, error))
         return true;
-    Prompter::instance().message(parent, kTitle, error, Prompter::Icon::Critical);
+    Prompter::instance().message(parent, kProgramTitle, error, Prompter::Icon::Critical);
     return false;
 }
 
@@ -128,11 +126,11 @@ bool ChartDocument::saveAs(QWidget* parent)
 {
     BusyPointer busy;
     for (;;) {
-        const QString path = Prompter::instance().saveFileName(parent, kTitle, QStringLiteral("*.qln"), "qln");
+        const QString path = Prompter::instance().saveFileName(parent, kProgramTitle, QStringLiteral("*.qln"), "qln");
         if (path.isEmpty())
             return false;
         if (QFileInfo::exists(path)) {
-            const auto answer = Prompter::instance().ask(parent, kTitle,
+            const auto answer = Prompter::instance().ask(parent, kProgramTitle,
                                                          QStringLiteral("This file exists. Do you want to overwrite it?"),
                                                          Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
             if (answer == Prompter::Answer::No)
@@ -148,7 +146,7 @@ bool ChartDocument::mayClose(QWidget* parent)
 {
     if (!isModified())
         return true;
-    const auto answer = Prompter::instance().ask(parent, kTitle,
+    const auto answer = Prompter::instance().ask(parent, kProgramTitle,
                                                  "Would you like to save your changes to " + caption() + "?",
                                                  Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
     if (answer == Prompter::Answer::Cancel)

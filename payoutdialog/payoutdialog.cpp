@@ -66,9 +66,9 @@ PayoutDialog::PayoutDialog(ChartModel* chart, QWidget* parent) : QDialog(parent)
     purse->addWidget(m_totalPurse, 1, 4);
 
     m_optionPercent = new QRadioButton("%");
-    m_optionPercent->setObjectName("Option1(0)");
+    m_optionPercent->setObjectName("percentOption");
     m_optionMoney = new QRadioButton("$");
-    m_optionMoney->setObjectName("Option1(1)");
+    m_optionMoney->setObjectName("amountOption");
     m_optionPercent->setChecked(true);
     m_percentHouse = inputField("txtPercentHouse", "0");
     m_moneyHouse = inputField("txtMoneyHouse", "0");
@@ -93,7 +93,7 @@ PayoutDialog::PayoutDialog(ChartModel* chart, QWidget* parent) : QDialog(parent)
     for (int r = 0; r < kPayoutRows; ++r) {
         const PayoutRow& d = defaults[static_cast<size_t>(r)];
         auto* place = new QComboBox;
-        place->setObjectName(QStringLiteral("Combo1(%1)").arg(r));
+        place->setObjectName(QStringLiteral("place%1").arg(r));
         place->addItems(labels);
         place->setCurrentIndex(labels.indexOf(QString::fromStdString(d.place)));
         m_place[static_cast<size_t>(r)] = place;
@@ -119,13 +119,13 @@ PayoutDialog::PayoutDialog(ChartModel* chart, QWidget* parent) : QDialog(parent)
     prizes->setColumnStretch(2, 1);
 
     auto* calc = new QPushButton("&Calculate");
-    calc->setObjectName("Command1");
+    calc->setObjectName("calculateButton");
     calc->setDefault(true);
     auto* apply = new QPushButton("&Apply to Chart");
-    apply->setObjectName("Command3");
+    apply->setObjectName("applyButton");
     apply->setAutoDefault(false);
     auto* close = new QPushButton("&Close");
-    close->setObjectName("Command2");
+    close->setObjectName("closeButton");
     close->setAutoDefault(false);
     connect(calc, &QPushButton::clicked, this, &PayoutDialog::calculate);
     connect(apply, &QPushButton::clicked, this, &PayoutDialog::applyToChart);
@@ -210,7 +210,7 @@ void PayoutDialog::rejectInput(QLineEdit* field)
         [this, guard] {
             if (!guard || !isVisible())
                 return;
-            Prompter::instance().message(this, "Quillon", kNumbersOnly, Prompter::Icon::Information);
+            Prompter::instance().message(this, kProgramTitle, kNumbersOnly, Prompter::Icon::Information);
             guard->setFocus(Qt::OtherFocusReason);
         },
         Qt::QueuedConnection);

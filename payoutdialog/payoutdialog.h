@@ -26,8 +26,8 @@ public:
     PayoutInput input() const;
 
 public slots:
-    void calculate();     // Command1
-    void applyToChart();  // Command3
+    void calculate();
+    void applyToChart();
 
 signals:
     // The chart's payout column was rewritten; its window should show it again.

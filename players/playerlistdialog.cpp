@@ -22,8 +22,6 @@
 
 namespace quillon {
 namespace {
-
-const QString kTitle = QStringLiteral("Quillon");
 const QString kByeText = QStringLiteral("bye");
 const QString kEmptyName = QStringLiteral("Cannot add empty text into the players list.");
 const QString kDuplicate = QStringLiteral("This player already exist. Please choose another name.");
@@ -90,7 +88,7 @@ PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
     m_cmdRemove = button("&Remove", "cmdRemove", this);
     m_cmdClose = button("&Close", "cmdClose", this);
     m_list = new QListWidget(this);
-    m_list->setObjectName("List1");
+    m_list->setObjectName("playerList");
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setMinimumHeight(220);
 
@@ -98,14 +96,14 @@ PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
     m_lblPlayerCnt = new QLabel("0", this);
     m_lblPlayerCnt->setObjectName("lblPlayerCnt");
 
-    m_check1 = new QCheckBox("Seed Players", this);
-    m_check1->setObjectName("Check1");
-    m_check1->setToolTip("Select this option if you want the players distributed throughout the field according to "
+    m_seedPlayers = new QCheckBox("Seed Players", this);
+    m_seedPlayers->setObjectName("seedPlayers");
+    m_seedPlayers->setToolTip("Select this option if you want the players distributed throughout the field according to "
                          "skill level. Enter player names in order of skill level.");
     auto* label4 = new QLabel("When using the seeding option, enter players from highest to lowest skill level. "
                               "Players will be distributed accordingly.",
                               this);
-    label4->setObjectName("Label4");
+    label4->setObjectName("chartTypeCaption");
     label4->setWordWrap(true);
 
     auto* typeLabel = new QLabel("Bracket Type", this);
@@ -114,14 +112,14 @@ PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
     m_cmbChartType->addItems(chartTypes());
     typeLabel->setBuddy(m_cmbChartType);
 
-    m_shape1 = new QFrame(this);
-    m_shape1->setObjectName("Shape1");
-    m_shape1->setFrameShape(QFrame::Box);
-    m_shape1->setFixedSize(16, 16);
-    m_shape1->setAutoFillBackground(true);
-    QPalette pal = m_shape1->palette();
+    m_startedLight = new QFrame(this);
+    m_startedLight->setObjectName("startedLight");
+    m_startedLight->setFrameShape(QFrame::Box);
+    m_startedLight->setFixedSize(16, 16);
+    m_startedLight->setAutoFillBackground(true);
+    QPalette pal = m_startedLight->palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    m_shape1->setPalette(pal);
+    m_startedLight->setPalette(pal);
     m_lblStarted = new QLabel("Tournement Not Started", this);
     m_lblStarted->setObjectName("lblStarted");
 
@@ -145,7 +143,7 @@ PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
     line->setFrameShadow(QFrame::Sunken);
 
     auto* status = new QHBoxLayout;
-    status->addWidget(m_shape1);
+    status->addWidget(m_startedLight);
     status->addWidget(m_lblStarted);
     status->addStretch();
     status->addWidget(m_cmdClose);
@@ -153,7 +151,7 @@ PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
     auto* top = new QVBoxLayout(this);
     top->addLayout(names);
     top->addWidget(line);
-    top->addWidget(m_check1);
+    top->addWidget(m_seedPlayers);
     top->addWidget(label4);
     top->addSpacing(6);
     top->addWidget(typeLabel);
@@ -166,8 +164,8 @@ PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
     setTabOrder(m_cmdAdd, m_list);
     setTabOrder(m_list, m_cmdChange);
     setTabOrder(m_cmdChange, m_cmdRemove);
-    setTabOrder(m_cmdRemove, m_check1);
-    setTabOrder(m_check1, m_cmbChartType);
+    setTabOrder(m_cmdRemove, m_seedPlayers);
+    setTabOrder(m_seedPlayers, m_cmbChartType);
     setTabOrder(m_cmbChartType, m_cmdClose);
 
     connect(m_cmdAdd, &QPushButton::clicked, this, &PlayerListDialog::add);
@@ -179,13 +177,13 @@ PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
             add();
     });
     connect(m_list, &QListWidget::itemSelectionChanged, this, &PlayerListDialog::selectionChanged);
-    connect(m_check1, &QCheckBox::clicked, this, [this](bool on) { m_chart.setIsSeeded(on ? 1 : 0); });
+    connect(m_seedPlayers, &QCheckBox::clicked, this, [this](bool on) { m_chart.setIsSeeded(on ? 1 : 0); });
     connect(m_cmbChartType, &QComboBox::currentIndexChanged, this, &PlayerListDialog::bracketTypeChanged);
     m_txtPlayer->installEventFilter(this);
     m_list->installEventFilter(this);
 
-    m_check1->setChecked(m_chart.isSeeded() == 1);
-    m_check1->setEnabled(!m_started);
+    m_seedPlayers->setChecked(m_chart.isSeeded() == 1);
+    m_seedPlayers->setEnabled(!m_started);
 
     const int typeIndex = chartTypes().indexOf(QString::fromStdString(m_chart.chartTemplate().displayName));
     // The list starts without a selection, so the handler runs for index 0 too.
@@ -206,9 +204,9 @@ void PlayerListDialog::receivePlayers(const QStringList& names)
 {
     if (m_started) {
         m_lblStarted->setText("Tournament Started");
-        QPalette pal = m_shape1->palette();
+        QPalette pal = m_startedLight->palette();
         pal.setColor(QPalette::Window, QColor(255, 0, 0));
-        m_shape1->setPalette(pal);
+        m_startedLight->setPalette(pal);
     }
     m_firstRound = names.mid(0, m_n);
     while (m_firstRound.size() < m_n)
@@ -263,12 +261,12 @@ QListWidgetItem* PlayerListDialog::selected() const
 
 void PlayerListDialog::warn(const QString& text)
 {
-    Prompter::instance().ask(this, kTitle, text, Prompter::Buttons::Ok, Prompter::Icon::Warning);
+    Prompter::instance().ask(this, kProgramTitle, text, Prompter::Buttons::Ok, Prompter::Icon::Warning);
 }
 
 void PlayerListDialog::inform(const QString& text)
 {
-    Prompter::instance().ask(this, kTitle, text, Prompter::Buttons::Ok, Prompter::Icon::Information);
+    Prompter::instance().ask(this, kProgramTitle, text, Prompter::Buttons::Ok, Prompter::Icon::Information);
 }
 
 int PlayerListDialog::sizeOf(const QString& displayName) const

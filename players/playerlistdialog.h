@@ -70,10 +70,10 @@ private:
     QPushButton* m_cmdClose;
     QListWidget* m_list;
     QLabel* m_lblPlayerCnt;
-    QCheckBox* m_check1;
+    QCheckBox* m_seedPlayers;
     QComboBox* m_cmbChartType;
     QLabel* m_lblStarted;
-    QFrame* m_shape1;
+    QFrame* m_startedLight;
 };
 
 }  // namespace quillon

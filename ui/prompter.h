@@ -13,6 +13,9 @@ class QWidget;
 
 namespace quillon {
 
+// The program's name, as message boxes, the main window and its settings carry it.
+inline const QString kProgramTitle = QStringLiteral("Quillon");
+
 class Prompter {
 public:
     enum class Answer { Ok, Yes, No, Cancel };

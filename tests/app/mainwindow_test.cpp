@@ -296,16 +296,16 @@ TEST_F(MainWindowTest, NewTournamentDialogOffersTenTemplates)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "New Tournament");
     EXPECT_FALSE(dialog->isModal());
-    auto* opt8 = dialog->findChild<QAbstractButton*>("Option1(8)");
+    auto* opt8 = dialog->findChild<QAbstractButton*>("templateOption8");
     ASSERT_NE(opt8, nullptr);
     EXPECT_EQ(opt8->text(), "64 Player Double Elimination");
-    EXPECT_TRUE(dialog->findChild<QAbstractButton*>("Option1(1)")->isChecked());
+    EXPECT_TRUE(dialog->findChild<QAbstractButton*>("templateOption1")->isChecked());
     opt8->setChecked(true);
     dialog->accept();
     ASSERT_NE(main.activeChart(), nullptr);
     EXPECT_EQ(main.activeChart()->model().chartTemplate().name, "frm64de");
     main.showNewTournament();
-    EXPECT_TRUE(dialog->findChild<QAbstractButton*>("Option1(1)")->isChecked()) << "option 1 on every opening";
+    EXPECT_TRUE(dialog->findChild<QAbstractButton*>("templateOption1")->isChecked()) << "option 1 on every opening";
 }
 
 TEST(MainWindowLifetime, FrameDestroyedWithChartsStillOpen)

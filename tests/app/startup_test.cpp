@@ -163,7 +163,7 @@ TEST_F(StartUpTest, BothOptionsTickedShowsNeitherAndOnlyTheAlwaysEnabledCommands
         OptionsDialog options(&main);
         options.chkSplash()->setChecked(true);
         options.chkWelcome()->setChecked(true);
-        QTest::mouseClick(options.command1(), Qt::LeftButton);
+        QTest::mouseClick(options.okButton(), Qt::LeftButton);
     }
     ShowRecorder recorder;
     StartUp::run(main, {}, quick);
@@ -306,7 +306,7 @@ TEST_F(StartUpTest, WelcomeDialogUpdatesTheMenusHoweverItCloses)
         switch (way) {
         case Way::CloseButton: welcome->close(); break;
         case Way::Escape: QTest::keyClick(welcome, Qt::Key_Escape); break;
-        case Way::Create: QTest::mouseClick(welcome->command1(), Qt::LeftButton); break;
+        case Way::Create: QTest::mouseClick(welcome->createButton(), Qt::LeftButton); break;
         case Way::Open:
             prompter.fileNames.push_back(file);
             QTest::mouseClick(welcome->command2(), Qt::LeftButton);
@@ -353,7 +353,7 @@ TEST_F(StartUpTest, OptionsRoundTripThroughTheSettingsOnOkOnly)
             EXPECT_EQ(options.windowTitle(), "Vantor Options");
             options.chkWelcome()->setChecked(noWelcome);
             options.chkSplash()->setChecked(noSplash);
-            QTest::mouseClick(options.command1(), Qt::LeftButton);
+            QTest::mouseClick(options.okButton(), Qt::LeftButton);
             EXPECT_FALSE(options.isVisible());
         }
         EXPECT_EQ(readRaw("Show Welcome"), welcomeText);
@@ -415,7 +415,7 @@ TEST_F(StartUpTest, AboutBoxShowsVersionAndOpensTheWebPage)
         texts << l->text();
     EXPECT_TRUE(texts.contains("Quillon"));
     EXPECT_TRUE(texts.contains("Version 3.0"));
-    EXPECT_EQ(about.command1()->text(), "&OK");
+    EXPECT_EQ(about.okButton()->text(), "&OK");
 
     emit about.link()->linkActivated(AboutDialog::homePage().toString());
     ASSERT_EQ(opened.size(), 1);
@@ -423,7 +423,7 @@ TEST_F(StartUpTest, AboutBoxShowsVersionAndOpensTheWebPage)
     EXPECT_EQ(opened.front().scheme(), "https");
     AboutDialog::setUrlOpener({});
 
-    QTest::mouseClick(about.command1(), Qt::LeftButton);
+    QTest::mouseClick(about.okButton(), Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
 }
 

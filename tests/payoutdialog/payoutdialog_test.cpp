@@ -45,7 +45,7 @@ protected:
         return f;
     }
     QString text(const QString& name) const { return field(name)->text(); }
-    QComboBox* place(int r) const { return dlg->findChild<QComboBox*>(QStringLiteral("Combo1(%1)").arg(r)); }
+    QComboBox* place(int r) const { return dlg->findChild<QComboBox*>(QStringLiteral("place%1").arg(r)); }
     QString payout(int r) const { return text(QStringLiteral("txtPayout(%1)").arg(r)); }
     void press(const char* button) { dlg->findChild<QPushButton*>(button)->click(); }
 
@@ -76,10 +76,10 @@ TEST_F(PayoutDialogTest, OpensWithTheDefaults)
     for (const char* name : {"txtPlayers", "txtEntryFee", "txtAdded", "txtPercentHouse", "txtMoneyHouse",
                              "txtGrossPurse", "txtTotalPurse", "txtPercentTotal", "txtPayoutTotal"})
         EXPECT_EQ(text(name), "0") << name;
-    EXPECT_TRUE(dlg->findChild<QRadioButton*>("Option1(0)")->isChecked());
-    EXPECT_FALSE(dlg->findChild<QRadioButton*>("Option1(1)")->isChecked());
-    EXPECT_EQ(dlg->findChild<QRadioButton*>("Option1(0)")->text(), "%");
-    EXPECT_EQ(dlg->findChild<QRadioButton*>("Option1(1)")->text(), "$");
+    EXPECT_TRUE(dlg->findChild<QRadioButton*>("percentOption")->isChecked());
+    EXPECT_FALSE(dlg->findChild<QRadioButton*>("amountOption")->isChecked());
+    EXPECT_EQ(dlg->findChild<QRadioButton*>("percentOption")->text(), "%");
+    EXPECT_EQ(dlg->findChild<QRadioButton*>("amountOption")->text(), "$");
 
     const QStringList labels = {"1", "2", "3", "4", "3-4", "5-6", "5-8", "7-8", "9-12", "9-16", "13-16"};
     const char* places[] = {"1", "2", "3", "4", "5-6", "7-8", "9-12", "9-16"};
@@ -95,7 +95,7 @@ TEST_F(PayoutDialogTest, OpensWithTheDefaults)
     }
     EXPECT_EQ(place(7)->currentIndex(), 9);
     const std::pair<const char*, const char*> buttons[] = {
-        {"Command1", "&Calculate"}, {"Command3", "&Apply to Chart"}, {"Command2", "&Close"}};
+        {"calculateButton", "&Calculate"}, {"applyButton", "&Apply to Chart"}, {"closeButton", "&Close"}};
     for (const auto& [name, caption] : buttons)
         EXPECT_EQ(dlg->findChild<QPushButton*>(name)->text(), caption);
 }
@@ -140,10 +140,10 @@ TEST_F(PayoutDialogTest, CalculateFillsPursesPayoutsAndTotals)
         for (const auto& [name, value] : c.fields)
             type(name, value);
         if (c.houseAmount)
-            dlg->findChild<QRadioButton*>("Option1(1)")->click();
+            dlg->findChild<QRadioButton*>("amountOption")->click();
         for (const auto& [r, label] : c.places)
             place(r)->setCurrentText(label);
-        press("Command1");
+        press("calculateButton");
         EXPECT_EQ(text("txtGrossPurse"), c.gross);
         EXPECT_EQ(text("txtTotalPurse"), c.total);
         for (int r = 0; r < kPayoutRows; ++r)
@@ -164,7 +164,7 @@ TEST_F(PayoutDialogTest, EmptyPercentageKeepsTheRowsPayoutAndTotalReadsItBack)
     type("txtPercent(3)", "");
     type("txtPayout(3)", "$1,000.00");
     place(3)->setCurrentText("5-8");
-    press("Command1");
+    press("calculateButton");
     EXPECT_EQ(payout(3), "$1,000.00");
     EXPECT_EQ(text("txtPercentTotal"), "100");
     EXPECT_EQ(text("txtPayoutTotal"), "$4,378.00");
@@ -234,7 +234,7 @@ TEST_F(PayoutDialogTest, HugeInputsStillGiveNumbers)
         field(name)->setFocus();
         QTest::keyClicks(field(name), QString(400, QLatin1Char('9')));
     }
-    press("Command1");
+    press("calculateButton");
     for (const char* name : {"txtGrossPurse", "txtTotalPurse", "txtPayout(0)", "txtPayoutTotal"}) {
         const QString t = text(name).toLower();
         EXPECT_FALSE(t.contains("inf") || t.contains("nan")) << name << ": " << t.toStdString();
@@ -282,8 +282,8 @@ TEST_F(PayoutDialogTest, ApplyCopiesThePayoutsByRowPosition)
         QSignalSpy spy(dlg.get(), &PayoutDialog::applied);
 
         example();
-        press("Command1");
-        press("Command3");
+        press("calculateButton");
+        press("applyButton");
 
         EXPECT_EQ(spy.count(), 1);
         for (size_t i = 0; i < c.payouts.size(); ++i)
@@ -307,16 +307,16 @@ TEST_F(PayoutDialogTest, ApplyCopiesWhatThePayoutsShow)
         chart->setText(chart->chartTemplate().idPayout, i, "old");
 
     // Before any Calculate every payout is empty.
-    press("Command3");
+    press("applyButton");
     for (int i = 1; i <= 8; ++i)
         EXPECT_EQ(slot("txtPayout", i), "0.00") << i;
 
     example();
-    press("Command1");
+    press("calculateButton");
     type("txtPayout(1)", "Trophy");
     type("txtPayout(2)", "");
     type("txtPayout(7)", "  $5 ");
-    press("Command3");
+    press("applyButton");
     const char* expected[] = {"$189.00", "Trophy", "0.00", "$0.00", "$0.00", "$0.00", "$0.00", "  $5 "};
     for (int i = 1; i <= 8; ++i)
         EXPECT_EQ(slot("txtPayout", i), expected[i - 1]) << i;
@@ -327,16 +327,16 @@ TEST_F(PayoutDialogTest, WithoutAChartApplyDoesNothingAndCloseDiscards)
     open();
     QSignalSpy spy(dlg.get(), &PayoutDialog::applied);
     example();
-    press("Command1");
-    press("Command3");
+    press("calculateButton");
+    press("applyButton");
     EXPECT_EQ(spy.count(), 0);
     EXPECT_TRUE(dlg->isVisible());
 
     open("frm16se");
     QSignalSpy spyChart(dlg.get(), &PayoutDialog::applied);
     example();
-    press("Command1");
-    press("Command2");
+    press("calculateButton");
+    press("closeButton");
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(dlg->result(), QDialog::Rejected);
     EXPECT_EQ(spyChart.count(), 0);

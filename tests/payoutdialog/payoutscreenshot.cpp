@@ -24,7 +24,7 @@ int main(int argc, char** argv)
         dlg.findChild<QLineEdit*>(name)->setText(value);
     dlg.show();
     // As after a click on Calculate.
-    auto* calculate = dlg.findChild<QPushButton*>("Command1");
+    auto* calculate = dlg.findChild<QPushButton*>("calculateButton");
     calculate->setFocus();
     calculate->click();
     QApplication::processEvents();

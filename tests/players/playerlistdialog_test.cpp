@@ -82,7 +82,7 @@ protected:
         return found;
     }
     QPushButton* button(const char* name) const { return w<QPushButton>(name); }
-    QListWidget* list() const { return w<QListWidget>("List1"); }
+    QListWidget* list() const { return w<QListWidget>("playerList"); }
     QString count() const { return w<QLabel>("lblPlayerCnt")->text(); }
 
     // Types a name and presses Enter, as the director does.
@@ -475,12 +475,12 @@ TEST_F(PlayerListTest, StartedChartLocksSeedingAndBracketType)
         if (started)
             startInEnteredOrder();
         open();
-        EXPECT_TRUE(w<QCheckBox>("Check1")->isChecked());
-        EXPECT_EQ(w<QCheckBox>("Check1")->isEnabled(), !started);
+        EXPECT_TRUE(w<QCheckBox>("seedPlayers")->isChecked());
+        EXPECT_EQ(w<QCheckBox>("seedPlayers")->isEnabled(), !started);
         EXPECT_EQ(w<QComboBox>("cmbChartType")->isEnabled(), !started);
         EXPECT_EQ(w<QComboBox>("cmbChartType")->currentText(), "32 Player Modified Single Elim");
         EXPECT_EQ(w<QLabel>("lblStarted")->text(), started ? "Tournament Started" : "Tournement Not Started");
-        const QColor box = w<QFrame>("Shape1")->palette().color(QPalette::Window);
+        const QColor box = w<QFrame>("startedLight")->palette().color(QPalette::Window);
         EXPECT_EQ(box == QColor(255, 0, 0), started);
         closeList();
     }
@@ -490,7 +490,7 @@ TEST_F(PlayerListTest, SeedBoxWritesTheChartAtOnce)
 {
     makeChart("frm16se");
     open();
-    auto* seed = w<QCheckBox>("Check1");
+    auto* seed = w<QCheckBox>("seedPlayers");
     EXPECT_FALSE(seed->isChecked());
     const QPoint box(6, seed->height() / 2);
     QTest::mouseClick(seed, Qt::LeftButton, {}, box);

@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     dlg.receivePlayers(PlayerListDialog::firstRoundOf(chart));
     dlg.show();
     QApplication::processEvents();
-    auto* list = dlg.findChild<QListWidget*>("List1");
+    auto* list = dlg.findChild<QListWidget*>("playerList");
     list->setFocus();
     list->setCurrentRow(2);
     QApplication::processEvents();
