@@ -30,6 +30,11 @@ QColor chartColour(std::int32_t value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+std::int32_t chartColourValue(const QColor& colour)
+{
+    return colour.red() + 256 * colour.green() + 65536 * colour.blue();
+}
+
 QFont chartFont(const ChartFont& f, const QPaintDevice* device)
 {
     QFont font(QString::fromStdString(f.face));

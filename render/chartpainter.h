@@ -22,7 +22,9 @@ int pixelsToTwips(int pixels);
 // Edges are rounded one by one, so boxes that touch in twips touch in pixels too.
 QRect twipsToPixels(const TwipRect& r);
 
-QColor chartColour(std::int32_t value);  // red + 256*green + 65536*blue
+// A chart colour (red + 256*green + 65536*blue) and back.
+QColor chartColour(std::int32_t value);
+std::int32_t chartColourValue(const QColor& colour);
 // The chart font in logical pixels of a 96-per-inch surface, whatever device it lands on.
 QFont chartFont(const ChartFont& font, const QPaintDevice* device);
 

@@ -1,5 +1,7 @@
 #include "ui/qtprompter.h"
 
+#include "render/chartpainter.h"
+
 #include <QAction>
 #include <QColorDialog>
 #include <QFontDialog>
@@ -120,11 +122,10 @@ namespace quillon {
 
 std::optional<int> QtPrompter::pickColour(QWidget* parent, int initial)
 {
-    const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
-    const QColor c = QColorDialog::getColor(start, parent);
+    const QColor c = QColorDialog::getColor(chartColour(initial), parent);
     if (!c.isValid())
         return std::nullopt;
-    return c.red() + 256 * c.green() + 65536 * c.blue();
+    return chartColourValue(c);
 }
 
 std::optional<ChartFont> QtPrompter::pickFont(QWidget* parent, const ChartFont& preset)
