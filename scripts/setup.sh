@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core
   desktop-file-utils appstream  # the install test validates the menu entry and AppStream data
   dpkg-dev file                 # scripts/package.sh: the package's library dependencies
+  lintian                       # the package test checks the .deb against Debian policy
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
