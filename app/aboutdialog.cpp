@@ -46,6 +46,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     auto* version = new QLabel(QStringLiteral("Version %1.%2").arg(QUILLON_VERSION_MAJOR).arg(QUILLON_VERSION_MINOR), this);
     version->setObjectName("lblVersion");
 
+    auto* licence = new QLabel(QStringLiteral("Free software under the GNU General Public License, version 3 or later"), this);
+    licence->setObjectName("lblLicense");
+    licence->setWordWrap(true);
+
     auto* blurb = new QLabel(QStringLiteral("Elimination tournaments of 16 to 128 players on bracket charts."), this);
     blurb->setObjectName("lblDescription");
     blurb->setWordWrap(true);
@@ -77,6 +81,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     layout->setSpacing(8);
     layout->addWidget(product);
     layout->addWidget(version);
+    layout->addWidget(licence);
     layout->addWidget(blurb);
     layout->addWidget(m_link);
     layout->addSpacing(8);

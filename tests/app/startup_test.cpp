@@ -416,6 +416,9 @@ TEST_F(StartUpTest, AboutBoxShowsVersionAndOpensTheWebPage)
     EXPECT_TRUE(texts.contains("Quillon"));
     EXPECT_TRUE(texts.contains("Version 3.0"));
     EXPECT_EQ(about.okButton()->text(), "&OK");
+    auto* licence = about.findChild<QLabel*>("lblLicense");
+    ASSERT_NE(licence, nullptr);
+    EXPECT_TRUE(licence->text().contains("GNU General Public License, version 3 or later"));
 
     emit about.link()->linkActivated(AboutDialog::homePage().toString());
     ASSERT_EQ(opened.size(), 1);
