@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about box: product, version and a link to the program's web page.
 #include <QDialog>

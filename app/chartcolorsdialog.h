@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour dialog: nine rows with a swatch and a picker each, previewing every choice on
 // its own chart at once. Modeless; OK keeps, Cancel restores, the close button keeps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart surface: one painted widget for lines, boxes and labels, with real child
 // widgets only for the cells the director types into.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One chart in its own child window: a view of one chart document, its painted surface in
 // a scroll area, and the popups its clicks open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own help window: the user guide compiled into the program, read in a
 // text browser with back, forward and contents buttons.

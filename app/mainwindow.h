@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: one action per command, shared by the menus and the toolbar, each
 // routed to the active chart; the chart windows in a multiple-document area.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The New Tournament dialog: ten bracket choices in two columns.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options dialog: whether the splash and the welcome dialog appear at the next start.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Print and Create Tournament Image commands of a chart window.
 #include "engine/chartmodel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window: product name, platform and version on a plain frame, on top of
 // everything for a moment while the main window comes up behind it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What happens between launching the program and the first command: a file named on the
 // command line, or the splash and the welcome dialog as the settings say.

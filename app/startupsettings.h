@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two per-user start-up switches, kept in the platform's settings store.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The welcome dialog: start a new tournament or open a saved one.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of recording results on the largest chart: one press with its recount, and a whole
 // 128-player double elimination tournament from the draw to the champion.
 #include "engine/advancement.h"

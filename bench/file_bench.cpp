@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a tournament file far larger than any real one: 50 MB of slot lines of the
 // largest chart, from bytes in memory and from a file on disk.
 #include "persistence/chartfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to create and show a chart window, from a press to the repainted frame, and to open
 // a full 128-player double-elimination file into a shown window. Offscreen, one core.
 #include "persistence/chartfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to export a full 128-player double-elimination chart: its picture as a JPEG file, and
 // its four printed pages as a PDF file through the printer. Offscreen, one core.
 #include "app/outputcommands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quillon-cli: a headless front end over the engine and the file format.
 #include <iosfwd>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quillon-cli payout: the payout calculator's Calculate, printed as a table.
 #include <iosfwd>

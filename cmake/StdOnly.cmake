@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The chart engine and the file format must stay free of any toolkit, so that they can be
 # tested and reused without a display. Linking a Qt target to them fails the configure step.
 function(quillon_require_std_only target)

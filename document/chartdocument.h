@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One chart as the program holds it: the model, the file it belongs to and whether it has
 // changed since, and every change a director makes to it. Views follow its signals; no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one mouse press on a player slot does to a chart: the left button records a result,
 // any other button undoes one (or, on a first-round slot, asks for the Player popup).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where everything of one chart stands, in twips (1440 per inch). Each chart keeps its own
 // copy, since a font change rescales it.

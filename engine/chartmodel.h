@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole state of one chart: its slot store and its flags, fields, colours and font.
 #include "engine/chartlayout.h"

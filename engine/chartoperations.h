@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The changes a director makes to a chart, once for every front end: the window and
 // quillon-cli call these, never the rules underneath them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The draw that fills the first round when a tournament starts, and the start itself.
 #include "engine/chartmodel.h"

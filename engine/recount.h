@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two passes that follow every change to a started chart: the bye pass lets every
 // opponent of a "bye" through, the match count pass highlights and counts playable matches.

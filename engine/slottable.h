@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small text table of slot rules, one line per pressed slot pattern:
 //   lblWinner2(even) > lblWinner2(k) lblLoser2(10-2j)

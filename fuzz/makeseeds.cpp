@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzzer's starting files into a folder: each template saved part-way through a
 // tournament, the same charts in the older layout, and a few files with unusual but valid
 // content.

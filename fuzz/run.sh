@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the file-reader fuzzer with clang and runs it for SECONDS (default 60).
 #   fuzz/run.sh 1200
 # Findings land in build-fuzz/findings/; a finding is fixed and its input copied to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the file reader and the unsaved-changes test. Besides crashes,
 // leaks and undefined behaviour it stops on any chart the program would lose on the next
 // save: whatever opens must save to a file that opens again as the same chart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Splitting a tournament purse among up to eight prize places. Plain double arithmetic;
 // reading and writing the numbers in the user's regional format is the caller's part.

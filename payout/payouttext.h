@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator's numbers as the user reads and writes them, in a regional format.
 #include "payout/payoutcalculator.h"

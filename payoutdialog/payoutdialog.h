@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The payout calculator: works out the purse, splits it among up to eight places and can
 // copy the payouts into a chart's payout column.

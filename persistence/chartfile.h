@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening and saving one chart by path, with messages fit to show a user.
 #include "engine/chartmodel.h"

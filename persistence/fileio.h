@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file reads and atomic writes. A save writes a temporary file beside the target and
 // renames it over the target, so a failed save never damages the file that was there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tournament files are 8-bit text: Windows-1252 when every character fits, so older
 // installations can still read them, otherwise UTF-8. Inside the program all text is UTF-8.

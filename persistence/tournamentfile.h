@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The .qln tournament file: writer of the current layout, reader of the current and the
 // older layout, and the unsaved-changes comparison. Pure functions over bytes; opening and

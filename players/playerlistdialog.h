@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player list: the names of a chart's first round, the seed choice and the chart type.
 // It always works on the chart it was opened for and writes its results into it on closing;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one painting function of a chart: background, bracket lines, boxes and every label,
 // from the chart's geometry, texts, colour set and font. The screen, printing and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a chart laid out for its font: a new font rescales every position and size by the
 // ratio of the new to the old character cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One 24-bit image buffer as the JPEG writer takes it: blue, green, red bytes, rows stored
 // bottom row first, each row padded to a multiple of four bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The JPEG writer: an image buffer to a JPEG file at a given quality.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print layout of a chart (frm16sePrint ... frm32msPrint): the chart's bracket, results,
 // event details and place table on paper, without what only serves play on screen, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of a chart: its surface as the chart window draws it, with the fields on top,
 // in the chart's colours and font, and its JPEG file.

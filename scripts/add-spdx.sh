@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Marks every C++, shell and CMake source file of the project with its licence:
 #   // SPDX-License-Identifier: GPL-3.0-or-later   first line of .cpp and .h files
 #   # SPDX-License-Identifier: GPL-3.0-or-later    first line of CMakeLists.txt and .cmake

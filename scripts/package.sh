@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds a release and makes the Debian package: build-deb/quillon_VERSION_ARCH.deb
 # (or in $QUILLON_PACKAGE_DIR).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs the whole test suite without a display, then the engine and
 # file-format tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

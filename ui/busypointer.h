@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the busy pointer up for one operation, whatever way it ends.
 #include <QApplication>

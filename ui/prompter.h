@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every question to the user goes through here, so tests can answer from a script and no
 // test ever blocks on a real modal dialog.

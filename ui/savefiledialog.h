@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save-file dialog routine, with filters written as "Description|pattern|..." pairs.
 #include <QString>

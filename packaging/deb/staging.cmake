@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack pre-build script: completes the staged Debian package with what Debian policy asks
 # for and a plain `cmake --install` has no use for (copyright, changelog, compressed man
 # pages). Runs inside cpack, which defines the CPACK_* variables of CPackConfig.cmake and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the committed PNG icons from the SVGs (needs rsvg-convert from librsvg2-bin).
 # The build installs the PNGs as they are, so it needs neither tool.
 set -euo pipefail

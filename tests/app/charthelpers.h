@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Setting up a chart the way a director would, without the dialogs.
 #include "app/chartwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "persistence/chartfile.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"

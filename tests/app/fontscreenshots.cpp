@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of one 32-player double-elimination chart in its template font, at a font twice
 // as large, and in a dark-on-light colour set: fontscreenshots OUTDIR
 #include "render/chartpainter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window with a scripted prompter; every chart is closed unsaved at the end.
 #include "app/chartwindow.h"

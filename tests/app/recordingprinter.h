@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A printer that prints nothing but remembers, page by page, every text drawn on it, and its
 // orientation, so tests can see what a print would put on paper.

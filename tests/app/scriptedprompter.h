@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers every question from a queue and records what was asked. A question with no
 // answer queued fails the test instead of blocking.

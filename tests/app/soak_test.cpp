@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long use: ten of the largest charts open at once, each played from the draw to its
 // champion by clicks on the surface and presses, with results taken back by other-button
 // presses on the way, then saved, reopened and compared. Run under the sanitizer build it

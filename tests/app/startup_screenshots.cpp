@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes PNG pictures of the start-up windows and the help window into a folder, for the
 // user guide and for a person to look at. Runs offscreen; touches no real settings.
 #include "app/aboutdialog.h"

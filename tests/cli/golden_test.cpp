@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same commands on every template must keep writing the same file and drawing the same
 // picture, byte for byte and pixel for pixel, whatever is reworked underneath.
 // QUILLON_UPDATE_GOLDEN=1 rewrites tests/data/golden/ from the current build instead of

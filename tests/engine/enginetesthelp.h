@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers shared by the engine tests: slot keys written as the charts print them,
 // and snapshots of every text a press may change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole tournaments played press by press, and random presses checked against a fresh count.
 #include "engine/advancement.h"
 #include "engine/draw.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from the build folder's programs in a temporary folder and runs
 # Debian's and freedesktop's checkers on it; any finding fails. Exits 77 (skipped) where
 # lintian is not installed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop finds there: the
 # programs run, the menu entry, file type, icons, AppStream data and man pages agree.
 # Usage: install_test.sh BUILD_DIR MIMEPROBE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, for each path, the MIME type Qt finds from name and content, then from content
 // alone, so the install test can see what the installed shared-mime-info rules say.
 #include <QCoreApplication>

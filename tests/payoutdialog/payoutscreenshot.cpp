@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the payout calculator after the worked example into a PNG, for the docs.
 #include "payoutdialog/payoutdialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inputs the fuzzer once broke the reader with, kept so the faults stay fixed: each must
 // either fail with a line-numbered message or give a chart that saves and reopens unchanged.
 #include "engine/templatecatalog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the player list to a PNG for a person to look at: players_screenshot OUT.png [started]
 #include "engine/draw.h"
 #include "players/playerlistdialog.h"

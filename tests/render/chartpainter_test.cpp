@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/chartpainter.h"
 #include "tests/render/samplecharts.h"
 #include "engine/templatecatalog.h"

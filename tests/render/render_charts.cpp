@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders each template, a few rounds into a tournament, to OUTDIR/<template>.png, for a
 // person to look at. Not a test: run it and look at the pictures.
 #include "render/chartpainter.h"

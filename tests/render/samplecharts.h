@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chart as a director would have it a few rounds in, for pictures and painter tests.
 #include "engine/chartmodel.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs scripts/add-spdx.sh on a small made-up checkout: the line lands where each kind of
 # file needs it, test data and ignored files stay as they were, and a second run changes
 # nothing. Usage: add_spdx_test.sh SOURCE_DIR
