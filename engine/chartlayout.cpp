@@ -50,6 +50,9 @@ constexpr int kMoneyW = 525;
 constexpr int kPlaceRowStep = 180;
 constexpr int kCellGap = 30;
 constexpr int kBoxGap = 150;
+constexpr int kInfoBoxH = 255;  // status and playable-count boxes
+constexpr int kDetailsW = kPad + kCaptionW + kFieldW + kPad;
+constexpr int kInfoTop = kMargin;
 
 int lround(double v) { return static_cast<int>(std::lround(v)); }
 
@@ -96,6 +99,41 @@ private:
     void emitBracket();
     void emitHeaders();
     void emitInfo();
+
+    // The steps of emitInfo.
+    struct Bounds {
+        int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    };
+    // One control of the info block, relative to the block's top left.
+    struct InfoItem {
+        TwipRect r{};
+        ControlKind kind = ControlKind::Label;
+        ChartLayout::Owner owner = ChartLayout::Owner::Slot;
+        int arrayId = -1;
+        int index = 0;
+    };
+    struct InfoBlock {
+        std::vector<InfoItem> items;
+        int width = 0;
+        int height = 0;
+    };
+    struct InfoSpot {
+        int left = 0;
+        int shift = 0;  // how far the bracket moves down under the block
+    };
+    Bounds extent() const;  // of everything placed so far
+    int descIndex(DescRole role, int which) const;
+    InfoItem descItem(TwipRect r, int index) const;
+    static InfoItem cellItem(TwipRect r, ChartCell c);
+    static InfoItem boxItem(TwipRect r, int box);
+    int addEventDetails(std::vector<InfoItem>& items) const;
+    int addStatusAndCount(std::vector<InfoItem>& items, int y) const;
+    TwipRect addPlaceTable(std::vector<InfoItem>& items, int left) const;
+    InfoBlock infoBlock() const;
+    int shiftUnder(const Bounds& bracket, int dx, int left, const InfoBlock& info) const;
+    InfoSpot infoSpot(const Bounds& bracket, const InfoBlock& info) const;
+    void moveBracket(int dx, int dy);
+    void placeInfo(const InfoBlock& info, int left, int top);
     void note(Column& c, const TwipRect& r)
     {
         c.top = std::min(c.top, r.top);
@@ -198,10 +236,10 @@ void ChartLayoutBuilder::placeColumns()
 {
     colOf.assign(t.arrays.size(), -1);
     for (int r = t.loserRounds; r >= 1; --r)
-        cols.push_back({t.idLoser[static_cast<size_t>(r)], -1});
-    cols.push_back({t.idMain, 0});
+        cols.push_back({.arrayId = t.idLoser[static_cast<size_t>(r)], .side = -1});
+    cols.push_back({.arrayId = t.idMain, .side = 0});
     for (int r = 1; r <= t.winnerRounds; ++r)
-        cols.push_back({t.idWinner[static_cast<size_t>(r)], 1});
+        cols.push_back({.arrayId = t.idWinner[static_cast<size_t>(r)], .side = 1});
     for (size_t c = 0; c < cols.size(); ++c)
         colOf[static_cast<size_t>(cols[c].arrayId)] = static_cast<int>(c);
 
@@ -387,140 +425,171 @@ void ChartLayoutBuilder::emitHeaders()
         const TwipRect r{col.x, below ? col.bottom + 2 * kHeaderGap : col.top - kHeaderGap - kHeaderH, kSlotW, kHeaderH};
         put(t.idDesc, d.index, r);
         L.m_shape1.resize(static_cast<size_t>(box + 1), -1);
-        const int e = L.add({r, ControlKind::Shape, ChartLayout::Owner::Shape1, -1, box});
+        const int e = L.add({.r = r, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::Shape1, .index = box});
         L.m_shape1[static_cast<size_t>(box)] = e;
         ++box;
     }
 }
 
-void ChartLayoutBuilder::emitInfo()
+ChartLayoutBuilder::Bounds ChartLayoutBuilder::extent() const
 {
-    // Bounding box of the bracket so far, moved to the top left margins.
-    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    Bounds b;
     auto grow = [&](int x1, int y1, int x2, int y2) {
-        minX = std::min(minX, x1);
-        minY = std::min(minY, y1);
-        maxX = std::max(maxX, x2);
-        maxY = std::max(maxY, y2);
+        b.minX = std::min(b.minX, x1);
+        b.minY = std::min(b.minY, y1);
+        b.maxX = std::max(b.maxX, x2);
+        b.maxY = std::max(b.maxY, y2);
     };
     for (const auto& e : L.m_elements)
         grow(e.r.left, e.r.top, e.r.right(), e.r.bottom());
     for (const TwipLine& l : L.m_lines)
         grow(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2) + 1, std::max(l.y1, l.y2) + 1);
+    return b;
+}
 
-    // The info block: event details and settings on the left, the place table on the right,
-    // status and playable count under the details.
-    struct Item {
-        TwipRect r;
-        ControlKind kind;
-        ChartLayout::Owner owner;
-        int arrayId;
-        int index;
-    };
-    std::vector<Item> items;
-    const int captionFor[kChartCellCount] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 9};  // caption number per cell
-    const ChartCell rows[] = {ChartCell::TourneyName, ChartCell::Date,   ChartCell::Director,
-                              ChartCell::Players,     ChartCell::EntryFee, ChartCell::Purse,
-                              ChartCell::Tables,      ChartCell::TableDesc, ChartCell::TrackGames};
-    auto descOf = [&](DescRole role, int which) {
-        for (const DescLabel& d : t.descLabels)
-            if (d.role == role && d.which == which)
-                return d.index;
-        return -1;
-    };
+int ChartLayoutBuilder::descIndex(DescRole role, int which) const
+{
+    for (const DescLabel& d : t.descLabels)
+        if (d.role == role && d.which == which)
+            return d.index;
+    return -1;
+}
+
+ChartLayoutBuilder::InfoItem ChartLayoutBuilder::descItem(TwipRect r, int index) const
+{
+    return {.r = r, .arrayId = t.idDesc, .index = index};
+}
+
+ChartLayoutBuilder::InfoItem ChartLayoutBuilder::cellItem(TwipRect r, ChartCell c)
+{
+    return {.r = r, .kind = ChartLayout::cellKind(c), .owner = ChartLayout::Owner::Cell, .index = static_cast<int>(c)};
+}
+
+ChartLayoutBuilder::InfoItem ChartLayoutBuilder::boxItem(TwipRect r, int box)
+{
+    return {.r = r, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::Shape1, .index = box};
+}
+
+// Event details and settings, a caption and a cell a row, in one box; returns its height.
+int ChartLayoutBuilder::addEventDetails(std::vector<InfoItem>& items) const
+{
+    static constexpr int captionFor[kChartCellCount] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 9};  // caption number per cell
+    static constexpr ChartCell rows[] = {ChartCell::TourneyName, ChartCell::Date,      ChartCell::Director,
+                                         ChartCell::Players,     ChartCell::EntryFee,  ChartCell::Purse,
+                                         ChartCell::Tables,      ChartCell::TableDesc, ChartCell::TrackGames};
     for (size_t i = 0; i < std::size(rows); ++i) {
         const int y = kPad + static_cast<int>(i) * kRowStep;
         const ChartCell cell = rows[i];
-        items.push_back({{kPad, y + (kRowStep - kSlotH) / 2 - 15, kCaptionW, kSlotH}, ControlKind::Label,
-                         ChartLayout::Owner::Slot, t.idDesc, descOf(DescRole::Caption, captionFor[static_cast<int>(cell)])});
+        items.push_back(descItem({kPad, y + (kRowStep - kSlotH) / 2 - 15, kCaptionW, kSlotH},
+                                 descIndex(DescRole::Caption, captionFor[static_cast<int>(cell)])));
         TwipRect f{kPad + kCaptionW, y, kFieldW, kTextFieldH};
         if (cell == ChartCell::Tables)
             f = {f.left, y - 15, 900, kRowStep};
         else if (cell == ChartCell::TrackGames)
             f = {f.left, y, 195, 195};
-        items.push_back({f, ChartLayout::cellKind(cell), ChartLayout::Owner::Cell, -1, static_cast<int>(cell)});
+        items.push_back(cellItem(f, cell));
     }
-    const int detailsW = kPad + kCaptionW + kFieldW + kPad;
-    const int detailsH = kPad + static_cast<int>(std::size(rows)) * kRowStep + kPad - (kRowStep - kTextFieldH);
-    items.push_back({{0, 0, detailsW, detailsH}, ControlKind::Shape, ChartLayout::Owner::Shape1, -1, EventDetailsBox});
+    const int height = kPad + static_cast<int>(std::size(rows)) * kRowStep + kPad - (kRowStep - kTextFieldH);
+    items.push_back(boxItem({0, 0, kDetailsW, height}, EventDetailsBox));
+    return height;
+}
 
-    int y = detailsH + kBoxGap;
-    const TwipRect status{0, y, detailsW, 255};
-    items.push_back({status, ControlKind::Shape, ChartLayout::Owner::Shape1, -1, StatusBox});
-    items.push_back({{kPad, y + 45, detailsW - 2 * kPad, kSlotH}, ControlKind::Label, ChartLayout::Owner::Slot,
-                     t.idDesc, t.statusDesc});
-    y += 255 + kBoxGap;
+// The status box from y, and under it the playable-matches caption with the count beside
+// it; returns their bottom.
+int ChartLayoutBuilder::addStatusAndCount(std::vector<InfoItem>& items, int y) const
+{
+    items.push_back(boxItem({0, y, kDetailsW, kInfoBoxH}, StatusBox));
+    items.push_back(descItem({kPad, y + 45, kDetailsW - 2 * kPad, kSlotH}, t.statusDesc));
+    y += kInfoBoxH + kBoxGap;
     const int countW = 735;
-    const TwipRect playable{0, y, detailsW - countW - kCellGap, 255};
-    items.push_back({playable, ControlKind::Shape, ChartLayout::Owner::Shape1, -1, PlayableMatchesBox});
-    items.push_back({{kPad, y + 45, playable.width - 2 * kPad, kSlotH}, ControlKind::Label, ChartLayout::Owner::Slot,
-                     t.idDesc, descOf(DescRole::Caption, 9)});
-    const TwipRect countBox{playable.right() + kCellGap, y, countW, 255};
-    items.push_back({countBox, ControlKind::Shape, ChartLayout::Owner::Shape2, -1, 0});
-    items.push_back({{countBox.left + 30, y + 45, countW - 60, kSlotH}, ControlKind::Label, ChartLayout::Owner::Cell,
-                     -1, static_cast<int>(ChartCell::Matches)});
-    const int leftH = y + 255;
+    const TwipRect playable{0, y, kDetailsW - countW - kCellGap, kInfoBoxH};
+    items.push_back(boxItem(playable, PlayableMatchesBox));
+    items.push_back(descItem({kPad, y + 45, playable.width - 2 * kPad, kSlotH}, descIndex(DescRole::Caption, 9)));
+    const TwipRect countBox{playable.right() + kCellGap, y, countW, kInfoBoxH};
+    items.push_back({.r = countBox, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::Shape2});
+    items.push_back(cellItem({countBox.left + 30, y + 45, countW - 60, kSlotH}, ChartCell::Matches));
+    return y + kInfoBoxH;
+}
 
-    const int px = detailsW + kBoxGap;
-    const int colPlace = px + kPad;
+// The place table from x = left: captions over a row a place; returns its box.
+TwipRect ChartLayoutBuilder::addPlaceTable(std::vector<InfoItem>& items, int left) const
+{
+    const int colPlace = left + kPad;
     const int colPlayer = colPlace + kPlaceLabelW + kCellGap;
     const int colMoney = colPlayer + kPlayerW + kCellGap;
-    const int placeW = colMoney + kMoneyW + kPad - px;
-    items.push_back({{colPlace, kPad, kPlaceLabelW, kSlotH}, ControlKind::Label, ChartLayout::Owner::Slot, t.idDesc,
-                     descOf(DescRole::Caption, 11)});
-    items.push_back({{colPlayer, kPad, kPlayerW, kSlotH}, ControlKind::Label, ChartLayout::Owner::Slot, t.idDesc,
-                     descOf(DescRole::Caption, 12)});
-    items.push_back({{colMoney, kPad, kMoneyW, kSlotH}, ControlKind::Label, ChartLayout::Owner::Slot, t.idDesc,
-                     descOf(DescRole::Caption, 13)});
+    items.push_back(descItem({colPlace, kPad, kPlaceLabelW, kSlotH}, descIndex(DescRole::Caption, 11)));
+    items.push_back(descItem({colPlayer, kPad, kPlayerW, kSlotH}, descIndex(DescRole::Caption, 12)));
+    items.push_back(descItem({colMoney, kPad, kMoneyW, kSlotH}, descIndex(DescRole::Caption, 13)));
     for (int row = 1; row <= t.placeRows; ++row) {
-        const int ry0 = kPad + kSlotH + 45 + (row - 1) * kPlaceRowStep;
-        items.push_back({{colPlace, ry0, kPlaceLabelW, kPlaceRowStep}, ControlKind::Label, ChartLayout::Owner::Slot,
-                         t.idDesc, descOf(DescRole::PlaceLabel, row)});
-        items.push_back({{colPlayer, ry0, kPlayerW, kTextFieldH}, ControlKind::TextField, ChartLayout::Owner::Slot,
-                         t.idFinish, row});
-        items.push_back({{colMoney, ry0, kMoneyW, kTextFieldH}, ControlKind::TextField, ChartLayout::Owner::Slot,
-                         t.idPayout, row});
+        const int y = kPad + kSlotH + 45 + (row - 1) * kPlaceRowStep;
+        items.push_back(descItem({colPlace, y, kPlaceLabelW, kPlaceRowStep}, descIndex(DescRole::PlaceLabel, row)));
+        items.push_back({.r = {colPlayer, y, kPlayerW, kTextFieldH}, .kind = ControlKind::TextField,
+                         .arrayId = t.idFinish, .index = row});
+        items.push_back({.r = {colMoney, y, kMoneyW, kTextFieldH}, .kind = ControlKind::TextField,
+                         .arrayId = t.idPayout, .index = row});
     }
-    const int placeH = kPad + kSlotH + 45 + t.placeRows * kPlaceRowStep + kPad;
-    items.push_back({{px, 0, placeW, placeH}, ControlKind::Shape, ChartLayout::Owner::Shape1, -1, PlaceTableBox});
-    const int infoW = px + placeW;
-    const int infoH = std::max(leftH, placeH);
+    const TwipRect box{left, 0, colMoney + kMoneyW + kPad - left, kPad + kSlotH + 45 + t.placeRows * kPlaceRowStep + kPad};
+    items.push_back(boxItem(box, PlaceTableBox));
+    return box;
+}
 
-    // Put the block at the top right, over the outer winners' columns, at the spot that
-    // keeps the chart smallest; the bracket moves down where it would be covered.
-    const int dx = kLeftMargin - minX;
-    const int bracketRight = maxX + dx;
-    const int bracketH = maxY - minY;
-    const int infoTop = kMargin;
-    const int clearance = 120;
+// Event details and settings on the left, the place table on the right, status and
+// playable count under the details; at the block's own origin.
+ChartLayoutBuilder::InfoBlock ChartLayoutBuilder::infoBlock() const
+{
+    InfoBlock block;
+    const int detailsH = addEventDetails(block.items);
+    const int leftH = addStatusAndCount(block.items, detailsH + kBoxGap);
+    const TwipRect places = addPlaceTable(block.items, kDetailsW + kBoxGap);
+    block.width = places.right();
+    block.height = std::max(leftH, places.bottom());
+    return block;
+}
+
+// How far the bracket, moved right by dx, must go down to clear the block standing at left.
+int ChartLayoutBuilder::shiftUnder(const Bounds& bracket, int dx, int left, const InfoBlock& info) const
+{
+    constexpr int clearance = 120;
+    int shift = 0;
+    auto need = [&](int x1, int y1, int x2) {
+        if (x2 + dx > left - clearance && x1 + dx < left + info.width + clearance)
+            shift = std::max(shift, kInfoTop + info.height + clearance - (y1 - bracket.minY + kMargin));
+    };
+    for (const auto& e : L.m_elements)
+        need(e.r.left, e.r.top, e.r.right());
+    for (const TwipLine& l : L.m_lines)
+        need(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2));
+    return shift;
+}
+
+// The block goes at the top right, over the outer winners' columns, at the spot that keeps
+// the chart smallest; the bracket moves down where it would be covered.
+ChartLayoutBuilder::InfoSpot ChartLayoutBuilder::infoSpot(const Bounds& bracket, const InfoBlock& info) const
+{
+    const int dx = kLeftMargin - bracket.minX;
+    const int bracketRight = bracket.maxX + dx;
+    const int bracketH = bracket.maxY - bracket.minY;
     std::vector<int> candidates;
     for (const Column& c : cols)
         if (c.side > 0)
             candidates.push_back(c.x + dx);
     candidates.push_back(bracketRight + kBoxGap);
     long long bestArea = LLONG_MAX;
-    int bestLeft = candidates.back();
-    int bestShift = 0;
+    InfoSpot best{.left = candidates.back()};
     for (int left : candidates) {
-        int shift = 0;
-        auto need = [&](int x1, int y1, int x2) {
-            if (x2 + dx > left - clearance && x1 + dx < left + infoW + clearance)
-                shift = std::max(shift, infoTop + infoH + clearance - (y1 - minY + kMargin));
-        };
-        for (const auto& e : L.m_elements)
-            need(e.r.left, e.r.top, e.r.right());
-        for (const TwipLine& l : L.m_lines)
-            need(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2));
-        const long long w = std::max(bracketRight, left + infoW) + kMargin;
-        const long long h = std::max(kMargin + bracketH + shift, infoTop + infoH) + kMargin;
+        const int shift = shiftUnder(bracket, dx, left, info);
+        const long long w = std::max(bracketRight, left + info.width) + kMargin;
+        const long long h = std::max(kMargin + bracketH + shift, kInfoTop + info.height) + kMargin;
         if (w * h < bestArea) {
             bestArea = w * h;
-            bestLeft = left;
-            bestShift = shift;
+            best = {.left = left, .shift = shift};
         }
     }
+    return best;
+}
 
-    const int dy = kMargin - minY + bestShift;
+void ChartLayoutBuilder::moveBracket(int dx, int dy)
+{
     for (auto& e : L.m_elements) {
         e.r.left += dx;
         e.r.top += dy;
@@ -531,38 +600,45 @@ void ChartLayoutBuilder::emitInfo()
         l.y1 += dy;
         l.y2 += dy;
     }
-    for (Item& it : items) {
-        it.r.left += bestLeft;
-        it.r.top += infoTop;
+}
+
+void ChartLayoutBuilder::placeInfo(const InfoBlock& info, int left, int top)
+{
+    for (InfoItem it : info.items) {
+        it.r.left += left;
+        it.r.top += top;
         switch (it.owner) {
         case ChartLayout::Owner::Slot:
             if (it.arrayId >= 0 && it.index >= 0)
                 L.setSlot(it.arrayId, it.index, it.r);
             break;
         case ChartLayout::Owner::Cell:
-            L.m_cellElement[static_cast<size_t>(it.index)] = L.add({it.r, it.kind, it.owner, -1, it.index});
+            L.m_cellElement[static_cast<size_t>(it.index)] =
+                L.add({.r = it.r, .kind = it.kind, .owner = it.owner, .index = it.index});
             break;
         case ChartLayout::Owner::Shape1:
             L.m_shape1.resize(std::max(L.m_shape1.size(), static_cast<size_t>(it.index + 1)), -1);
-            L.m_shape1[static_cast<size_t>(it.index)] = L.add({it.r, it.kind, it.owner, -1, it.index});
+            L.m_shape1[static_cast<size_t>(it.index)] =
+                L.add({.r = it.r, .kind = it.kind, .owner = it.owner, .index = it.index});
             break;
         case ChartLayout::Owner::Shape2:
-            L.m_shape2 = L.add({it.r, it.kind, it.owner, -1, 0});
+            L.m_shape2 = L.add({.r = it.r, .kind = it.kind, .owner = it.owner});
             break;
         }
     }
+}
 
-    int right = 0, bottom = 0;
-    for (const auto& e : L.m_elements) {
-        right = std::max(right, e.r.right());
-        bottom = std::max(bottom, e.r.bottom());
-    }
-    for (const TwipLine& l : L.m_lines) {
-        right = std::max({right, l.x1 + 1, l.x2 + 1});
-        bottom = std::max({bottom, l.y1 + 1, l.y2 + 1});
-    }
-    L.m_width = right + kMargin;
-    L.m_height = bottom + 2 * kMargin;
+void ChartLayoutBuilder::emitInfo()
+{
+    const Bounds bracket = extent();
+    const InfoBlock info = infoBlock();
+    const InfoSpot spot = infoSpot(bracket, info);
+    moveBracket(kLeftMargin - bracket.minX, kMargin - bracket.minY + spot.shift);
+    placeInfo(info, spot.left, kInfoTop);
+    // The surface reaches one margin past everything on the right, two below.
+    const Bounds all = extent();
+    L.m_width = std::max(0, all.maxX) + kMargin;
+    L.m_height = std::max(0, all.maxY) + 2 * kMargin;
 }
 
 ChartLayout ChartLayoutBuilder::build()
@@ -621,7 +697,7 @@ void ChartLayout::setSlot(int arrayId, int index, TwipRect r)
     if (e >= 0)
         m_elements[static_cast<size_t>(e)].r = r;
     else
-        e = add({r, m_arrayKind[static_cast<size_t>(arrayId)], Owner::Slot, arrayId, index});
+        e = add({.r = r, .kind = m_arrayKind[static_cast<size_t>(arrayId)], .arrayId = arrayId, .index = index});
 }
 
 bool ChartLayout::hasRect(int arrayId, int index) const

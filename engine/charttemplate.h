@@ -32,20 +32,20 @@ struct SlotArray {
 struct SeatRule {
     int a = 0;
     int b = 0;
-    std::vector<int> list;
+    std::vector<int> list{};
     int at(int p) const { return list.empty() ? a * p + b : list.at(static_cast<size_t>(p - 1)); }
 };
 
 struct Seat {
     int array = -1;  // array id within the template
-    SeatRule rule;
+    SeatRule rule{};
 };
 
 // Where a left press on a slot of one array sends the winner and the loser.
 struct PressRoute {
     int array = -1;
-    std::vector<Seat> winner;
-    std::vector<Seat> loser;
+    std::vector<Seat> winner{};
+    std::vector<Seat> loser{};
 };
 
 struct SlotRef {
@@ -68,7 +68,7 @@ struct MatchNumberLabel {
     int index = 0;
     NoteKind kind = NoteKind::MatchNumber;
     int match = -1;  // into ChartTemplate::matches, for MatchNumber
-    SlotRef seat;    // for the notes
+    SlotRef seat{};  // for the notes
 };
 
 enum class DescRole { Status, Caption, ColumnHeader, PlaceLabel };

@@ -99,7 +99,8 @@ Plan buildPlan(const ChartTemplate& t)
             for (int k = 1; k + 1 <= a.size(); k += 2)
                 for (const SlotExpr& e : row.targets)
                     if (t.array(e.array).has(e.at(k)))
-                        plan.pairs.push_back({row.array, k, e.array, e.at(k)});
+                        plan.pairs.push_back(
+                            {.array = row.array, .first = k, .winnerArray = e.array, .winnerIndex = e.at(k)});
         }
     } else {
         auto add = [&](int array, int next, bool halve) {
@@ -107,7 +108,7 @@ Plan buildPlan(const ChartTemplate& t)
             for (int i = 2; i <= a.size(); i += 2) {
                 const int w = halve ? i / 2 : i - 1;
                 if (next >= 0 && t.array(next).has(w))
-                    plan.pairs.push_back({array, i - 1, next, w});
+                    plan.pairs.push_back({.array = array, .first = i - 1, .winnerArray = next, .winnerIndex = w});
             }
         };
         auto arrayOr = [](const std::vector<int>& ids, int r) {

@@ -2,72 +2,66 @@
 
 #include "engine/tabletext.h"
 
-#include <cctype>
-#include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace quillon {
 namespace {
 
-[[noreturn]] void bad(const ChartTemplate& t, const std::string& what)
+int arrayOf(const ChartTemplate& t, const tabletext::SlotWord& slot, const std::string& table)
 {
-    throw std::logic_error(t.name + " slot table: " + what);
+    const int id = t.arrayId(slot.array);
+    if (id < 0)
+        tabletext::fail(table, "unknown array " + slot.array);
+    return id;
 }
 
-using tabletext::words;
-
-bool allArraysKnown(const ChartTemplate& t, const std::string& line)
+bool allArraysKnown(const ChartTemplate& t, const tabletext::Row& row)
 {
-    for (const std::string& w : words(line)) {
-        const size_t open = w.find_first_of("([");
-        if (open != std::string::npos && t.arrayId(w.substr(0, open)) < 0)
-            return false;
-    }
+    if (t.arrayId(row.pressed.array) < 0)
+        return false;
+    for (const auto& part : row.parts)
+        for (const tabletext::SlotWord& slot : part)
+            if (t.arrayId(slot.array) < 0)
+                return false;
     return true;
 }
 
-bool isVar(char c) { return c == 'k' || c == 'p' || c == 'j'; }
-
-int number(const ChartTemplate& t, const std::string& s)
+// (k) all, (3) one index, (1..16) a range, (even) or (odd), optionally within a range.
+void parseSelection(SlotTableRow& row, const tabletext::SlotWord& pressed, const std::string& table)
 {
-    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos)
-        bad(t, "bad number \"" + s + "\"");
-    return std::stoi(s);
+    using Select = SlotTableRow::Select;
+    if (pressed.bracket != '(')
+        tabletext::fail(table, "bad pressed slot " + pressed.array);
+    const std::string& sel = pressed.inside;
+    if (sel == "k") {
+        row.select = Select::All;
+        return;
+    }
+    row.select = Select::Range;
+    std::string range = sel;
+    for (const auto& [word, parity] : {std::pair{std::string_view("even"), Select::Even},
+                                       std::pair{std::string_view("odd"), Select::Odd}}) {
+        if (sel.starts_with(word)) {
+            row.select = parity;
+            range = sel.size() > word.size() && sel[word.size()] == ':' ? sel.substr(word.size() + 1) : std::string();
+        }
+    }
+    if (range.empty()) {
+        if (row.select == Select::Range)
+            tabletext::fail(table, "bad pressed slot " + pressed.array + "(" + sel + ")");
+        return;
+    }
+    const size_t dots = range.find("..");
+    row.from = tabletext::parseNumber(range.substr(0, dots), table);
+    row.to = dots == std::string::npos ? row.from : tabletext::parseNumber(range.substr(dots + 2), table);
 }
 
-// Linear expression in one variable: sum of [+-] [digits] [var] terms.
-void parseLinear(const ChartTemplate& t, const std::string& text, SlotExpr& e)
+SlotExpr parseTarget(const ChartTemplate& t, const tabletext::SlotWord& slot, const std::string& table)
 {
-    if (!tabletext::parseLinear(text, "kpj", e.var, e.a, e.b))
-        bad(t, "bad index " + text);
-}
-
-SlotExpr parseTarget(const ChartTemplate& t, const std::string& w)
-{
-    const size_t open = w.find_first_of("([");
-    const char close = open != std::string::npos && w[open] == '[' ? ']' : ')';
-    if (open == std::string::npos || w.back() != close || w.size() < open + 3)
-        bad(t, "bad slot " + w);
-    SlotExpr e;
-    e.array = t.arrayId(w.substr(0, open));
-    if (e.array < 0)
-        bad(t, "unknown array in " + w);
-    const std::string inner = w.substr(open + 1, w.size() - open - 2);
-    if (close == ')') {
-        parseLinear(t, inner, e);
-        return e;
-    }
-    if (inner.size() < 3 || !isVar(inner[0]) || inner[1] != ':')
-        bad(t, "bad list " + w);
-    e.var = inner[0];
-    size_t pos = 2;
-    while (pos <= inner.size()) {
-        size_t comma = inner.find(',', pos);
-        if (comma == std::string::npos)
-            comma = inner.size();
-        e.list.push_back(number(t, inner.substr(pos, comma - pos)));
-        pos = comma + 1;
-    }
-    return e;
+    tabletext::Index index = tabletext::parseIndex(slot, "kpj", table);
+    return {.array = arrayOf(t, slot, table), .var = index.var, .a = index.a, .b = index.b,
+            .list = std::move(index.list)};
 }
 
 }  // namespace
@@ -93,59 +87,19 @@ bool SlotTableRow::matches(int arrayId, int k) const
     return false;
 }
 
-SlotTable::SlotTable(const ChartTemplate& t, const char* table, bool skipMissing)
+SlotTable::SlotTable(const ChartTemplate& t, const char* text, bool skipMissing)
 {
-    const std::string text(table);
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (const size_t hash = line.find('#'); hash != std::string::npos)
-            line.erase(hash);
-        if (words(line).empty())
-            continue;
+    const std::string table = t.name + " slot table";
+    for (const tabletext::Row& line : tabletext::parseRows(text, table)) {
         if (skipMissing && !allArraysKnown(t, line))
             continue;
-        const size_t gt = line.find('>');
-        if (gt == std::string::npos)
-            bad(t, "missing > in " + line);
-        const auto left = words(line.substr(0, gt));
-        if (left.size() != 1)
-            bad(t, "bad pressed slot in " + line);
-        const std::string& w = left[0];
-        const size_t open = w.find('(');
-        if (open == std::string::npos || w.back() != ')')
-            bad(t, "bad pressed slot " + w);
+        if (line.parts.size() != 1)
+            tabletext::fail(table, "more than one part in " + line.line);
         SlotTableRow row;
-        row.array = t.arrayId(w.substr(0, open));
-        if (row.array < 0)
-            bad(t, "unknown array in " + w);
-        std::string sel = w.substr(open + 1, w.size() - open - 2);
-        if (sel == "k") {
-            row.select = SlotTableRow::Select::All;
-        } else {
-            row.select = SlotTableRow::Select::Range;
-            for (const auto& [word, parity] : {std::pair{"even", SlotTableRow::Select::Even},
-                                               std::pair{"odd", SlotTableRow::Select::Odd}}) {
-                const std::string w2(word);
-                if (sel.rfind(w2, 0) == 0) {
-                    row.select = parity;
-                    sel = sel.size() > w2.size() && sel[w2.size()] == ':' ? sel.substr(w2.size() + 1) : std::string();
-                }
-            }
-            if (!sel.empty()) {
-                const size_t dots = sel.find("..");
-                row.from = number(t, sel.substr(0, dots));
-                row.to = dots == std::string::npos ? row.from : number(t, sel.substr(dots + 2));
-            } else if (row.select == SlotTableRow::Select::Range) {
-                bad(t, "bad pressed slot " + w);
-            }
-        }
-        for (const std::string& target : words(line.substr(gt + 1)))
-            row.targets.push_back(parseTarget(t, target));
+        row.array = arrayOf(t, line.pressed, table);
+        parseSelection(row, line.pressed, table);
+        for (const tabletext::SlotWord& target : line.parts.front())
+            row.targets.push_back(parseTarget(t, target, table));
         m_rows.push_back(std::move(row));
     }
 }

@@ -1,64 +1,45 @@
 #pragma once
-// Helpers for the small text tables the templates are written in.
-#include <cctype>
+// The small text tables the templates are written in, one row per line:
+//   pressed > slot slot ... | slot ...
+// The pressed word is a bare array name or array(selection); each slot after '>' is
+// array(index) or array[list], in parts split by '|'. An index is linear in one variable
+// (2p-1, 10-2k, 4); a list is picked by one ([j:2,1,4,3]), which may be left out where the
+// table knows only one variable ([4,2,8,6]). '#' starts a comment. Malformed text throws
+// std::logic_error naming the table.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quillon::tabletext {
 
-// The whitespace-separated words of one line.
-inline std::vector<std::string> words(const std::string& s)
-{
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
-            ++i;
-        size_t j = i;
-        while (j < s.size() && !std::isspace(static_cast<unsigned char>(s[j])))
-            ++j;
-        if (j > i)
-            out.push_back(s.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
+// One word as written: the array name and what stands between its brackets.
+struct SlotWord {
+    std::string array{};
+    char bracket = 0;  // '(' or '[', 0 for a bare array name
+    std::string inside{};
+};
 
-// A linear index expression such as 2p-1, 10-2k or 4: a sum of [+-][digits][variable] terms
-// in at most one variable out of `vars`, added into var, a (its factor) and b. False when the
-// text is not such an expression.
-inline bool parseLinear(const std::string& text, std::string_view vars, char& var, int& a, int& b)
-{
-    if (text.empty())
-        return false;
-    size_t i = 0;
-    while (i < text.size()) {
-        int sign = 1;
-        if (text[i] == '+' || text[i] == '-') {
-            sign = text[i] == '-' ? -1 : 1;
-            ++i;
-        }
-        int value = 1;
-        bool digits = false;
-        if (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-            value = 0;
-            while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
-                value = value * 10 + (text[i++] - '0');
-            digits = true;
-        }
-        if (i < text.size() && vars.find(text[i]) != std::string_view::npos) {
-            if (var && var != text[i])
-                return false;
-            var = text[i++];
-            a += sign * value;
-        } else if (digits) {
-            b += sign * value;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
+struct Row {
+    std::string line{};  // as written, for messages
+    SlotWord pressed{};
+    std::vector<std::vector<SlotWord>> parts{};  // the slots after '>', one list per part
+};
+
+struct Index {
+    char var = 0;  // 0 for a constant
+    int a = 0;     // factor of var
+    int b = 0;
+    std::vector<int> list;  // when not empty: list[var - 1]
+};
+
+[[noreturn]] void fail(const std::string& table, const std::string& what);
+
+std::vector<Row> parseRows(std::string_view text, const std::string& table);
+
+// The index or list of a bracketed slot, in one variable out of vars.
+Index parseIndex(const SlotWord& slot, std::string_view vars, const std::string& table);
+
+// Digits only.
+int parseNumber(const std::string& text, const std::string& table);
 
 }  // namespace quillon::tabletext

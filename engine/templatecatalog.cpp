@@ -1,9 +1,9 @@
 #include "engine/templatecatalog.h"
 
-#include <algorithm>
 #include "engine/tabletext.h"
 
-#include <cctype>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -123,71 +123,38 @@ lblLoser2  > lblLoser3(p)
 lblLoser3  > lblLoser4(p) lblWinner3[4,2,8,6]
 )";
 
-[[noreturn]] void bad(const std::string& what) { throw std::logic_error("route table: " + what); }
-
-SeatRule parseRule(const std::string& text, bool list)
+Seat parseSeat(const ChartTemplate& t, const tabletext::SlotWord& slot, const std::string& table)
 {
-    SeatRule rule;
-    if (list) {
-        size_t pos = 0;
-        while (pos < text.size()) {
-            size_t comma = text.find(',', pos);
-            if (comma == std::string::npos)
-                comma = text.size();
-            rule.list.push_back(std::stoi(text.substr(pos, comma - pos)));
-            pos = comma + 1;
-        }
-        return rule;
-    }
-    char var = 0;
-    if (!tabletext::parseLinear(text, "p", var, rule.a, rule.b))
-        bad("bad expression " + text);
-    return rule;
+    Seat seat{.array = t.arrayId(slot.array)};
+    if (seat.array < 0)
+        tabletext::fail(table, "unknown array " + slot.array);
+    tabletext::Index index = tabletext::parseIndex(slot, "p", table);
+    seat.rule = {.a = index.a, .b = index.b, .list = std::move(index.list)};
+    return seat;
 }
 
-using tabletext::words;
-
-std::vector<Seat> parseSeats(const ChartTemplate& t, const std::string& part)
+std::vector<Seat> parseSeats(const ChartTemplate& t, const std::vector<tabletext::SlotWord>& part,
+                             const std::string& table)
 {
     std::vector<Seat> seats;
-    for (const std::string& w : words(part)) {
-        const size_t open = w.find_first_of("([");
-        if (open == std::string::npos || w.size() < open + 2)
-            bad("bad seat " + w);
-        Seat seat;
-        seat.array = t.arrayId(w.substr(0, open));
-        if (seat.array < 0)
-            bad("unknown array in " + w);
-        seat.rule = parseRule(w.substr(open + 1, w.size() - open - 2), w[open] == '[');
-        seats.push_back(std::move(seat));
-    }
+    for (const tabletext::SlotWord& slot : part)
+        seats.push_back(parseSeat(t, slot, table));
     return seats;
 }
 
-std::vector<PressRoute> parseRoutes(const ChartTemplate& t, const char* table)
+std::vector<PressRoute> parseRoutes(const ChartTemplate& t, const char* text)
 {
+    const std::string table = t.name + " route table";
     std::vector<PressRoute> routes;
-    const std::string text(table);
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (words(line).empty())
-            continue;
-        const size_t gt = line.find('>');
-        if (gt == std::string::npos)
-            bad("missing > in " + line);
-        const size_t bar = line.find('|', gt);
-        PressRoute route;
-        const auto pressed = words(line.substr(0, gt));
-        if (pressed.size() != 1 || (route.array = t.arrayId(pressed[0])) < 0)
-            bad("bad pressed array in " + line);
-        route.winner = parseSeats(t, line.substr(gt + 1, bar == std::string::npos ? std::string::npos : bar - gt - 1));
-        if (bar != std::string::npos)
-            route.loser = parseSeats(t, line.substr(bar + 1));
+    for (const tabletext::Row& row : tabletext::parseRows(text, table)) {
+        PressRoute route{.array = t.arrayId(row.pressed.array)};
+        if (row.pressed.bracket || route.array < 0)
+            tabletext::fail(table, "bad pressed array in " + row.line);
+        if (row.parts.size() > 2)
+            tabletext::fail(table, "more than one | in " + row.line);
+        route.winner = parseSeats(t, row.parts.front(), table);
+        if (row.parts.size() > 1)
+            route.loser = parseSeats(t, row.parts.back(), table);
         routes.push_back(std::move(route));
     }
     return routes;
@@ -198,43 +165,47 @@ std::vector<PressRoute> parseRoutes(const ChartTemplate& t, const char* table)
 std::vector<PressRoute> singleEliminationRoutes(const ChartTemplate& t)
 {
     std::vector<PressRoute> routes;
-    const int R = t.placeRows;
     for (int r = 0; r < t.winnerRounds; ++r) {
-        const int from = r == 0 ? t.idMain : t.idWinner[static_cast<size_t>(r)];
-        const int s = t.array(from).size();
-        PressRoute route;
-        route.array = from;
-        route.winner.push_back({t.idWinner[static_cast<size_t>(r + 1)], {1, 0, {}}});
+        PressRoute route{.array = r == 0 ? t.idMain : t.idWinner[static_cast<size_t>(r)]};
+        const int s = t.array(route.array).size();
+        route.winner.push_back({.array = t.idWinner[static_cast<size_t>(r + 1)], .rule = {.a = 1}});
         if (s == 2) {
-            route.winner.push_back({t.idFinish, {0, 1, {}}});
-            route.loser.push_back({t.idFinish, {0, 2, {}}});
-        } else if (s >= 4 && s <= R) {
-            route.loser.push_back({t.idFinish, {1, s / 2, {}}});
+            route.winner.push_back({.array = t.idFinish, .rule = {.b = 1}});
+            route.loser.push_back({.array = t.idFinish, .rule = {.b = 2}});
+        } else if (s >= 4 && s <= t.placeRows) {
+            route.loser.push_back({.array = t.idFinish, .rule = {.a = 1, .b = s / 2}});
         }
         routes.push_back(std::move(route));
     }
     return routes;
 }
 
+// A round array whose match numbers restart at a given number instead of running on.
+struct NumberRestart {
+    const char* array = nullptr;
+    int from = 0;
+};
+
+// Every member has a default, so a row names only what it sets.
 struct TemplateRow {
-    const char* name;
-    const char* display;
-    const char* board;
-    int players;
-    int option;
-    std::vector<int> winnerSizes;
-    std::vector<int> loserSizes;
-    std::vector<const char*> placeLabels;  // one per row
-    std::vector<const char*> headers;
-    std::vector<int> tables;
-    std::vector<int> matchNumbers;
-    std::vector<int> games;
-    int descMax;
-    int statusDesc;
-    const char* routes;  // nullptr: single elimination rule
-    std::vector<const char*> noTable;  // arrays whose matches have no table label
-    std::vector<const char*> noGames;  // arrays whose slots have no games label
-    std::pair<const char*, int> numberFrom;  // array whose numbering restarts at a given number
+    const char* name = "";
+    const char* displayName = "";
+    const char* boardType = "";
+    int playerCount = 0;
+    int option = 0;
+    std::vector<int> winnerSizes{};  // slots of each round
+    std::vector<int> loserSizes{};
+    std::vector<const char*> placeLabels{};  // one per row
+    std::vector<const char*> columnHeaders{};
+    std::vector<int> tables{};  // index sets of the static arrays
+    std::vector<int> matchNumbers{};
+    std::vector<int> games{};
+    int descMax = 0;
+    int statusDesc = 0;
+    const char* routes = nullptr;  // nullptr: single elimination rule
+    std::vector<const char*> noTable{};  // arrays whose matches have no table label
+    std::vector<const char*> noGames{};  // arrays whose slots have no games label
+    NumberRestart numberRestart{};
     bool frontBeforeClosePrompt = false;
 };
 
@@ -258,48 +229,162 @@ std::vector<TemplateRow> templateRows()
     const auto de128 = places({{"1", 1}, {"2", 1}, {"3", 1}, {"4", 1}, {"5-6", 2}, {"7-8", 2}, {"9-12", 4},
                                {"13-16", 4}, {"17-24", 8}, {"25-32", 8}});
     return {
-        {"frm16se", "16 Player Single Elimination", "se", 16, 1, {8, 4, 2, 1}, {}, se16,
-         {"Winner", "2nd", "3rd - 4th"}, expand({{0, 14}}), expand({{0, 14}}), expand({{0, 29}}), 20, 0,
-         nullptr, {}, {}, {nullptr, 0}},
-        {"frm16de", "16 Player Double Elimination", "de", 16, 2, {8, 4, 2, 2, 1}, {8, 8, 4, 4, 2, 2, 1}, de16,
-         {"Winner", "2nd", "3rd", "4th", "5th - 6th"}, expand({{0, 29}}), expand({{0, 22}}), expand({{0, 59}}),
-         24, 0, kRoutes16de, {}, {}, {nullptr, 0}, true},
-        {"frm16ms", "16 Player Modified Single Elim", "ms", 16, 3, {8, 4, 4, 2, 1}, {8, 8, 4, 2}, se16,
-         {"Winner", "2nd", "3rd-4th"}, expand({{0, 29}}, {1, 7, 8}), expand({{0, 22}}),
-         expand({{0, 1}, {8, 59}}), 20, 12, kRoutes16ms, {}, {}, {nullptr, 0}, true},
-        {"frm32se", "32 Player Single Elimination", "se", 32, 4, {16, 8, 4, 2, 1}, {}, se32,
-         {"Winner", "2nd", "3rd - 4th", "5th - 8th"}, expand({{0, 30}}), expand({{0, 31}}, {10}),
-         expand({{0, 61}}), 25, 0, nullptr, {}, {}, {nullptr, 0}},
-        {"frm32de", "32 Player Double Elimination", "de", 32, 5, {16, 8, 4, 2, 2, 1},
-         {16, 16, 8, 8, 4, 4, 2, 2, 1}, de32, {"Winner", "2nd", "3rd", "4th", "5th-6th", "7th-8th"},
-         expand({{0, 61}}), expand({{0, 46}}), expand({{0, 123}}), 27, 0, kRoutes32de, {}, {}, {nullptr, 0}, true},
-        {"frm32ms", "32 Player Modified Single Elim", "ms", 32, 6, {16, 8, 8, 4, 2, 1}, {16, 16, 8, 4}, se32,
-         {"Winner", "2nd", "3rd-4th", "5th-8th"}, expand({{0, 61}}, {3, 4, 10, 11, 17, 23, 24}),
-         expand({{0, 46}}), expand({{0, 107}, {122, 123}}), 25, 13, kRoutes32ms, {}, {}, {nullptr, 0}, true},
-        {"frm64se", "64 Player Single Elimination", "se", 64, 7, {32, 16, 8, 4, 2, 1}, {}, se64,
-         {"Winner", "2nd", "3rd - 4th", "5th - 8th", "9th - 12th"}, expand({{0, 62}}), expand({{0, 63}}, {1}),
-         expand({{0, 125}}), 34, 0, nullptr, {}, {}, {nullptr, 0}},
-        {"frm64de", "64 Player Double Elimination", "de", 64, 8, {32, 16, 8, 4, 2, 2, 1},
-         {32, 32, 16, 16, 8, 8, 4, 4, 2, 2, 1}, de64,
-         {"Winner", "2nd", "3rd", "4th", "5th - 6th", "7th - 8th", "9th - 12th", "13th - 16th"},
-         expand({{0, 124}}), expand({{0, 94}}), expand({{0, 251}}), 37, 0, kRoutes64de, {"lblLoser10"}, {},
-         {nullptr, 0}},
-        {"frm128se", "128 Player Single Elimination", "se", 128, 9, {64, 32, 16, 8, 4, 2, 1}, {}, se128,
-         {"Winner", "2nd", "3rd - 4th", "5th - 8th", "9th - 16th", "17th - 32nd"}, expand({{0, 127}}, {23}),
-         expand({{0, 127}}, {9}), expand({{0, 255}}, {252, 253}), 51, 0, nullptr, {}, {}, {nullptr, 0}},
-        {"frm128de", "128 Player Double Elimination", "de", 128, 10, {64, 32, 16, 8, 4, 2, 2, 1},
-         {64, 64, 32, 32, 16, 16, 8, 8, 4, 4, 2, 2, 1}, de128,
-         {"Winner", "3rd", "4th", "5th - 6th", "5th - 6th", "7th - 8th", "7th - 8th", "9th - 12th",
-          "9th - 12th", "13th - 16th", "13th - 16th", "17th - 24th", "17th - 24th", "25th - 32nd",
-          "25th - 32nd"},
-         expand({{0, 252}}), expand({{0, 191}}), expand({{0, 503}}), 60, 0, kRoutes128de, {"lblLoser12"},
-         {"lblWinner7", "lblLoser12"}, {"lblWinner3", 119}},
+        {.name = "frm16se",
+         .displayName = "16 Player Single Elimination",
+         .boardType = "se",
+         .playerCount = 16,
+         .option = 1,
+         .winnerSizes = {8, 4, 2, 1},
+         .placeLabels = se16,
+         .columnHeaders = {"Winner", "2nd", "3rd - 4th"},
+         .tables = expand({{0, 14}}),
+         .matchNumbers = expand({{0, 14}}),
+         .games = expand({{0, 29}}),
+         .descMax = 20},
+        {.name = "frm16de",
+         .displayName = "16 Player Double Elimination",
+         .boardType = "de",
+         .playerCount = 16,
+         .option = 2,
+         .winnerSizes = {8, 4, 2, 2, 1},
+         .loserSizes = {8, 8, 4, 4, 2, 2, 1},
+         .placeLabels = de16,
+         .columnHeaders = {"Winner", "2nd", "3rd", "4th", "5th - 6th"},
+         .tables = expand({{0, 29}}),
+         .matchNumbers = expand({{0, 22}}),
+         .games = expand({{0, 59}}),
+         .descMax = 24,
+         .routes = kRoutes16de,
+         .frontBeforeClosePrompt = true},
+        {.name = "frm16ms",
+         .displayName = "16 Player Modified Single Elim",
+         .boardType = "ms",
+         .playerCount = 16,
+         .option = 3,
+         .winnerSizes = {8, 4, 4, 2, 1},
+         .loserSizes = {8, 8, 4, 2},
+         .placeLabels = se16,
+         .columnHeaders = {"Winner", "2nd", "3rd-4th"},
+         .tables = expand({{0, 29}}, {1, 7, 8}),
+         .matchNumbers = expand({{0, 22}}),
+         .games = expand({{0, 1}, {8, 59}}),
+         .descMax = 20,
+         .statusDesc = 12,
+         .routes = kRoutes16ms,
+         .frontBeforeClosePrompt = true},
+        {.name = "frm32se",
+         .displayName = "32 Player Single Elimination",
+         .boardType = "se",
+         .playerCount = 32,
+         .option = 4,
+         .winnerSizes = {16, 8, 4, 2, 1},
+         .placeLabels = se32,
+         .columnHeaders = {"Winner", "2nd", "3rd - 4th", "5th - 8th"},
+         .tables = expand({{0, 30}}),
+         .matchNumbers = expand({{0, 31}}, {10}),
+         .games = expand({{0, 61}}),
+         .descMax = 25},
+        {.name = "frm32de",
+         .displayName = "32 Player Double Elimination",
+         .boardType = "de",
+         .playerCount = 32,
+         .option = 5,
+         .winnerSizes = {16, 8, 4, 2, 2, 1},
+         .loserSizes = {16, 16, 8, 8, 4, 4, 2, 2, 1},
+         .placeLabels = de32,
+         .columnHeaders = {"Winner", "2nd", "3rd", "4th", "5th-6th", "7th-8th"},
+         .tables = expand({{0, 61}}),
+         .matchNumbers = expand({{0, 46}}),
+         .games = expand({{0, 123}}),
+         .descMax = 27,
+         .routes = kRoutes32de,
+         .frontBeforeClosePrompt = true},
+        {.name = "frm32ms",
+         .displayName = "32 Player Modified Single Elim",
+         .boardType = "ms",
+         .playerCount = 32,
+         .option = 6,
+         .winnerSizes = {16, 8, 8, 4, 2, 1},
+         .loserSizes = {16, 16, 8, 4},
+         .placeLabels = se32,
+         .columnHeaders = {"Winner", "2nd", "3rd-4th", "5th-8th"},
+         .tables = expand({{0, 61}}, {3, 4, 10, 11, 17, 23, 24}),
+         .matchNumbers = expand({{0, 46}}),
+         .games = expand({{0, 107}, {122, 123}}),
+         .descMax = 25,
+         .statusDesc = 13,
+         .routes = kRoutes32ms,
+         .frontBeforeClosePrompt = true},
+        {.name = "frm64se",
+         .displayName = "64 Player Single Elimination",
+         .boardType = "se",
+         .playerCount = 64,
+         .option = 7,
+         .winnerSizes = {32, 16, 8, 4, 2, 1},
+         .placeLabels = se64,
+         .columnHeaders = {"Winner", "2nd", "3rd - 4th", "5th - 8th", "9th - 12th"},
+         .tables = expand({{0, 62}}),
+         .matchNumbers = expand({{0, 63}}, {1}),
+         .games = expand({{0, 125}}),
+         .descMax = 34},
+        {.name = "frm64de",
+         .displayName = "64 Player Double Elimination",
+         .boardType = "de",
+         .playerCount = 64,
+         .option = 8,
+         .winnerSizes = {32, 16, 8, 4, 2, 2, 1},
+         .loserSizes = {32, 32, 16, 16, 8, 8, 4, 4, 2, 2, 1},
+         .placeLabels = de64,
+         .columnHeaders = {"Winner", "2nd", "3rd", "4th", "5th - 6th", "7th - 8th", "9th - 12th", "13th - 16th"},
+         .tables = expand({{0, 124}}),
+         .matchNumbers = expand({{0, 94}}),
+         .games = expand({{0, 251}}),
+         .descMax = 37,
+         .routes = kRoutes64de,
+         .noTable = {"lblLoser10"}},
+        {.name = "frm128se",
+         .displayName = "128 Player Single Elimination",
+         .boardType = "se",
+         .playerCount = 128,
+         .option = 9,
+         .winnerSizes = {64, 32, 16, 8, 4, 2, 1},
+         .placeLabels = se128,
+         .columnHeaders = {"Winner", "2nd", "3rd - 4th", "5th - 8th", "9th - 16th", "17th - 32nd"},
+         .tables = expand({{0, 127}}, {23}),
+         .matchNumbers = expand({{0, 127}}, {9}),
+         .games = expand({{0, 255}}, {252, 253}),
+         .descMax = 51},
+        {.name = "frm128de",
+         .displayName = "128 Player Double Elimination",
+         .boardType = "de",
+         .playerCount = 128,
+         .option = 10,
+         .winnerSizes = {64, 32, 16, 8, 4, 2, 2, 1},
+         .loserSizes = {64, 64, 32, 32, 16, 16, 8, 8, 4, 4, 2, 2, 1},
+         .placeLabels = de128,
+         .columnHeaders = {"Winner", "3rd", "4th", "5th - 6th", "5th - 6th", "7th - 8th", "7th - 8th",
+                           "9th - 12th", "9th - 12th", "13th - 16th", "13th - 16th", "17th - 24th", "17th - 24th",
+                           "25th - 32nd", "25th - 32nd"},
+         .tables = expand({{0, 252}}),
+         .matchNumbers = expand({{0, 191}}),
+         .games = expand({{0, 503}}),
+         .descMax = 60,
+         .routes = kRoutes128de,
+         .noTable = {"lblLoser12"},
+         .noGames = {"lblWinner7", "lblLoser12"},
+         .numberRestart = {.array = "lblWinner3", .from = 119}},
     };
 }
 
 const char* const kCaptions[] = {"Title:",   "Date:",          "Director:",         "Players:",     "Entry:",
                                  "Purse:",   "Locations:",     "Location Desc:",    "Playable Matches:",
                                  "Track Games:", "Place",      "Player",            "$"};
+
+void require(bool ok, const ChartTemplate& t, const std::string& what)
+{
+    if (!ok)
+        throw std::logic_error(t.name + ": " + what);
+}
 
 SlotArray makeArray(std::string name, SlotArrayKind kind, std::vector<int> indices, const std::string& initial,
                     bool saved = true)
@@ -317,61 +402,61 @@ SlotArray makeArray(std::string name, SlotArrayKind kind, std::vector<int> indic
     return a;
 }
 
-std::vector<int> oneTo(int n)
-{
-    std::vector<int> v(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        v[static_cast<size_t>(i)] = i + 1;
-    return v;
-}
+std::vector<int> oneTo(int n) { return expand({{1, n}}); }
 
-void require(bool ok, const ChartTemplate& t, const std::string& what)
-{
-    if (!ok)
-        throw std::logic_error(t.name + ": " + what);
-}
-
-ChartTemplate build(const TemplateRow& s)
+ChartTemplate describe(const TemplateRow& row)
 {
     ChartTemplate t;
-    t.name = s.name;
-    t.displayName = s.display;
-    t.boardType = s.board;
-    t.playerCount = s.players;
-    t.option = s.option;
-    t.winnerRounds = static_cast<int>(s.winnerSizes.size());
-    t.loserRounds = static_cast<int>(s.loserSizes.size());
-    t.placeRows = static_cast<int>(s.placeLabels.size());
-    t.statusDesc = s.statusDesc;
-    t.frontBeforeClosePrompt = s.frontBeforeClosePrompt;
-    t.placeLabels.assign(s.placeLabels.begin(), s.placeLabels.end());
-    t.columnHeaders.assign(s.headers.begin(), s.headers.end());
+    t.name = row.name;
+    t.displayName = row.displayName;
+    t.boardType = row.boardType;
+    t.playerCount = row.playerCount;
+    t.option = row.option;
+    t.winnerRounds = static_cast<int>(row.winnerSizes.size());
+    t.loserRounds = static_cast<int>(row.loserSizes.size());
+    t.placeRows = static_cast<int>(row.placeLabels.size());
+    t.statusDesc = row.statusDesc;
+    t.frontBeforeClosePrompt = row.frontBeforeClosePrompt;
+    t.placeLabels.assign(row.placeLabels.begin(), row.placeLabels.end());
+    t.columnHeaders.assign(row.columnHeaders.begin(), row.columnHeaders.end());
+    return t;
+}
 
-    // Saved arrays in writing order, then the static ones.
+void addRoundArrays(ChartTemplate& t, const std::string& prefix, const std::vector<int>& sizes, bool losers)
+{
+    for (size_t r = 1; r <= sizes.size(); ++r) {
+        SlotArray a = makeArray(prefix + std::to_string(r), SlotArrayKind::Player, oneTo(sizes[r - 1]), "");
+        a.round = static_cast<int>(r);
+        a.losers = losers;
+        t.arrays.push_back(std::move(a));
+    }
+}
+
+// Saved arrays in writing order, then the static ones.
+void addArrays(ChartTemplate& t, const TemplateRow& row)
+{
     t.arrays.push_back(makeArray("txtPlayerFinish", SlotArrayKind::PlaceName, oneTo(t.placeRows), ""));
     t.arrays.push_back(makeArray("txtPayout", SlotArrayKind::PlaceMoney, oneTo(t.placeRows), "0.00"));
-    t.arrays.push_back(makeArray("lblMain", SlotArrayKind::Player, oneTo(s.players), ""));
-    for (int r = 1; r <= t.winnerRounds; ++r) {
-        SlotArray a = makeArray("lblWinner" + std::to_string(r), SlotArrayKind::Player,
-                                oneTo(s.winnerSizes[static_cast<size_t>(r - 1)]), "");
-        a.round = r;
-        t.arrays.push_back(std::move(a));
-    }
-    for (int r = 1; r <= t.loserRounds; ++r) {
-        SlotArray a = makeArray("lblLoser" + std::to_string(r), SlotArrayKind::Player,
-                                oneTo(s.loserSizes[static_cast<size_t>(r - 1)]), "");
-        a.round = r;
-        a.losers = true;
-        t.arrays.push_back(std::move(a));
-    }
-    t.arrays.push_back(makeArray("lblTables", SlotArrayKind::Table, s.tables, "*@*"));
-    t.arrays.push_back(makeArray("lblRaceNumber", SlotArrayKind::Games, s.games, "?"));
-    t.arrays.push_back(makeArray("LblMatchNumber", SlotArrayKind::MatchNumber, s.matchNumbers, "", false));
-    std::vector<int> desc(static_cast<size_t>(s.descMax + 1));
-    for (int i = 0; i <= s.descMax; ++i)
-        desc[static_cast<size_t>(i)] = i;
-    t.arrays.push_back(makeArray("lblDesc", SlotArrayKind::Desc, desc, "", false));
+    t.arrays.push_back(makeArray("lblMain", SlotArrayKind::Player, oneTo(row.playerCount), ""));
+    addRoundArrays(t, "lblWinner", row.winnerSizes, false);
+    addRoundArrays(t, "lblLoser", row.loserSizes, true);
+    t.arrays.push_back(makeArray("lblTables", SlotArrayKind::Table, row.tables, "*@*"));
+    t.arrays.push_back(makeArray("lblRaceNumber", SlotArrayKind::Games, row.games, "?"));
+    t.arrays.push_back(makeArray("LblMatchNumber", SlotArrayKind::MatchNumber, row.matchNumbers, "", false));
+    t.arrays.push_back(makeArray("lblDesc", SlotArrayKind::Desc, expand({{0, row.descMax}}), "", false));
+}
 
+// [r] for round r, [0] unused.
+std::vector<int> roundIds(const ChartTemplate& t, const std::string& prefix, int rounds)
+{
+    std::vector<int> ids(static_cast<size_t>(rounds + 1), -1);
+    for (int r = 1; r <= rounds; ++r)
+        ids[static_cast<size_t>(r)] = t.arrayId(prefix + std::to_string(r));
+    return ids;
+}
+
+void findRoleArrays(ChartTemplate& t)
+{
     t.idFinish = t.arrayId("txtPlayerFinish");
     t.idPayout = t.arrayId("txtPayout");
     t.idMain = t.arrayId("lblMain");
@@ -379,132 +464,183 @@ ChartTemplate build(const TemplateRow& s)
     t.idGames = t.arrayId("lblRaceNumber");
     t.idMatchNumber = t.arrayId("LblMatchNumber");
     t.idDesc = t.arrayId("lblDesc");
-    t.idWinner.assign(static_cast<size_t>(t.winnerRounds + 1), -1);
-    for (int r = 1; r <= t.winnerRounds; ++r)
-        t.idWinner[static_cast<size_t>(r)] = t.arrayId("lblWinner" + std::to_string(r));
-    t.idLoser.assign(static_cast<size_t>(t.loserRounds + 1), -1);
-    for (int r = 1; r <= t.loserRounds; ++r)
-        t.idLoser[static_cast<size_t>(r)] = t.arrayId("lblLoser" + std::to_string(r));
+    t.idWinner = roundIds(t, "lblWinner", t.winnerRounds);
+    t.idLoser = roundIds(t, "lblLoser", t.loserRounds);
+}
 
-    t.routes = s.routes ? parseRoutes(t, s.routes) : singleEliminationRoutes(t);
-
-    // Matches: consecutive pairs of every round array, except the qualifier column of the
-    // modified charts (the last losers' round there plays no match of its own).
+// The round arrays that play matches, in numbering order: every one with a pair except the
+// qualifier column of the modified charts (the last losers' round there plays no match of its own).
+std::vector<int> matchArrays(const ChartTemplate& t)
+{
+    std::vector<int> ids{t.idMain};
+    ids.insert(ids.end(), t.idWinner.begin() + 1, t.idWinner.end());
+    ids.insert(ids.end(), t.idLoser.begin() + 1, t.idLoser.end());
     const bool modified = t.boardType == "ms";
-    auto inList = [](const std::vector<const char*>& list, const std::string& name) {
-        return std::any_of(list.begin(), list.end(), [&](const char* n) { return name == n; });
-    };
-    std::vector<int> roundArrays;
-    roundArrays.push_back(t.idMain);
-    for (int r = 1; r <= t.winnerRounds; ++r)
-        roundArrays.push_back(t.idWinner[static_cast<size_t>(r)]);
-    for (int r = 1; r <= t.loserRounds; ++r)
-        roundArrays.push_back(t.idLoser[static_cast<size_t>(r)]);
+    std::erase_if(ids, [&](int id) {
+        const SlotArray& a = t.array(id);
+        return a.size() < 2 || (modified && a.losers && a.round == t.loserRounds);
+    });
+    return ids;
+}
+
+bool listed(const std::vector<const char*>& list, const std::string& name)
+{
+    return std::any_of(list.begin(), list.end(), [&](const char* n) { return name == n; });
+}
+
+// Consecutive pairs of every match array; the winners' side numbered in order, each match
+// taking the next table label unless its array has none.
+void addMatches(ChartTemplate& t, const TemplateRow& row)
+{
     int number = 0;
     size_t nextTable = 0;
-    size_t nextGames = 0;
-    t.gamesSlot.assign(s.games.size(), SlotRef{});
-    for (int id : roundArrays) {
+    for (int id : matchArrays(t)) {
         const SlotArray& a = t.array(id);
-        if (a.size() < 2 || (modified && a.losers && a.round == t.loserRounds))
-            continue;
-        if (s.numberFrom.first && a.name == s.numberFrom.first)
-            number = s.numberFrom.second - 1;
-        const bool tables = !inList(s.noTable, a.name);
+        if (row.numberRestart.array && a.name == row.numberRestart.array)
+            number = row.numberRestart.from - 1;
+        const bool tables = !listed(row.noTable, a.name);
         for (int p = 1; p <= a.size() / 2; ++p) {
-            Match m;
-            m.array = id;
-            m.p = p;
-            m.number = a.losers ? 0 : ++number;
+            Match m{.array = id, .p = p, .number = a.losers ? 0 : ++number};
             if (tables) {
-                require(nextTable < s.tables.size(), t, "too few table labels");
-                m.tableIndex = s.tables[nextTable++];
+                require(nextTable < row.tables.size(), t, "too few table labels");
+                m.tableIndex = row.tables[nextTable++];
             }
             t.matches.push_back(m);
         }
-        if (!inList(s.noGames, a.name)) {
-            for (int k = 1; k <= a.size(); ++k) {
-                require(nextGames < s.games.size(), t, "too few games labels");
-                t.gamesSlot[nextGames++] = SlotRef{id, k};
-            }
+    }
+    require(nextTable == row.tables.size(), t, "table labels left over");
+}
+
+// Games labels go to the slots of the match arrays in order, skipping the arrays without.
+void addGamesSlots(ChartTemplate& t, const TemplateRow& row)
+{
+    size_t next = 0;
+    t.gamesSlot.assign(row.games.size(), SlotRef{});
+    for (int id : matchArrays(t)) {
+        if (listed(row.noGames, t.array(id).name))
+            continue;
+        for (int k = 1; k <= t.array(id).size(); ++k) {
+            require(next < row.games.size(), t, "too few games labels");
+            t.gamesSlot[next++] = SlotRef{.array = id, .index = k};
         }
     }
-    require(nextTable == s.tables.size(), t, "table labels left over");
-    require(nextGames == s.games.size(), t, "games labels left over");
+    require(next == row.games.size(), t, "games labels left over");
+}
 
-    // Match-number labels: the numbers, then the drop-seat notes in match order, then the
-    // qualifier notes of the modified charts, then the grand-final note.
-    std::vector<MatchNumberLabel> labels;
+// The labels of one static array with their texts, in order; they take its indices.
+template <class Label>
+struct LabelList {
+    std::vector<Label> labels;
     std::vector<std::string> texts;
-    for (size_t i = 0; i < t.matches.size(); ++i) {
-        if (t.matches[i].number == 0)
-            continue;
-        labels.push_back({0, NoteKind::MatchNumber, static_cast<int>(i), {}});
-        texts.push_back(std::to_string(t.matches[i].number));
+
+    void add(const Label& label, std::string text)
+    {
+        labels.push_back(label);
+        texts.push_back(std::move(text));
     }
+    std::vector<Label> placeIn(ChartTemplate& t, int arrayId, const std::string& mismatch)
+    {
+        SlotArray& a = t.arrays[static_cast<size_t>(arrayId)];
+        require(static_cast<int>(labels.size()) == a.size(), t, mismatch);
+        for (size_t i = 0; i < labels.size(); ++i)
+            labels[i].index = a.indices[i];
+        a.initial = std::move(texts);
+        return std::move(labels);
+    }
+};
+
+using NoteList = LabelList<MatchNumberLabel>;
+
+void addMatchNumbers(const ChartTemplate& t, NoteList& notes)
+{
+    for (size_t i = 0; i < t.matches.size(); ++i)
+        if (t.matches[i].number != 0)
+            notes.add({.kind = NoteKind::MatchNumber, .match = static_cast<int>(i)},
+                      std::to_string(t.matches[i].number));
+}
+
+// "Loser of n" beside each losers'-bracket seat a numbered match drops its loser to.
+void addLoserOfNotes(const ChartTemplate& t, NoteList& notes)
+{
     for (const Match& m : t.matches) {
         if (m.number == 0 || m.array == t.idMain)
             continue;
-        const PressRoute* route = t.routeOf(m.array);
-        for (const Seat& seat : route->loser) {
+        for (const Seat& seat : t.routeOf(m.array)->loser) {
             if (!t.array(seat.array).losers)
                 continue;
-            labels.push_back({0, NoteKind::LoserOf, -1, SlotRef{seat.array, seat.rule.at(m.p)}});
             // One label of the 128-player double chart was always printed without its space.
             const bool squeezed = t.name == "frm128de" && m.number == 97;
-            texts.push_back((squeezed ? "Loser of" : "Loser of ") + std::to_string(m.number));
+            notes.add({.kind = NoteKind::LoserOf, .seat = {.array = seat.array, .index = seat.rule.at(m.p)}},
+                      (squeezed ? "Loser of" : "Loser of ") + std::to_string(m.number));
         }
     }
-    if (modified) {
-        const int last = t.idLoser[static_cast<size_t>(t.loserRounds - 1)];
-        const PressRoute* route = t.routeOf(last);
-        for (int p = 1; p <= t.array(last).size() / 2; ++p) {
-            for (const Seat& seat : route->winner) {
-                if (t.array(seat.array).losers)
-                    continue;
-                const int target = seat.rule.at(p);
-                labels.push_back({0, NoteKind::WinnerTo, -1, SlotRef{t.idLoser[static_cast<size_t>(t.loserRounds)], p}});
-                texts.push_back("Winner to " + std::to_string(t.matchNumber(seat.array, (target + 1) / 2)));
-            }
-        }
-    }
-    if (t.name == "frm128de") {
-        labels.push_back({0, NoteKind::WinnerOfLosers, -1, SlotRef{t.idWinner[7], 2}});
-        texts.push_back("Winner of Loser's Bracket");
-    }
-    require(labels.size() == s.matchNumbers.size(), t, "match-number labels do not match their index set");
-    SlotArray& numbers = t.arrays[static_cast<size_t>(t.idMatchNumber)];
-    for (size_t i = 0; i < labels.size(); ++i) {
-        labels[i].index = s.matchNumbers[i];
-        numbers.initial[i] = texts[i];
-    }
-    t.matchNumberLabels = std::move(labels);
+}
 
-    // Descriptions: the status label and the thirteen captions, then the column headers, then
-    // the place labels of rows 1..R.
-    std::vector<DescLabel> descLabels;
-    std::vector<std::string> descTexts;
-    int caption = 0;
-    for (int i = 0; i < 14; ++i) {
-        if (i == s.statusDesc) {
-            descLabels.push_back({i, DescRole::Status, 0});
-            descTexts.emplace_back("Tourney Not Started");
-        } else {
-            descLabels.push_back({i, DescRole::Caption, caption + 1});
-            descTexts.emplace_back(kCaptions[caption++]);
+// "Winner to n" beside each qualifier seat of the modified charts.
+void addWinnerToNotes(const ChartTemplate& t, NoteList& notes)
+{
+    if (t.boardType != "ms")
+        return;
+    const int last = t.idLoser[static_cast<size_t>(t.loserRounds - 1)];
+    const int qualifiers = t.idLoser[static_cast<size_t>(t.loserRounds)];
+    const PressRoute* route = t.routeOf(last);
+    for (int p = 1; p <= t.array(last).size() / 2; ++p) {
+        for (const Seat& seat : route->winner) {
+            if (t.array(seat.array).losers)
+                continue;
+            const int target = seat.rule.at(p);
+            notes.add({.kind = NoteKind::WinnerTo, .seat = {.array = qualifiers, .index = p}},
+                      "Winner to " + std::to_string(t.matchNumber(seat.array, (target + 1) / 2)));
         }
     }
-    for (size_t h = 0; h < t.columnHeaders.size(); ++h) {
-        descLabels.push_back({static_cast<int>(descLabels.size()), DescRole::ColumnHeader, static_cast<int>(h + 1)});
-        descTexts.push_back(t.columnHeaders[h]);
+}
+
+// The numbers, then the drop-seat notes in match order, then the qualifier notes of the
+// modified charts, then the grand-final note.
+void addMatchNumberLabels(ChartTemplate& t)
+{
+    NoteList notes;
+    addMatchNumbers(t, notes);
+    addLoserOfNotes(t, notes);
+    addWinnerToNotes(t, notes);
+    if (t.name == "frm128de")
+        notes.add({.kind = NoteKind::WinnerOfLosers, .seat = {.array = t.idWinner[7], .index = 2}},
+                  "Winner of Loser's Bracket");
+    t.matchNumberLabels = notes.placeIn(t, t.idMatchNumber, "match-number labels do not match their index set");
+}
+
+// The status label among the thirteen captions, then the column headers, then the place
+// labels of rows 1..R.
+void addDescriptions(ChartTemplate& t)
+{
+    LabelList<DescLabel> desc;
+    constexpr int kCaptionCount = static_cast<int>(std::size(kCaptions));
+    int caption = 0;
+    for (int i = 0; i < kCaptionCount + 1; ++i) {
+        if (i == t.statusDesc) {
+            desc.add({.role = DescRole::Status}, "Tourney Not Started");
+        } else {
+            desc.add({.role = DescRole::Caption, .which = caption + 1}, kCaptions[caption]);
+            ++caption;
+        }
     }
-    for (int row = 1; row <= t.placeRows; ++row) {
-        descLabels.push_back({static_cast<int>(descLabels.size()), DescRole::PlaceLabel, row});
-        descTexts.push_back(t.placeLabels[static_cast<size_t>(row - 1)]);
-    }
-    require(static_cast<int>(descLabels.size()) == s.descMax + 1, t, "descriptions do not match their index set");
-    t.arrays[static_cast<size_t>(t.idDesc)].initial = std::move(descTexts);
-    t.descLabels = std::move(descLabels);
+    for (size_t h = 0; h < t.columnHeaders.size(); ++h)
+        desc.add({.role = DescRole::ColumnHeader, .which = static_cast<int>(h + 1)}, t.columnHeaders[h]);
+    for (int row = 1; row <= t.placeRows; ++row)
+        desc.add({.role = DescRole::PlaceLabel, .which = row}, t.placeLabels[static_cast<size_t>(row - 1)]);
+    t.descLabels = desc.placeIn(t, t.idDesc, "descriptions do not match their index set");
+}
+
+ChartTemplate build(const TemplateRow& row)
+{
+    ChartTemplate t = describe(row);
+    addArrays(t, row);
+    findRoleArrays(t);
+    t.routes = row.routes ? parseRoutes(t, row.routes) : singleEliminationRoutes(t);
+    addMatches(t, row);
+    addGamesSlots(t, row);
+    addMatchNumberLabels(t);
+    addDescriptions(t);
     return t;
 }
 
@@ -514,8 +650,8 @@ const std::vector<ChartTemplate>& TemplateCatalog::all()
 {
     static const std::vector<ChartTemplate> templates = [] {
         std::vector<ChartTemplate> out;
-        for (const TemplateRow& s : templateRows())
-            out.push_back(build(s));
+        for (const TemplateRow& row : templateRows())
+            out.push_back(build(row));
         return out;
     }();
     return templates;
