@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/chartlayout.h"
 
 #include <algorithm>
@@ -424,9 +425,9 @@ void ChartLayoutBuilder::emitHeaders()
         const bool below = used[it->second]++ > 0;
         const TwipRect r{col.x, below ? col.bottom + 2 * kHeaderGap : col.top - kHeaderGap - kHeaderH, kSlotW, kHeaderH};
         put(t.idDesc, d.index, r);
-        L.m_shape1.resize(static_cast<size_t>(box + 1), -1);
-        const int e = L.add({.r = r, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::Shape1, .index = box});
-        L.m_shape1[static_cast<size_t>(box)] = e;
+        L.m_descriptionBoxes.resize(static_cast<size_t>(box + 1), -1);
+        const int e = L.add({.r = r, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::DescriptionBox, .index = box});
+        L.m_descriptionBoxes[static_cast<size_t>(box)] = e;
         ++box;
     }
 }
@@ -467,7 +468,7 @@ ChartLayoutBuilder::InfoItem ChartLayoutBuilder::cellItem(TwipRect r, ChartCell 
 
 ChartLayoutBuilder::InfoItem ChartLayoutBuilder::boxItem(TwipRect r, int box)
 {
-    return {.r = r, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::Shape1, .index = box};
+    return {.r = r, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::DescriptionBox, .index = box};
 }
 
 // Event details and settings, a caption and a cell a row, in one box; returns its height.
@@ -506,7 +507,7 @@ int ChartLayoutBuilder::addStatusAndCount(std::vector<InfoItem>& items, int y) c
     items.push_back(boxItem(playable, PlayableMatchesBox));
     items.push_back(descItem({kPad, y + 45, playable.width - 2 * kPad, kSlotH}, descIndex(DescRole::Caption, 9)));
     const TwipRect countBox{playable.right() + kCellGap, y, countW, kInfoBoxH};
-    items.push_back({.r = countBox, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::Shape2});
+    items.push_back({.r = countBox, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::MatchCountBox});
     items.push_back(cellItem({countBox.left + 30, y + 45, countW - 60, kSlotH}, ChartCell::Matches));
     return y + kInfoBoxH;
 }
@@ -616,13 +617,13 @@ void ChartLayoutBuilder::placeInfo(const InfoBlock& info, int left, int top)
             L.m_cellElement[static_cast<size_t>(it.index)] =
                 L.add({.r = it.r, .kind = it.kind, .owner = it.owner, .index = it.index});
             break;
-        case ChartLayout::Owner::Shape1:
-            L.m_shape1.resize(std::max(L.m_shape1.size(), static_cast<size_t>(it.index + 1)), -1);
-            L.m_shape1[static_cast<size_t>(it.index)] =
+        case ChartLayout::Owner::DescriptionBox:
+            L.m_descriptionBoxes.resize(std::max(L.m_descriptionBoxes.size(), static_cast<size_t>(it.index + 1)), -1);
+            L.m_descriptionBoxes[static_cast<size_t>(it.index)] =
                 L.add({.r = it.r, .kind = it.kind, .owner = it.owner, .index = it.index});
             break;
-        case ChartLayout::Owner::Shape2:
-            L.m_shape2 = L.add({.r = it.r, .kind = it.kind, .owner = it.owner});
+        case ChartLayout::Owner::MatchCountBox:
+            L.m_matchCountBox = L.add({.r = it.r, .kind = it.kind, .owner = it.owner});
             break;
         }
     }
@@ -742,14 +743,14 @@ ControlKind ChartLayout::cellKind(ChartCell c)
 
 TwipRect ChartLayout::descriptionBox(int i) const
 {
-    if (i < 0 || i >= static_cast<int>(m_shape1.size()) || m_shape1[static_cast<size_t>(i)] < 0)
+    if (i < 0 || i >= static_cast<int>(m_descriptionBoxes.size()) || m_descriptionBoxes[static_cast<size_t>(i)] < 0)
         return {};
-    return m_elements[static_cast<size_t>(m_shape1[static_cast<size_t>(i)])].r;
+    return m_elements[static_cast<size_t>(m_descriptionBoxes[static_cast<size_t>(i)])].r;
 }
 
 TwipRect ChartLayout::matchesBox() const
 {
-    return m_shape2 < 0 ? TwipRect{} : m_elements[static_cast<size_t>(m_shape2)].r;
+    return m_matchCountBox < 0 ? TwipRect{} : m_elements[static_cast<size_t>(m_matchCountBox)].r;
 }
 
 double ChartLayout::scrollReference() const
@@ -766,7 +767,7 @@ void ChartLayout::buildGrid()
     m_grid.assign(static_cast<size_t>(m_gridCols) * static_cast<size_t>(m_gridRows), {});
     for (size_t i = 0; i < m_elements.size(); ++i) {
         const Element& e = m_elements[i];
-        if (e.owner == Owner::Shape1 || e.owner == Owner::Shape2 || e.r.isEmpty())
+        if (e.owner == Owner::DescriptionBox || e.owner == Owner::MatchCountBox || e.r.isEmpty())
             continue;
         const int c0 = std::clamp(e.r.left / m_gridCell, 0, m_gridCols - 1);
         const int c1 = std::clamp((e.r.right() - 1) / m_gridCell, 0, m_gridCols - 1);

@@ -38,7 +38,7 @@ enum class ControlKind { Label, TextField, ComboBox, CheckBox, Shape, Line, Pict
 enum class ChartCell { TourneyName, Date, Director, Players, EntryFee, Purse, Tables, TableDesc, TrackGames, Matches };
 inline constexpr int kChartCellCount = 10;
 
-// Description boxes (Shape1) with a fixed role; column-header boxes follow from this index.
+// Description boxes with a fixed role; column-header boxes follow from this index.
 enum DescriptionBox { StatusBox = 0, EventDetailsBox = 1, PlaceTableBox = 2, PlayableMatchesBox = 3, FirstHeaderBox = 4 };
 
 class ChartLayout {
@@ -54,9 +54,9 @@ public:
     static ControlKind cellKind(ChartCell c);
 
     const std::vector<TwipLine>& lines() const { return m_lines; }  // Line1(i)
-    int descriptionBoxCount() const { return static_cast<int>(m_shape1.size()); }
-    TwipRect descriptionBox(int i) const;  // Shape1(i)
-    TwipRect matchesBox() const;           // Shape2
+    int descriptionBoxCount() const { return static_cast<int>(m_descriptionBoxes.size()); }
+    TwipRect descriptionBox(int i) const;
+    TwipRect matchesBox() const;  // around the playable-matches count
     int width() const { return m_width; }  // Picture1, whose top left is the origin
     int height() const { return m_height; }
     int textFieldHeight() const { return m_textFieldHeight; }
@@ -79,13 +79,13 @@ public:
     void rescale(double vRatio, double hRatio, int newTextHeightTwips, int leftMargin);
 
 private:
-    enum class Owner : std::uint8_t { Slot, Cell, Shape1, Shape2 };
+    enum class Owner : std::uint8_t { Slot, Cell, DescriptionBox, MatchCountBox };
     struct Element {
         TwipRect r;
         ControlKind kind = ControlKind::Label;
         Owner owner = Owner::Slot;
         int arrayId = -1;  // Slot
-        int index = 0;     // slot index, cell number or Shape1 index
+        int index = 0;     // slot index, cell number or DescriptionBox index
     };
 
     int add(const Element& e);
@@ -97,8 +97,8 @@ private:
     std::vector<ControlKind> m_arrayKind;
     std::vector<std::uint8_t> m_arrayRank;  // hit-test preference, lower wins
     std::vector<int> m_cellElement;  // by ChartCell
-    std::vector<int> m_shape1;       // Shape1(i) -> element
-    int m_shape2 = -1;
+    std::vector<int> m_descriptionBoxes;  // description box i -> element
+    int m_matchCountBox = -1;
     std::vector<TwipLine> m_lines;
     int m_width = 0;
     int m_height = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed description of one bracket layout: which slot arrays exist with which
 // indices, their initial texts, the matches, and where results are routed.

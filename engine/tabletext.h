@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small text tables the templates are written in, one row per line:
 //   pressed > slot slot ... | slot ...

@@ -33,8 +33,8 @@ std::vector<Placed> everything(const ChartTemplate& t, const ChartLayout& layout
     for (int c = 0; c < kChartCellCount; ++c)
         out.push_back({"cell " + std::to_string(c), layout.cell(static_cast<ChartCell>(c))});
     for (int i = 0; i < layout.descriptionBoxCount(); ++i)
-        out.push_back({"Shape1(" + std::to_string(i) + ")", layout.descriptionBox(i)});
-    out.push_back({"Shape2", layout.matchesBox()});
+        out.push_back({"descriptionBox(" + std::to_string(i) + ")", layout.descriptionBox(i)});
+    out.push_back({"matchesBox", layout.matchesBox()});
     return out;
 }
 
@@ -101,7 +101,7 @@ TEST_P(EveryTemplate, LabelsKeepClearOfSlotsAndOfEachOther)
     // What a reader sees: names, tables, match numbers and notes, captions, headers, fields.
     // Only the games labels of one pair may share their transparent edges.
     std::vector<Placed> items = everything(t, layout);
-    std::erase_if(items, [&](const Placed& p) { return p.what.starts_with("Shape"); });
+    std::erase_if(items, [&](const Placed& p) { return p.what.starts_with("descriptionBox") || p.what == "matchesBox"; });
     auto gamesPair = [&](const Placed& a, const Placed& b) {
         if (!a.what.starts_with("lblRaceNumber") || !b.what.starts_with("lblRaceNumber"))
             return false;
