@@ -86,7 +86,16 @@ QString ChartDocument::captionFor(const QString& path)
     return part;
 }
 
-bool ChartDocument::isModified() const { return ChartFile::hasChanged(*m_model); }
+bool ChartDocument::isModified() const { return m_unsaved || ChartFile::hasChanged(*m_model); }
+
+void ChartDocument::markUnsaved()
+{
+    m_unsaved = true;
+    if (!m_touched) {
+        m_touched = true;
+        emit modifiedChanged(true);
+    }
+}
 
 bool ChartDocument::saveTo(const QString& path, QString& error)
 {
@@ -99,6 +108,7 @@ bool ChartDocument::saveTo(const QString& path, QString& error)
     // as it was (and a close question keeps the window open).
     if (fileName() != path)
         setFileName(path);
+    m_unsaved = false;
     if (m_touched) {
         m_touched = false;
         emit modifiedChanged(false);

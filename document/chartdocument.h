@@ -42,6 +42,9 @@ public:
     // Whether the chart differs from its file (a chart without one always does).
     bool isModified() const;
     bool isStarted() const { return m_model->started(); }
+    // A chart whose content differs from its file although no step was taken here (one
+    // restored after a crash): modified until saved.
+    void markUnsaved();
 
     // Save to the chart's file, or ask for one when it has none; Save As always asks.
     // True once written. Questions and failures go through the prompt seam to `parent`.
@@ -103,6 +106,7 @@ private:
     QString m_untitled;
     QStringList m_tableItems;
     bool m_touched = false;  // a change since the last open or save
+    bool m_unsaved = false;  // differs from its file whatever the steps say
 };
 
 }  // namespace quillon
