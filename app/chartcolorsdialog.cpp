@@ -4,6 +4,7 @@
 #include "render/chartpainter.h"
 #include "ui/prompter.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -80,14 +81,17 @@ void ChartColorsDialog::pick(int row)
     m_swatches[static_cast<size_t>(row)] = *chosen;
     showSwatch(row);
     if (m_document)
-        m_document->setColours(m_swatches);
+        m_document->previewColours(m_swatches);
 }
 
-void ChartColorsDialog::ok()
+void ChartColorsDialog::ok() { close(); }
+
+void ChartColorsDialog::closeEvent(QCloseEvent* event)
 {
-    if (m_document)
-        m_document->setColours(m_swatches);
-    close();
+    // OK and the close button keep what the preview shows, as one step.
+    if (!std::exchange(m_settled, true) && m_document)
+        m_document->setColours(m_swatches, m_saved);
+    QDialog::closeEvent(event);
 }
 
 void ChartColorsDialog::cancel()
@@ -96,7 +100,8 @@ void ChartColorsDialog::cancel()
     for (int k = 0; k < 9; ++k)
         showSwatch(k);
     if (m_document)
-        m_document->setColours(m_saved);
+        m_document->previewColours(m_saved);
+    m_settled = true;
     close();
 }
 

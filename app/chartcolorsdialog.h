@@ -25,11 +25,15 @@ public:
     void ok();
     void cancel();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void showSwatch(int row);
 
     QPointer<ChartDocument> m_document;
     ColourSet m_saved{};
+    bool m_settled = false;  // kept or restored already
     ColourSet m_swatches{};
     QFrame* m_swatch[9] = {};
     QPushButton* m_pick[9] = {};

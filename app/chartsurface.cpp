@@ -93,6 +93,8 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
 QLineEdit* ChartSurface::makeField(const QString& name)
 {
     auto* f = new QLineEdit(this);
+    // The keystrokes of one edit are one step of the history.
+    connect(f, &QLineEdit::editingFinished, &m_document, &ChartDocument::finishEdit);
     f->setObjectName(name);
     f->setFrame(false);
     return f;

@@ -30,12 +30,15 @@ ChartWindow::ChartWindow(std::unique_ptr<ChartDocument> document, QWidget* paren
     connect(m_timer, &QTimer::timeout, this, &ChartWindow::scrollUpdate);
     m_timer->start();
     applyBackground();
-    setWindowTitle(m_document->caption());
+    // The caption carries the modified mark the platform way: "spring*".
+    setWindowTitle(m_document->caption() + QStringLiteral("[*]"));
+    setWindowModified(m_document->isModified());
     connect(m_document.get(), &ChartDocument::captionChanged, this, [this](const QString& caption) {
-        setWindowTitle(caption);
+        setWindowTitle(caption + QStringLiteral("[*]"));
         if (parentWidget())
-            parentWidget()->setWindowTitle(caption);
+            parentWidget()->setWindowTitle(caption + QStringLiteral("[*]"));
     });
+    connect(m_document.get(), &ChartDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(m_document.get(), &ChartDocument::coloursChanged, this, &ChartWindow::applyBackground);
     connect(m_document.get(), &ChartDocument::geometryChanged, m_timer, qOverload<>(&QTimer::start));
     connect(m_surface, &ChartSurface::slotPressed, this, &ChartWindow::pressSlot);

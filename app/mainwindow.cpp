@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QUndoGroup>
 
 #include <chrono>
 #include <random>
@@ -38,6 +39,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
+    m_undoGroup = new QUndoGroup(this);
     buildActions();
     buildToolbar();
     buildMenus();
@@ -94,6 +96,18 @@ void MainWindow::buildActions()
         about.exec();
     });
 
+    // Undo and Redo name the step they take back or do again.
+    QAction* undo = m_undoGroup->createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setObjectName("actionUndo");
+    undo->setShortcuts(QKeySequence::Undo);
+    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    m_actions["actionUndo"] = undo;
+    QAction* redo = m_undoGroup->createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setObjectName("actionRedo");
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    m_actions["actionRedo"] = redo;
+
     // The toolbar shows pictures with their own tips; a missing picture leaves the text.
     struct Look {
         const char* action;
@@ -126,6 +140,7 @@ void MainWindow::buildMenus()
     menu("fileMenu", "&File",
          {"actionNew", "actionOpen", "actionSave", "actionSaveAs", "actionCreateImage", "actionClose", "actionPrint",
           "actionExit"});
+    menu("editMenu", "&Edit", {"actionUndo", "actionRedo"});
     menu("tournamentMenu", "&Tournament", {"actionPlayers", "actionStart", "actionColours", "actionChangeFont"});
     menu("toolsMenu", "T&ools", {"actionPayout", "actionOptions"});
     m_windowsMenu = menu("windowsMenu", "&Windows", {});
@@ -138,8 +153,8 @@ void MainWindow::buildToolbar()
     m_toolbar = addToolBar("Toolbar");
     m_toolbar->setObjectName("mainToolBar");
     m_toolbar->setMovable(false);
-    for (const char* a : {"actionNew", "actionOpen", "actionSave", "", "", "actionPrint", "", "", "actionPlayers",
-                          "actionStart"}) {
+    for (const char* a : {"actionNew", "actionOpen", "actionSave", "", "actionUndo", "actionRedo", "", "actionPrint",
+                          "", "", "actionPlayers", "actionStart"}) {
         if (*a)
             m_toolbar->addAction(m_actions[a]);
         else
@@ -158,7 +173,7 @@ void MainWindow::rebuildWindowsMenu()
     m_windowsMenu->clear();
     const auto subs = m_mdi->subWindowList();
     for (QMdiSubWindow* sub : subs) {
-        QAction* a = m_windowsMenu->addAction(sub->windowTitle());
+        QAction* a = m_windowsMenu->addAction(plainTitle(sub) + (sub->isWindowModified() ? "*" : ""));
         a->setCheckable(true);
         a->setChecked(sub == m_mdi->activeSubWindow());
         connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
@@ -196,13 +211,19 @@ void MainWindow::updateActions()
     m_actions["actionStart"]->setEnabled(any && !chart->document().isStarted());
 }
 
+QString MainWindow::plainTitle(const QWidget* window)
+{
+    QString title = window->windowTitle();
+    return title.replace(QLatin1String("[*]"), QString());
+}
+
 QString MainWindow::nextUntitledCaption() const
 {
     QStringList captions;
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
-        captions << sub->windowTitle();
+        captions << plainTitle(sub);
     for (QWidget* w : QApplication::topLevelWidgets())
-        captions << w->windowTitle();
+        captions << plainTitle(w);
     for (int n = 1;; ++n) {
         const QString caption = QStringLiteral("Untitled") + QString::number(n);
         if (!captions.contains(caption, Qt::CaseSensitive))
@@ -236,6 +257,7 @@ ChartWindow* MainWindow::newChartWindow(const QString& templateName)
 ChartWindow* MainWindow::addChartWindow(std::unique_ptr<ChartDocument> document)
 {
     auto* chart = new ChartWindow(std::move(document));
+    m_undoGroup->addStack(&chart->document().undoStack());
     QMdiSubWindow* sub = m_mdi->addSubWindow(chart);
     sub->setWindowTitle(chart->windowTitle());
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -251,7 +273,9 @@ void MainWindow::chartActivated(QMdiSubWindow* sub)
 {
     disconnect(m_activeChanged);
     updateActions();
-    if (auto* chart = sub ? qobject_cast<ChartWindow*>(sub->widget()) : nullptr)
+    auto* chart = sub ? qobject_cast<ChartWindow*>(sub->widget()) : nullptr;
+    m_undoGroup->setActiveStack(chart ? &chart->document().undoStack() : nullptr);
+    if (chart)
         m_activeChanged = connect(&chart->document(), &ChartDocument::changed, this, &MainWindow::updateActions);
 }
 
@@ -312,18 +336,25 @@ void MainWindow::showPlayerList()
 void MainWindow::showPlayerList(ChartWindow& window)
 {
     QPointer<ChartWindow> chart = &window;
-    {
-        PlayerListDialog dialog(chart->model(), chart);
-        dialog.receivePlayers(PlayerListDialog::firstRoundOf(chart->model()));
-        dialog.exec();
-    }
-    if (chart)
-        finishPlayerList(*chart);
+    const ChartTemplate* target = nullptr;
+    window.document().recordEdit(QStringLiteral("Player List"), [&] {
+        {
+            PlayerListDialog dialog(window.model(), &window);
+            dialog.receivePlayers(PlayerListDialog::firstRoundOf(window.model()));
+            dialog.exec();
+        }
+        if (chart)
+            target = window.document().afterPlayerList();
+    });
+    if (chart && target)
+        switchTemplate(*chart, *target);
 }
 
 void MainWindow::finishPlayerList(ChartWindow& chart)
 {
-    if (const ChartTemplate* target = chart.document().playerListClosed())
+    const ChartTemplate* target = nullptr;
+    chart.document().recordEdit(QStringLiteral("Player List"), [&] { target = chart.document().afterPlayerList(); });
+    if (target)
         switchTemplate(chart, *target);
 }
 
@@ -333,7 +364,7 @@ void MainWindow::switchTemplate(ChartWindow& from, const ChartTemplate& to)
     // Games; everything else starts as in a new chart.
     ChartWindow* next = newChartWindow(QString::fromStdString(to.name));
     ChartOperations::carryOver(from.model(), next->model());
-    next->document().modelEdited();
+    next->document().refreshViews();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(next->parentWidget()))
         m_mdi->setActiveSubWindow(sub);
     from.model().setNewBoardType({});
@@ -412,9 +443,12 @@ void MainWindow::showPayout()
     PayoutDialog dialog(chart ? &chart->model() : nullptr, this);
     connect(&dialog, &PayoutDialog::applied, this, [chart] {
         if (chart)
-            chart->document().modelEdited();
+            chart->document().refreshViews();
     });
-    dialog.exec();
+    if (chart)
+        chart->document().recordEdit(QStringLiteral("Apply Payouts"), [&] { dialog.exec(); });
+    else
+        dialog.exec();
 }
 
 void MainWindow::showColours()

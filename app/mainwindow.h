@@ -16,6 +16,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+class QUndoGroup;
 
 namespace quillon {
 
@@ -68,6 +69,8 @@ public:
     // An action by its object name (actionSave, actionStart, ...), for tests.
     QAction* action(const QString& name) const;
 
+    // A window title without the modified mark's placeholder.
+    static QString plainTitle(const QWidget* window);
     // "UntitledN" with the lowest N no window has as its caption.
     QString nextUntitledCaption() const;
 
@@ -95,6 +98,7 @@ private:
     QPointer<NewTournamentDialog> m_newTournament;
     QPointer<ChartColorsDialog> m_colours;
     std::optional<ChartFont> m_dialogFont;
+    QUndoGroup* m_undoGroup = nullptr;
     QMetaObject::Connection m_activeChanged;  // the active chart's changes, for updateActions
 };
 

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QUndoStack>
 
 namespace quillon {
 namespace {
@@ -21,9 +22,48 @@ char decimalSeparator()
 
 }  // namespace
 
+// One step of the history: what one operation changed. The operation has already run
+// when the step is pushed, so its first redo does nothing.
+class ChartStep : public QUndoCommand {
+public:
+    ChartStep(ChartDocument& document, const QString& text, ChartChange change, int mergeKey)
+        : QUndoCommand(text), m_document(document), m_change(std::move(change)), m_mergeKey(mergeKey)
+    {
+    }
+
+    void redo() override
+    {
+        if (std::exchange(m_firstRedo, false))
+            return;
+        m_change.redo(*m_document.m_model);
+        m_document.stepApplied(m_change);
+    }
+    void undo() override
+    {
+        m_change.undo(*m_document.m_model);
+        m_document.stepApplied(m_change);
+    }
+    int id() const override { return m_mergeKey > 0 ? m_mergeKey : -1; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        if (other->id() != id() || m_document.m_openEdit != m_mergeKey)
+            return false;
+        m_change.absorb(static_cast<const ChartStep*>(other)->m_change);
+        return true;
+    }
+    std::size_t bytes() const { return sizeof(*this) + m_change.bytes(); }
+
+private:
+    ChartDocument& m_document;
+    ChartChange m_change;
+    int m_mergeKey;
+    bool m_firstRedo = true;
+};
+
 ChartDocument::ChartDocument(std::unique_ptr<ChartModel> model, QObject* parent)
-    : QObject(parent), m_model(std::move(model))
+    : QObject(parent), m_model(std::move(model)), m_undo(new QUndoStack(this))
 {
+    connect(m_undo, &QUndoStack::cleanChanged, this, &ChartDocument::updateModified);
     // The layout fits the template font; a chart read from a file may bring another one.
     const ChartFont loaded = m_model->font();
     m_model->setFont(ChartFont{});
@@ -35,9 +75,15 @@ ChartDocument::ChartDocument(std::unique_ptr<ChartModel> model, QObject* parent)
         m_rescaler.rescale(*m_model, 0);
     }
     rebuildTableItems();
+    m_modified = isModified();
 }
 
-ChartDocument::~ChartDocument() = default;
+ChartDocument::~ChartDocument()
+{
+    // The steps refer back to this document: they go first.
+    m_undo->disconnect(this);
+    m_undo->clear();
+}
 
 std::unique_ptr<ChartDocument> ChartDocument::open(const QString& path, QString& error)
 {
@@ -61,6 +107,7 @@ void ChartDocument::setFileName(const QString& path)
     m_model->setFileName(path.toStdString());
     emit fileNameChanged(path);
     emit captionChanged(caption());
+    updateModified();
 }
 
 QString ChartDocument::caption() const
@@ -86,15 +133,25 @@ QString ChartDocument::captionFor(const QString& path)
     return part;
 }
 
-bool ChartDocument::isModified() const { return m_unsaved || ChartFile::hasChanged(*m_model); }
+bool ChartDocument::isModified() const
+{
+    // A file that has gone since leaves the chart the only copy.
+    return m_unsaved || !m_undo->isClean() || fileName().isEmpty() || !QFileInfo::exists(fileName());
+}
+
+void ChartDocument::updateModified()
+{
+    const bool now = isModified();
+    if (now != m_modified) {
+        m_modified = now;
+        emit modifiedChanged(now);
+    }
+}
 
 void ChartDocument::markUnsaved()
 {
     m_unsaved = true;
-    if (!m_touched) {
-        m_touched = true;
-        emit modifiedChanged(true);
-    }
+    updateModified();
 }
 
 bool ChartDocument::saveTo(const QString& path, QString& error)
@@ -106,13 +163,12 @@ bool ChartDocument::saveTo(const QString& path, QString& error)
     }
     // The name is taken only once the file is written, so a failed save leaves the chart
     // as it was (and a close question keeps the window open).
+    m_unsaved = false;
+    m_openEdit = 0;
+    m_undo->setClean();
     if (fileName() != path)
         setFileName(path);
-    m_unsaved = false;
-    if (m_touched) {
-        m_touched = false;
-        emit modifiedChanged(false);
-    }
+    updateModified();
     return true;
 }
 
@@ -170,114 +226,166 @@ bool ChartDocument::mayClose(QWidget* parent)
     return true;
 }
 
-void ChartDocument::edited()
+void ChartDocument::perform(const QString& text, const std::function<void()>& op, int mergeKey, bool moveLayout)
 {
+    const ChartSnapshot before(*m_model, moveLayout);
+    op();
+    ChartChange change = before.diff(*m_model);
+    if (change.empty())
+        return;
+    if (mergeKey != m_openEdit)
+        m_openEdit = 0;
+    stepApplied(change);
+    m_undo->push(new ChartStep(*this, text, std::move(change), mergeKey));
+    m_openEdit = mergeKey;
+}
+
+void ChartDocument::stepApplied(const ChartChange& change)
+{
+    rebuildTableItems();
+    if (change.touchesColours())
+        emit coloursChanged();
+    if (change.touchesLayout())
+        emit geometryChanged();
     emit changed();
-    if (!m_touched) {
-        m_touched = true;
-        emit modifiedChanged(true);
-    }
+}
+
+void ChartDocument::recordEdit(const QString& text, const std::function<void()>& edit) { perform(text, edit); }
+
+void ChartDocument::refreshViews() { emit changed(); }
+
+std::size_t ChartDocument::historyBytes() const
+{
+    std::size_t n = 0;
+    for (int i = 0; i < m_undo->count(); ++i)
+        n += static_cast<const ChartStep*>(m_undo->command(i))->bytes();
+    return n;
 }
 
 bool ChartDocument::start(DrawMode mode, const Draw::Uniform& uniform)
 {
-    if (!ChartOperations::start(*m_model, mode, uniform))
-        return false;
-    edited();
-    return true;
+    bool started = false;
+    perform(QStringLiteral("Start Tournament"), [&] { started = ChartOperations::start(*m_model, mode, uniform); });
+    return started;
 }
 
 PressResult ChartDocument::press(int arrayId, int index, Button button)
 {
-    const PressResult result = ChartOperations::press(*m_model, arrayId, index, button);
-    if (result.kind == PressResult::Applied)
-        edited();
+    const ChartTemplate& t = m_model->chartTemplate();
+    const QString name = QString::fromStdString(m_model->text(arrayId, index));
+    QString text;
+    if (button == Button::Left) {
+        const int number = t.matchNumber(arrayId, (index + 1) / 2);
+        text = number > 0 ? QStringLiteral("Result: %1 wins match %2").arg(name).arg(number)
+                          : QStringLiteral("Result: %1 wins").arg(name);
+    } else {
+        text = QStringLiteral("Clear Result: %1").arg(name);
+    }
+    PressResult result;
+    perform(text, [&] { result = ChartOperations::press(*m_model, arrayId, index, button); });
     return result;
 }
 
 void ChartDocument::choosePlayer(int index, const std::string& choice)
 {
-    ChartOperations::choosePlayer(*m_model, index, choice);
-    edited();
+    const QString old = QString::fromStdString(m_model->text(m_model->chartTemplate().idMain, index));
+    const QString text = choice == "bye" ? QStringLiteral("Remove Player: %1").arg(old)
+                                         : QStringLiteral("Rename Player: %1 to %2").arg(old, QString::fromStdString(choice));
+    perform(text, [&] { ChartOperations::choosePlayer(*m_model, index, choice); });
 }
 
 void ChartDocument::chooseTable(int index, int item)
 {
     if (item <= 0 || item > m_tableItems.size())
         return;
-    ChartOperations::chooseTable(*m_model, index, m_tableItems[item - 1].toStdString());
-    edited();
+    const QString label = m_tableItems[item - 1];
+    perform(QStringLiteral("Table: %1").arg(label),
+            [&] { ChartOperations::chooseTable(*m_model, index, label.toStdString()); });
 }
 
 void ChartDocument::setGamesWon(int index, const std::string& text)
 {
-    ChartOperations::setGamesWon(*m_model, index, text);
-    edited();
+    perform(QStringLiteral("Games Won"), [&] { ChartOperations::setGamesWon(*m_model, index, text); });
 }
 
 void ChartDocument::setDetail(Detail detail, const std::string& text)
 {
-    m_model->setDetail(detail, text);
-    edited();
+    static const char* const kNames[kDetailCount] = {"Players", "Tournament Name", "Director",
+                                                      "Date",    "Entry Fee",       "Purse"};
+    const int d = static_cast<int>(detail);
+    perform(QStringLiteral("Edit %1").arg(QLatin1String(kNames[d])), [&] { m_model->setDetail(detail, text); },
+            100 + d);
 }
 
 void ChartDocument::setPlace(int row, const std::string& name)
 {
-    m_model->setText(m_model->chartTemplate().idFinish, row, name);
-    edited();
+    perform(QStringLiteral("Edit Place %1").arg(row),
+            [&] { m_model->setText(m_model->chartTemplate().idFinish, row, name); }, 200 + row);
 }
 
 void ChartDocument::setPayout(int row, const std::string& amount)
 {
-    m_model->setText(m_model->chartTemplate().idPayout, row, amount);
-    edited();
-}
-
-void ChartDocument::setTableCount(const std::string& count)
-{
-    m_model->setTables(count);
-    rebuildTableItems();
-    edited();
+    perform(QStringLiteral("Edit Payout %1").arg(row),
+            [&] { m_model->setText(m_model->chartTemplate().idPayout, row, amount); }, 300 + row);
 }
 
 void ChartDocument::setTableDescription(const std::string& description)
 {
-    m_model->setTableDesc(description);
-    rebuildTableItems();
-    edited();
+    perform(QStringLiteral("Edit Table Description"), [&] { m_model->setTableDesc(description); }, 400);
+}
+
+void ChartDocument::finishEdit() { m_openEdit = 0; }
+
+void ChartDocument::setTableCount(const std::string& count)
+{
+    perform(QStringLiteral("Table Count: %1").arg(QString::fromStdString(count)), [&] { m_model->setTables(count); });
 }
 
 void ChartDocument::setTrackGames(bool on)
 {
-    ChartOperations::setTrackGames(*m_model, on);
-    edited();
+    perform(on ? QStringLiteral("Track Games") : QStringLiteral("Stop Tracking Games"),
+            [&] { ChartOperations::setTrackGames(*m_model, on); });
 }
 
-void ChartDocument::setColours(const ColourSet& colours)
+void ChartDocument::previewColours(const ColourSet& colours)
 {
     m_model->setColours(colours);
     emit coloursChanged();
-    edited();
+    emit changed();
+}
+
+void ChartDocument::setColours(const ColourSet& colours, const std::optional<ColourSet>& from)
+{
+    if (from)
+        m_model->setColours(*from);  // the step runs from the colours before the preview
+    perform(QStringLiteral("Colors"), [&] { m_model->setColours(colours); });
+    // A preview that ends where it began leaves no step, but the views must show it.
+    emit coloursChanged();
+    emit changed();
 }
 
 std::optional<std::string> ChartDocument::applyFont(const ChartFont& font)
 {
-    // The layout fits the current font: measure it first, then rescale to the new one.
-    std::optional<std::string> problem = m_rescaler.measureCurrent(*m_model);
-    if (problem)
-        return problem;
-    m_model->setFont(font);
-    problem = m_rescaler.rescale(*m_model, 0);
-    edited();
+    std::optional<std::string> problem;
+    perform(
+        QStringLiteral("Change Font"),
+        [&] {
+            // The layout fits the current font: measure it first, then rescale to the new one.
+            problem = m_rescaler.measureCurrent(*m_model);
+            if (problem)
+                return;
+            m_model->setFont(font);
+            problem = m_rescaler.rescale(*m_model, 0);
+        },
+        0, true);
     return problem;
 }
 
-const ChartTemplate* ChartDocument::playerListClosed()
+const ChartTemplate* ChartDocument::afterPlayerList()
 {
     const ChartTemplate* target = switchTarget();
     if (!target && m_model->started())
         Recount::run(*m_model);
-    edited();
     return target;
 }
 
@@ -286,8 +394,6 @@ const ChartTemplate* ChartDocument::switchTarget() const
     const std::string& name = m_model->newBoardType();
     return name.empty() ? nullptr : TemplateCatalog::byDisplayName(name);
 }
-
-void ChartDocument::modelEdited() { edited(); }
 
 void ChartDocument::rebuildTableItems()
 {

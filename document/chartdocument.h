@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One chart as the program holds it: the model, the file it belongs to and whether it has
-// changed since, and every change a director makes to it. Views follow its signals; no
-// one refreshes a view by hand.
+// One chart as the program holds it: the model, the file it belongs to, its undo history
+// (whose clean state is the saved state), and every change a director makes to it. Views
+// follow its signals; no one refreshes a view by hand.
+#include "engine/chartchange.h"
 #include "engine/chartoperations.h"
 #include "render/fontrescaler.h"
 
@@ -10,9 +11,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QUndoStack;
 class QWidget;
 
 namespace quillon {
@@ -29,6 +32,7 @@ public:
 
     ChartModel& model() { return *m_model; }
     const ChartModel& model() const { return *m_model; }
+    QUndoStack& undoStack() { return *m_undo; }
 
     // The file the chart was opened from or last saved to; empty for a new chart.
     QString fileName() const { return QString::fromStdString(m_model->fileName()); }
@@ -39,7 +43,8 @@ public:
     void setUntitledCaption(const QString& caption);
     static QString captionFor(const QString& path);
 
-    // Whether the chart differs from its file (a chart without one always does).
+    // Whether the chart differs from its file: a step taken or undone since the last open
+    // or save, a chart never saved or whose file has gone, or one restored after a crash.
     bool isModified() const;
     bool isStarted() const { return m_model->started(); }
     // A chart whose content differs from its file although no step was taken here (one
@@ -53,38 +58,49 @@ public:
     // Writes the chart to path and takes the name; false with error, the chart unchanged.
     bool saveTo(const QString& path, QString& error);
     // The close question: true when the chart may close (unchanged, saved, or the changes
-    // given up); false keeps it. The answer is for this one close only.
+    // given up); false keeps it.
     bool mayClose(QWidget* parent);
 
-    // The operations, each followed by the signals.
+    // The operations; each is one step of the undo history and is followed by the signals.
     bool start(DrawMode mode, const Draw::Uniform& uniform);
     PressResult press(int arrayId, int index, Button button);
     void choosePlayer(int index, const std::string& choice);
     void chooseTable(int index, int item);  // item 1..tableItems().size(), as the popup counts
     void setGamesWon(int index, const std::string& text);
+    // Typed fields: the keystrokes of one edit make one step, until finishEdit().
     void setDetail(Detail detail, const std::string& text);
     void setPlace(int row, const std::string& name);
     void setPayout(int row, const std::string& amount);
-    void setTableCount(const std::string& count);
     void setTableDescription(const std::string& description);
+    void finishEdit();
+    void setTableCount(const std::string& count);
     void setTrackGames(bool on);
-    void setColours(const ColourSet& colours);
+    // Colours shown without a step (the colour dialog's preview), and the chosen set as one
+    // step from `from`, the set before the dialog opened.
+    void previewColours(const ColourSet& colours);
+    void setColours(const ColourSet& colours, const std::optional<ColourSet>& from = std::nullopt);
     // A new font, rescaling the layout from the current one; nullopt when done, or what
     // went wrong.
     std::optional<std::string> applyFont(const ChartFont& font);
-    // The player list wrote into the model: everything is shown again and a started chart
-    // recounted, unless another template was chosen, which is returned: the caller then
-    // makes the chart of that template.
-    const ChartTemplate* playerListClosed();
+    // Runs `edit` (a dialog writing into the model: the player list, the payout
+    // calculator) and records what it wrote as one step named `text`.
+    void recordEdit(const QString& text, const std::function<void()>& edit);
+    // The player list wrote into the model: a started chart is recounted, unless another
+    // template was chosen, which is returned (the caller then makes the chart of that
+    // template). Call inside recordEdit.
+    const ChartTemplate* afterPlayerList();
     const ChartTemplate* switchTarget() const;
-    // Something outside these operations wrote into the model (the payout calculator).
-    void modelEdited();
+    // The model was written by a dialog still open inside recordEdit: show it now.
+    void refreshViews();
 
     // The Tables popup's items for the chart's table count and description. With no tables
     // the list is kept as it was (the labels are hidden then and take no clicks).
     const QStringList& tableItems() const { return m_tableItems; }
 
     FontRescaler& fontRescaler() { return m_rescaler; }
+
+    // Bytes the undo history holds.
+    std::size_t historyBytes() const;
 
 signals:
     // Texts, highlights or flags changed.
@@ -97,16 +113,24 @@ signals:
     void captionChanged(const QString& caption);
 
 private:
-    void edited();
+    friend class ChartStep;
+    // Runs op and keeps what it changed as one step; `mergeKey` > 0 lets the keystrokes of
+    // one typed edit join one step.
+    void perform(const QString& text, const std::function<void()>& op, int mergeKey = 0, bool moveLayout = false);
+    // After a step is done, undone or redone: the views follow.
+    void stepApplied(const ChartChange& change);
     void rebuildTableItems();
     bool write(const QString& path, QWidget* parent);
+    void updateModified();
 
     std::unique_ptr<ChartModel> m_model;
+    QUndoStack* m_undo;
     FontRescaler m_rescaler;
     QString m_untitled;
     QStringList m_tableItems;
-    bool m_touched = false;  // a change since the last open or save
-    bool m_unsaved = false;  // differs from its file whatever the steps say
+    bool m_unsaved = false;    // differs from its file whatever the history says
+    bool m_modified = false;   // as last signalled
+    int m_openEdit = 0;        // merge key of the typed edit in progress
 };
 
 }  // namespace quillon

@@ -844,4 +844,16 @@ void ChartLayout::rescale(double vRatio, double hRatio, int newTextHeightTwips, 
     buildGrid();
 }
 
+std::size_t ChartLayout::memoryBytes() const
+{
+    std::size_t n = sizeof(*this) + m_elements.size() * sizeof(Element) + m_lines.size() * sizeof(TwipLine) +
+                    m_arrayKind.size() * sizeof(ControlKind) + m_arrayRank.size() + m_cellElement.size() * sizeof(int) +
+                    m_descriptionBoxes.size() * sizeof(int);
+    for (const auto& v : m_slotElement)
+        n += sizeof(v) + v.size() * sizeof(int);
+    for (const auto& v : m_grid)
+        n += sizeof(v) + v.size() * sizeof(int);
+    return n;
+}
+
 }  // namespace quillon

@@ -57,7 +57,7 @@ public:
     int descriptionBoxCount() const { return static_cast<int>(m_descriptionBoxes.size()); }
     TwipRect descriptionBox(int i) const;
     TwipRect matchesBox() const;  // around the playable-matches count
-    int width() const { return m_width; }  // Picture1, whose top left is the origin
+    int width() const { return m_width; }  // the surface, whose top left is the origin
     int height() const { return m_height; }
     int textFieldHeight() const { return m_textFieldHeight; }
 
@@ -73,6 +73,8 @@ public:
 
     // The value the chart window hands to its scroller after a resize or font change.
     double scrollReference() const;
+    // Bytes a copy of the layout holds, for measuring what the undo history keeps.
+    std::size_t memoryBytes() const;
 
     // Font rescaling: every position and size by kind of control, rounded to whole twips;
     // left edges equal to the margin stay, text fields take the new character height.

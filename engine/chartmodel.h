@@ -115,6 +115,10 @@ public:
     ChartLayout& mutableLayout() { return m_layout; }
 
 private:
+    // The undo history reads and restores the whole state field by field.
+    friend class ChartSnapshot;
+    friend class ChartChange;
+
     const ChartTemplate* m_tmpl;
     std::vector<std::vector<std::string>> m_text;  // [array][position]
     std::vector<std::vector<char>> m_highlight;    // player arrays only

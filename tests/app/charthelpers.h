@@ -11,9 +11,10 @@ namespace quillon {
 inline void setPlayers(ChartWindow& chart, const QStringList& names)
 {
     ChartModel& model = chart.model();
-    for (int i = 0; i < names.size(); ++i)
-        model.setText(model.chartTemplate().idMain, i + 1, names[i].toStdString());
-    chart.document().modelEdited();
+    chart.document().recordEdit(QStringLiteral("Player List"), [&] {
+        for (int i = 0; i < names.size(); ++i)
+            model.setText(model.chartTemplate().idMain, i + 1, names[i].toStdString());
+    });
 }
 
 }  // namespace quillon

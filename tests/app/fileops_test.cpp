@@ -80,7 +80,7 @@ TEST_F(FileOpsTest, EveryTemplateSavesAndReopensAsItWas)
         ASSERT_TRUE(main.openFile(file));
         ChartWindow* back = main.activeChart();
         ASSERT_NE(back, c);
-        EXPECT_EQ(back->windowTitle(), QString::fromStdString(t.name));
+        EXPECT_EQ(back->document().caption(), QString::fromStdString(t.name));
         EXPECT_EQ(back->model().detail(Detail::TourneyName), "Spring = Open");
         EXPECT_TRUE(back->document().isStarted());
         EXPECT_TRUE(back->surface().trackGamesBox()->isChecked());
@@ -122,7 +122,7 @@ TEST_F(FileOpsTest, SaveAsWritesWhatSaveWrites)
     prompter.fileNames = {path("b.qln")};
     main.saveAs(*c);
     EXPECT_EQ(bytes(path("a.qln")), bytes(path("b.qln")));
-    EXPECT_EQ(c->windowTitle(), "b");
+    EXPECT_EQ(c->document().caption(), "b");
     const size_t asked = prompter.asked.size();
     main.save(*c);  // has a name: no dialog
     EXPECT_EQ(prompter.asked.size(), asked);

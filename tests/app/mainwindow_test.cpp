@@ -55,12 +55,12 @@ TEST_F(MainWindowTest, UntitledCaptionsTakeTheFirstFreeNumber)
 {
     ChartWindow* a = fresh("frm16se");
     ChartWindow* b = fresh("frm32de");
-    EXPECT_EQ(a->windowTitle(), "Untitled1");
-    EXPECT_EQ(b->windowTitle(), "Untitled2");
+    EXPECT_EQ(a->document().caption(), "Untitled1");
+    EXPECT_EQ(b->document().caption(), "Untitled2");
     prompter.answers.push_back(Answer::No);
     a->parentWidget()->close();
     flushEvents();
-    EXPECT_EQ(fresh("frm16ms")->windowTitle(), "Untitled1");
+    EXPECT_EQ(fresh("frm16ms")->document().caption(), "Untitled1");
 
     // A chart saved as Untitled3.qln occupies Untitled3.
     QTemporaryDir dir;
@@ -114,7 +114,7 @@ TEST_F(MainWindowTest, MenuStateFollowsTheActiveChart)
             onToolbar << a->objectName();
             EXPECT_EQ(a, main.action(a->objectName()));
         }
-    EXPECT_EQ(onToolbar, (QStringList{"actionNew", "actionOpen", "actionSave", "actionPrint", "actionPlayers", "actionStart"}));
+    EXPECT_EQ(onToolbar, (QStringList{"actionNew", "actionOpen", "actionSave", "actionUndo", "actionRedo", "actionPrint", "actionPlayers", "actionStart"}));
 }
 
 TEST_F(MainWindowTest, TablesPopupCaptionsAndChoices)
@@ -284,7 +284,7 @@ TEST_F(MainWindowTest, SavedUnchangedChartClosesWithoutAQuestion)
     ChartWindow* c = fresh("frm16se");
     prompter.fileNames = {dir.filePath("cup.qln")};
     main.save(*c);
-    EXPECT_EQ(c->windowTitle(), "cup");
+    EXPECT_EQ(c->document().caption(), "cup");
     const size_t asked = prompter.asked.size();
     EXPECT_TRUE(c->parentWidget()->close());
     EXPECT_EQ(prompter.asked.size(), asked);
