@@ -2,6 +2,7 @@
 #include "persistence/fileio.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -37,6 +38,44 @@ std::string folderOf(const std::string& path)
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The kernel's own limit on links followed while resolving one path.
+constexpr int kMaxLinks = 40;
+
+// The file a write to path lands in: path itself, or the last name along the chain of links
+// that starts there. False with the system's reason on a loop.
+bool linkTarget(const std::string& path, std::string& target, std::string& error)
+{
+    // Followed by hand rather than through realpath: a link whose target is still to be
+    // written has to lead to that name, not end the search.
+    std::string p = path;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        // Anything but a link ends the chain; a missing or unreachable file is the write's
+        // own concern and fails there with its reason.
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            target = p;
+            return true;
+        }
+        if (links == kMaxLinks) {
+            errno = ELOOP;
+            error = reason();
+            return false;
+        }
+        char to[PATH_MAX];
+        const ssize_t n = ::readlink(p.c_str(), to, sizeof to);
+        if (n <= 0 || n == static_cast<ssize_t>(sizeof to)) {
+            if (n >= 0)
+                errno = n == 0 ? ENOENT : ENAMETOOLONG;
+            error = reason();
+            return false;
+        }
+        const std::string next(to, static_cast<size_t>(n));
+        // No lexical clean-up of "..": the kernel takes it from the folder a link really is in.
+        const size_t slash = p.find_last_of('/');
+        p = next.front() == '/' || slash == std::string::npos ? next : p.substr(0, slash + 1) + next;
+    }
 }
 
 }  // namespace
@@ -92,9 +131,14 @@ bool readAll(const std::string& path, std::string& bytes, std::string& error)
     return true;
 }
 
-bool writeAtomically(const std::string& path, const std::string& bytes, std::string& error)
+bool writeAtomically(const std::string& path, const std::string& bytes, std::string& error, Keep keep)
 {
-    std::string tmp = folderOf(path) + "/.quillon-save-XXXXXX";
+    // The rename replaces whatever the name is; renaming onto a link would put a plain file
+    // where the link was and leave the file it points at as it was.
+    std::string target;
+    if (!linkTarget(path, target, error))
+        return false;
+    std::string tmp = folderOf(target) + "/.quillon-save-XXXXXX";
     const int fd = injected(Step::Create) ? -1 : ::mkstemp(tmp.data());
     if (fd < 0) {
         error = reason();
@@ -107,9 +151,10 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
         return false;
     };
     // Keep the permissions of the file being replaced; a new file gets the usual ones.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing)
+        ::fchmod(fd, old.st_mode & 07777);
     else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -125,6 +170,11 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
         }
         done += static_cast<size_t>(n);
     }
+    // After the last write, which sets the modification time, and before the sync that keeps it.
+    if (keep == Keep::ModeAndTimes && replacing && S_ISREG(old.st_mode)) {
+        const struct timespec times[2] = {old.st_atim, old.st_mtim};
+        ::futimens(fd, times);
+    }
     if (injected(Step::Sync) || ::fsync(fd) != 0)
         return failWith(reason());
     if (::close(fd) != 0 || injected(Step::Close)) {
@@ -132,7 +182,7 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
         ::unlink(tmp.c_str());
         return false;
     }
-    if (injected(Step::Rename) || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (injected(Step::Rename) || ::rename(tmp.c_str(), target.c_str()) != 0) {
         error = reason();
         ::unlink(tmp.c_str());
         return false;

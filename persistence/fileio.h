@@ -14,9 +14,15 @@ inline constexpr long long kMaxReadBytes = 256LL * 1024 * 1024;
 // regular file, or larger than kMaxReadBytes.
 bool readAll(const std::string& path, std::string& bytes, std::string& error);
 
-// Writes bytes to path through a temporary file in the same folder. On failure the target is
-// untouched, the temporary file removed, and error holds the system's reason.
-bool writeAtomically(const std::string& path, const std::string& bytes, std::string& error);
+// What a replaced file hands on to its successor. Its permissions always go over; a new file
+// gets the usual ones.
+enum class Keep { Mode, ModeAndTimes };
+
+// Writes bytes to path through a temporary file in the same folder. When path is a symbolic
+// link, the file at the end of its chain of links (which need not exist yet) is the one
+// written and every link stays; a loop of links is refused. On failure the target and any
+// links are untouched, the temporary file removed, and error holds the system's reason.
+bool writeAtomically(const std::string& path, const std::string& bytes, std::string& error, Keep keep = Keep::Mode);
 
 // The steps of a save. Tests make any of them fail as a full disk or a refused rename would.
 enum class Step { Create, Write, Sync, Close, Rename };

@@ -7,6 +7,7 @@
 #include "tests/app/scriptedprompter.h"
 #include "engine/templatecatalog.h"
 #include "render/tournamentimage.h"
+#include "tests/persistence/linklayouts.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <sys/stat.h>
 
@@ -306,6 +308,49 @@ TEST(CreateTournamentImage, AReplacedFileKeepsItsModeAndTimes)
     EXPECT_EQ(st.st_atim.tv_nsec, times[0].tv_nsec);
     EXPECT_EQ(st.st_mtim.tv_sec, times[1].tv_sec);
     EXPECT_EQ(st.st_mtim.tv_nsec, times[1].tv_nsec);
+}
+
+TEST(TournamentImage, ThroughLinksLandsInTheLastTargetWithItsModeAndTimes)
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir tmp;
+    const fs::path dir = tmp.path().toStdString();
+    const QImage picture = surfacePicture(ChartModel(tmpl("frm16de")));
+    ASSERT_TRUE(writeTournamentImage(picture, tmp.filePath(QStringLiteral("plain.jpg"))));
+    const std::string jpeg = readFile(tmp.filePath(QStringLiteral("plain.jpg"))).toStdString();
+    const std::string old = "an older picture";
+    const struct timespec times[2] = {{981158400, 123456789}, {981244800, 0}};  // February 2001
+    int n = 0;
+    for (const linklayouts::Layout& layout : linklayouts::all()) {
+        SCOPED_TRACE(layout.what);
+        const fs::path here = dir / std::to_string(n++);
+        linklayouts::build(layout, here, old);
+        const fs::path target = here / layout.target;
+        const QString given = QString::fromStdString((here / layout.saveTo).string());
+
+        // A refused write, as in a read-only folder.
+        fileio::setFaultInjector([](fileio::Step s) { return s == fileio::Step::Create ? EACCES : 0; });
+        QString error;
+        EXPECT_FALSE(writeTournamentImage(picture, given, &error));
+        fileio::setFaultInjector({});
+        EXPECT_EQ(error, QStringLiteral("Failed to save to JPG Permission denied"));
+        linklayouts::expectUntouched(layout, here, old);
+
+        // Set only now: reading the old file above may have moved its access time.
+        if (layout.targetExists) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, target.c_str(), times, 0), 0);
+        }
+        ASSERT_TRUE(writeTournamentImage(picture, given, &error)) << error.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);  // before reading it, which may touch its access time
+        if (layout.targetExists) {
+            EXPECT_EQ(st.st_atim.tv_sec, times[0].tv_sec);
+            EXPECT_EQ(st.st_atim.tv_nsec, times[0].tv_nsec);
+            EXPECT_EQ(st.st_mtim.tv_sec, times[1].tv_sec);
+            EXPECT_EQ(st.st_mtim.tv_nsec, times[1].tv_nsec);
+        }
+        linklayouts::expectSaved(layout, here, jpeg);
+    }
 }
 
 TEST(CreateTournamentImage, AFailedWriteWarnsOnceAndLeavesTheOldPicture)

@@ -3,12 +3,14 @@
 #include "persistence/fileio.h"
 #include "engine/templatecatalog.h"
 #include "persistence/tournamentfile.h"
+#include "tests/persistence/linklayouts.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -66,30 +68,75 @@ TEST_F(ChartFileTest, SavedChartOpensWithItsFileNameAndIsUnchanged)
     EXPECT_TRUE(ChartFile::hasChanged(unsaved));
 }
 
-TEST_F(ChartFileTest, FailedSaveKeepsTheEarlierFileAndSaysWhy)
+TEST_F(ChartFileTest, SaveThroughLinksWritesTheLastTargetAndKeepsItsMode)
 {
     ChartModel chart(*TemplateCatalog::byName("frm16se"));
-    std::string error;
-    ASSERT_TRUE(ChartFile::save(chart, path("keep.qln"), '.', error));
-    const std::string before = contents(path("keep.qln"));
+    const std::string old = TournamentFile::write(chart, '.');
     chart.setSlotText("lblMain", 1, "New name");
-    for (fileio::Step step : {fileio::Step::Create, fileio::Step::Write, fileio::Step::Sync, fileio::Step::Close,
-                              fileio::Step::Rename}) {
-        SCOPED_TRACE(static_cast<int>(step));
-        fileio::setFaultInjector([step](fileio::Step s) { return s == step ? ENOSPC : 0; });
-        error.clear();
-        EXPECT_FALSE(ChartFile::save(chart, path("keep.qln"), '.', error));
-        EXPECT_NE(error.find(path("keep.qln")), std::string::npos) << error;
-        EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
-        EXPECT_EQ(contents(path("keep.qln")), before);
-        size_t files = 0;
-        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir))
-            ++files;
-        EXPECT_EQ(files, 1u) << "no temporary file left behind";
+    int n = 0;
+    for (const linklayouts::Layout& layout : linklayouts::all()) {
+        SCOPED_TRACE(layout.what);
+        const fs::path here = dir / std::to_string(n++);
+        linklayouts::build(layout, here, old);
+        std::string error;
+        EXPECT_TRUE(ChartFile::save(chart, (here / layout.saveTo).string(), '.', error)) << error;
+        linklayouts::expectSaved(layout, here, TournamentFile::write(chart, '.'));
+        auto back = ChartFile::open((here / layout.saveTo).string(), error);
+        ASSERT_NE(back, nullptr) << error;
+        EXPECT_FALSE(ChartFile::hasChanged(*back));
     }
-    fileio::setFaultInjector({});
-    EXPECT_TRUE(ChartFile::save(chart, path("keep.qln"), '.', error));
-    EXPECT_NE(contents(path("keep.qln")), before);
+}
+
+TEST_F(ChartFileTest, FailedSaveKeepsTheEarlierFileAndTheLinksAndSaysWhy)
+{
+    ChartModel chart(*TemplateCatalog::byName("frm16se"));
+    const std::string old = TournamentFile::write(chart, '.');
+    chart.setSlotText("lblMain", 1, "New name");
+    // Create refused as in a read-only folder, which root could write to all the same.
+    const struct {
+        fileio::Step step;
+        int error;
+    } faults[] = {
+        {fileio::Step::Create, EACCES}, {fileio::Step::Write, ENOSPC}, {fileio::Step::Sync, EIO},
+        {fileio::Step::Close, ENOSPC},  {fileio::Step::Rename, EACCES},
+    };
+    int n = 0;
+    for (const linklayouts::Layout& layout : linklayouts::all()) {
+        SCOPED_TRACE(layout.what);
+        const fs::path here = dir / std::to_string(n++);
+        linklayouts::build(layout, here, old);
+        const std::string given = (here / layout.saveTo).string();
+        for (const auto& fault : faults) {
+            SCOPED_TRACE(static_cast<int>(fault.step));
+            fileio::setFaultInjector([&](fileio::Step s) { return s == fault.step ? fault.error : 0; });
+            std::string error;
+            EXPECT_FALSE(ChartFile::save(chart, given, '.', error));
+            EXPECT_EQ(error, given + ": cannot be written: " + std::strerror(fault.error));
+            linklayouts::expectUntouched(layout, here, old);
+        }
+        fileio::setFaultInjector({});
+    }
+}
+
+TEST_F(ChartFileTest, ALoopOfLinksIsRefusedAndLeftAlone)
+{
+    fs::create_symlink("self.qln", dir / "self.qln");
+    fs::create_symlink("b.qln", dir / "a.qln");
+    fs::create_symlink("a.qln", dir / "b.qln");
+    ChartModel chart(*TemplateCatalog::byName("frm16se"));
+    for (const char* name : {"self.qln", "a.qln"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_FALSE(ChartFile::save(chart, path(name), '.', error));
+        EXPECT_EQ(error, path(name) + ": cannot be written: " + std::strerror(ELOOP));
+    }
+    EXPECT_EQ(fs::read_symlink(dir / "self.qln"), "self.qln");
+    EXPECT_EQ(fs::read_symlink(dir / "a.qln"), "b.qln");
+    EXPECT_EQ(fs::read_symlink(dir / "b.qln"), "a.qln");
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir))
+        ++files;
+    EXPECT_EQ(files, 3u) << "nothing written beside the links";
 }
 
 TEST_F(ChartFileTest, SaveIntoAMissingFolderFails)
