@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +79,47 @@ void BM_PressToRepaintedFrame128de(benchmark::State& state)
     closeAll(main);
 }
 BENCHMARK(BM_PressToRepaintedFrame128de)->Unit(benchmark::kMillisecond);
+
+// One undo and one redo of a result on a full chart, each with the views following and the
+// frame repainted; and what the history of a whole tournament holds.
+void BM_UndoRedoRepainted128de(benchmark::State& state)
+{
+    MainWindow main;
+    main.resize(1280, 900);
+    main.show();
+    ChartWindow* c = main.newChartWindow("frm128de");
+    QStringList names;
+    for (int i = 1; i <= 128; ++i)
+        names << QString("Player %1").arg(i);
+    setPlayers(*c, names);
+    c->document().start(DrawMode::Entered, [] { return 0.0; });
+    // The whole tournament, always the first playable seat, to the champion.
+    const ChartModel& model = c->model();
+    const ChartTemplate& t = model.chartTemplate();
+    for (bool pressed = true; pressed;) {
+        pressed = false;
+        for (size_t id = 0; id < t.arrays.size() && !pressed; ++id)
+            if (t.isPlayerArray(static_cast<int>(id)))
+                for (int k : t.arrays[id].indices)
+                    if (model.highlighted(static_cast<int>(id), k)) {
+                        c->pressSlot(static_cast<int>(id), k, Qt::LeftButton, QPoint());
+                        pressed = true;
+                        break;
+                    }
+    }
+    state.counters["steps"] = c->document().undoStack().count();
+    state.counters["history_kB"] = static_cast<double>(c->document().historyBytes()) / 1024.0;
+    const QRect view = c->surface().visibleRegion().boundingRect();
+    QUndoStack& stack = c->document().undoStack();
+    for (auto _ : state) {
+        stack.undo();
+        benchmark::DoNotOptimize(c->surface().grab(view));
+        stack.redo();
+        benchmark::DoNotOptimize(c->surface().grab(view));
+    }
+    closeAll(main);
+}
+BENCHMARK(BM_UndoRedoRepainted128de)->Unit(benchmark::kMillisecond);
 
 void BM_ChangeFont128de(benchmark::State& state)
 {

@@ -78,9 +78,9 @@ ChartChange ChartSnapshot::diff(const ChartModel& after) const
             change.m_gamesVisible.push_back({0, static_cast<int>(i), m_gamesVisible[i], after.m_gamesVisible[i]});
     const ChartFields now = fieldsOf(after);
     if (!(now == m_fields))
-        change.m_fields = std::pair{m_fields, now};
+        change.m_fields = std::make_unique<std::pair<ChartFields, ChartFields>>(m_fields, now);
     if (m_layout)
-        change.m_layout = std::pair{*m_layout, after.m_layout};
+        change.m_layout = std::make_unique<std::pair<ChartLayout, ChartLayout>>(*m_layout, after.m_layout);
     return change;
 }
 
@@ -98,10 +98,17 @@ std::size_t ChartChange::bytes() const
     for (const auto& e : m_tooltips)
         n += sizeof(e) + textBytes(e.before) + textBytes(e.after);
     n += (m_highlights.size() + m_gamesVisible.size()) * sizeof(Entry<char>);
-    if (m_fields)
+    if (m_fields) {
         n += sizeof(*m_fields);
+        for (const ChartFields* f : {&m_fields->first, &m_fields->second}) {
+            for (const std::string& d : f->details)
+                n += textBytes(d);
+            n += textBytes(f->newBoardType) + textBytes(f->tables) + textBytes(f->tableDesc) + textBytes(f->matches) +
+                 textBytes(f->font.face);
+        }
+    }
     if (m_layout)
-        n += 2 * m_layout->first.memoryBytes();
+        n += m_layout->first.memoryBytes() + m_layout->second.memoryBytes();
     return n;
 }
 
@@ -156,13 +163,13 @@ void ChartChange::absorb(const ChartChange& later)
         if (m_fields)
             m_fields->second = later.m_fields->second;
         else
-            m_fields = later.m_fields;
+            m_fields = std::make_unique<std::pair<ChartFields, ChartFields>>(*later.m_fields);
     }
     if (later.m_layout) {
         if (m_layout)
             m_layout->second = later.m_layout->second;
         else
-            m_layout = later.m_layout;
+            m_layout = std::make_unique<std::pair<ChartLayout, ChartLayout>>(*later.m_layout);
     }
 }
 

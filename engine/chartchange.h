@@ -5,6 +5,7 @@
 #include "engine/chartmodel.h"
 
 #include <array>
+#include <memory>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -47,7 +48,7 @@ public:
     void absorb(const ChartChange& later);
 
     bool touchesColours() const { return m_fields && m_fields->first.colours != m_fields->second.colours; }
-    bool touchesLayout() const { return m_layout.has_value(); }
+    bool touchesLayout() const { return m_layout != nullptr; }
 
 private:
     friend class ChartSnapshot;
@@ -58,8 +59,9 @@ private:
     std::vector<Entry<char>> m_highlights;
     std::vector<Entry<std::string>> m_tooltips;
     std::vector<Entry<char>> m_gamesVisible;  // array unused
-    std::optional<std::pair<ChartFields, ChartFields>> m_fields;
-    std::optional<std::pair<ChartLayout, ChartLayout>> m_layout;  // only for a font change
+    // Held apart, so the many steps that touch only slots stay small.
+    std::unique_ptr<std::pair<ChartFields, ChartFields>> m_fields;
+    std::unique_ptr<std::pair<ChartLayout, ChartLayout>> m_layout;  // only for a font change
 };
 
 // The chart as it stood before a change; diff() gives what the change did.
