@@ -9,6 +9,7 @@
 #include "app/optionsdialog.h"
 #include "app/outputcommands.h"
 #include "document/chartdocument.h"
+#include "document/recoverystore.h"
 #include "engine/templatecatalog.h"
 #include "payoutdialog/payoutdialog.h"
 #include "players/playerlistdialog.h"
@@ -258,6 +259,8 @@ ChartWindow* MainWindow::addChartWindow(std::unique_ptr<ChartDocument> document)
 {
     auto* chart = new ChartWindow(std::move(document));
     m_undoGroup->addStack(&chart->document().undoStack());
+    if (m_recovery)
+        m_recovery->watch(chart->document());
     QMdiSubWindow* sub = m_mdi->addSubWindow(chart);
     sub->setWindowTitle(chart->windowTitle());
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -268,6 +271,10 @@ ChartWindow* MainWindow::addChartWindow(std::unique_ptr<ChartDocument> document)
     chartActivated(sub);
     return chart;
 }
+
+void MainWindow::setRecoveryStore(RecoveryStore* store) { m_recovery = store; }
+
+RecoveryStore* MainWindow::recoveryStore() const { return m_recovery; }
 
 void MainWindow::chartActivated(QMdiSubWindow* sub)
 {

@@ -24,6 +24,7 @@ class ChartColorsDialog;
 class ChartDocument;
 class ChartWindow;
 class NewTournamentDialog;
+class RecoveryStore;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -37,6 +38,11 @@ public:
     ChartWindow* newChartWindow(const QString& templateName);
     // A chart window around a document, shown and active.
     ChartWindow* addChartWindow(std::unique_ptr<ChartDocument> document);
+
+    // Where the charts keep their copies against a crash; every chart window added from
+    // now on is watched by it. None by default.
+    void setRecoveryStore(RecoveryStore* store);
+    RecoveryStore* recoveryStore() const;
 
     // File > Open: the open dialog, then the file.
     void open();
@@ -97,6 +103,7 @@ private:
     std::map<QString, QAction*> m_actions;
     QPointer<NewTournamentDialog> m_newTournament;
     QPointer<ChartColorsDialog> m_colours;
+    QPointer<RecoveryStore> m_recovery;
     std::optional<ChartFont> m_dialogFont;
     QUndoGroup* m_undoGroup = nullptr;
     QMetaObject::Connection m_activeChanged;  // the active chart's changes, for updateActions

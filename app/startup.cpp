@@ -1,14 +1,101 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup.h"
 
+#include "app/chartwindow.h"
 #include "app/welcomedialog.h"
 #include "app/splashscreen.h"
 #include "app/mainwindow.h"
 #include "app/startupsettings.h"
+#include "document/recoverystore.h"
+#include "ui/prompter.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
 
 #include <memory>
 
 namespace quillon {
+namespace {
+
+bool hasCaption(const MainWindow& main, const QString& caption)
+{
+    for (ChartWindow* chart : main.charts())
+        if (chart->document().caption() == caption)
+            return true;
+    return false;
+}
+
+// The charts that programs no longer running left unsaved: copies that cannot be read are
+// reported, the others offered in one question.
+void offerRecovery(MainWindow& main)
+{
+    RecoveryStore* store = main.recoveryStore();
+    if (!store)
+        return;
+    std::vector<RecoveryStore::Broken> broken;
+    std::vector<RecoveryStore::Orphan> orphans = store->claimOrphans(broken);
+    Prompter& prompter = Prompter::instance();
+    if (!broken.empty()) {
+        QString text = QStringLiteral("These recovery files cannot be read and were moved to %1:\n")
+                           .arg(broken.front().movedTo);
+        for (const RecoveryStore::Broken& b : broken)
+            text += QStringLiteral("\n") + b.reason;
+        prompter.message(&main, kProgramTitle, text, Prompter::Icon::Warning);
+    }
+    if (orphans.empty()) {
+        store->releaseClaims();
+        return;
+    }
+
+    QString text = QStringLiteral("Quillon ended without saving these charts. Their changes can be recovered:\n");
+    const QLocale locale;
+    for (const RecoveryStore::Orphan& orphan : orphans) {
+        text += QStringLiteral("\n") + orphan.caption;
+        if (!orphan.originalPath.isEmpty())
+            text += QStringLiteral(" (") + orphan.originalPath + ')';
+        text += QStringLiteral(", ") + locale.toString(orphan.written.toLocalTime(), QLocale::ShortFormat);
+    }
+    text += QStringLiteral("\n\nRestore opens them with their changes, to be saved; Discard deletes the changes.");
+    const int choice = prompter.choose(&main, kProgramTitle, text, {QStringLiteral("Restore"), QStringLiteral("Discard")},
+                                       0, Prompter::Icon::Question);
+    for (RecoveryStore::Orphan& orphan : orphans) {
+        if (choice == 0) {
+            std::unique_ptr<ChartDocument> document = RecoveryStore::restore(orphan);
+            // Two programs may each have left an "Untitled1".
+            if (document->fileName().isEmpty() && hasCaption(main, document->caption()))
+                document->setUntitledCaption(main.nextUntitledCaption());
+            ChartWindow* chart = main.addChartWindow(std::move(document));
+            // This program's own copy is on disk before the old one goes.
+            store->writeNow(chart->document());
+        }
+        // Without an answer (the box went away) the copies stay for the next start.
+        if (choice == 0 || choice == 1)
+            store->discard(orphan);
+    }
+    store->releaseClaims();
+    main.updateActions();
+}
+
+}  // namespace
+
+int StartUp::programMain(int& argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("Quillon");
+    QApplication::setApplicationName("Quillon");
+    // Ties the windows to the installed menu entry and icon, so docks and window lists show
+    // Quillon's own; from a build tree the theme lookup finds nothing and Qt's default stays.
+    QApplication::setDesktopFileName("app.quillon.Quillon");
+    QApplication::setWindowIcon(QIcon::fromTheme("app.quillon.Quillon"));
+    // Made before the main window so it outlives every chart: a chart that closes takes its
+    // copy with it, and after a normal exit nothing is left.
+    RecoveryStore recovery;
+    MainWindow window;
+    window.setRecoveryStore(&recovery);
+    run(window, QApplication::arguments().mid(1));
+    return app.exec();
+}
 
 QString StartUp::commandLinePath(const QStringList& args)
 {
@@ -26,6 +113,7 @@ void StartUp::run(MainWindow& main, const QStringList& args, Timing timing)
     if (!path.isEmpty()) {
         // Shown before the chart opens so the chart window is laid out in the real frame.
         main.show();
+        offerRecovery(main);
         main.openFile(path);
         main.updateActions();
         return;
@@ -43,6 +131,7 @@ void StartUp::run(MainWindow& main, const QStringList& args, Timing timing)
     if (welcome) {
         main.setEnabled(true);
         main.show();
+        offerRecovery(main);
         auto* dialog = new WelcomeDialog(main);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
@@ -51,6 +140,7 @@ void StartUp::run(MainWindow& main, const QStringList& args, Timing timing)
 
     main.updateActions();
     main.show();
+    offerRecovery(main);
 }
 
 }  // namespace quillon

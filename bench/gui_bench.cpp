@@ -25,6 +25,7 @@ namespace {
 class NoPrompter : public Prompter {
 public:
     Answer ask(QWidget*, const QString&, const QString&, Buttons, Icon) override { return Answer::No; }
+    int choose(QWidget*, const QString&, const QString&, const QStringList&, int, Icon) override { return -1; }
     std::optional<QString> input(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     int popup(QWidget*, const QStringList&, const QPoint&) override { return -1; }
     QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }

@@ -26,6 +26,12 @@ public:
     virtual ~Prompter() = default;
 
     virtual Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon) = 0;
+    // A question answered by buttons of its own (Restore, Discard): the index of the button
+    // pressed, or -1 when the box went away without one. `defaultButton` is the one Enter
+    // presses. No button is the escape button: a choice that deletes something is never
+    // made by Escape.
+    virtual int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                       int defaultButton, Icon icon) = 0;
     // Single-line input; nullopt when cancelled.
     virtual std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,
                                          const QString& defaultText) = 0;

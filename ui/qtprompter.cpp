@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quillon {
 namespace {
@@ -58,6 +59,19 @@ Prompter::Answer QtPrompter::ask(QWidget* parent, const QString& title, const QS
     case QMessageBox::Ok: return Answer::Ok;
     default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
+}
+
+int QtPrompter::choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+                       int defaultButton, Icon icon)
+{
+    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> added;
+    for (const QString& label : buttons)
+        added << box.addButton(label, QMessageBox::AcceptRole);
+    if (defaultButton >= 0 && defaultButton < added.size())
+        box.setDefaultButton(qobject_cast<QPushButton*>(added[defaultButton]));
+    box.exec();
+    return added.indexOf(box.clickedButton());
 }
 
 std::optional<QString> QtPrompter::input(QWidget* parent, const QString& title, const QString& prompt,

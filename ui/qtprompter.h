@@ -8,6 +8,8 @@ namespace quillon {
 class QtPrompter : public Prompter {
 public:
     Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon) override;
+    int choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons,
+               int defaultButton, Icon icon) override;
     std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,
                                  const QString& defaultText) override;
     int popup(QWidget* parent, const QStringList& items, const QPoint& globalPos) override;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include <QApplication>
@@ -40,6 +41,14 @@ public:
     std::vector<ChartFont> fontPresets;
     std::vector<Asked> asked;
     std::vector<QStringList> popupItems;
+    // Questions with buttons of their own: the index to press, and what each one offered.
+    struct Choice {
+        QStringList buttons;
+        int defaultButton = -1;
+    };
+    std::deque<int> choices;
+    std::vector<Choice> offered;
+    std::function<void()> whenChoosing;  // runs as such a question is asked
 
     Answer ask(QWidget*, const QString& title, const QString& text, Buttons buttons, Icon) override
     {
@@ -53,6 +62,21 @@ public:
         const Answer a = answers.front();
         answers.pop_front();
         return a;
+    }
+    int choose(QWidget*, const QString& title, const QString& text, const QStringList& buttons, int defaultButton,
+               Icon) override
+    {
+        asked.push_back({title, text});
+        offered.push_back({buttons, defaultButton});
+        if (whenChoosing)
+            whenChoosing();
+        if (choices.empty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return -1;
+        }
+        const int c = choices.front();
+        choices.pop_front();
+        return c;
     }
     std::optional<QString> input(QWidget*, const QString& title, const QString& prompt, const QString&) override
     {

@@ -8,6 +8,7 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "tests/app/scriptedprompter.h"
+#include "tests/app/startupwindows.h"
 #include "app/startup.h"
 #include "app/startupsettings.h"
 #include "engine/templatecatalog.h"
@@ -56,36 +57,6 @@ std::optional<QString> readRaw(const QString& key)
     if (!s.contains(key))
         return std::nullopt;
     return s.value(key).toString();
-}
-
-// Records, in order, which of the start-up windows were shown.
-class ShowRecorder : public QObject {
-public:
-    ShowRecorder() { qApp->installEventFilter(this); }
-    ~ShowRecorder() override { qApp->removeEventFilter(this); }
-    QStringList shown;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            auto* w = qobject_cast<QWidget*>(watched);
-            const QString name = watched->objectName();
-            if (w && w->isWindow() && (name == "splashScreen" || name == "mainWindow" || name == "welcomeDialog"))
-                shown << name;
-        }
-        return false;
-    }
-};
-
-template <class T>
-T* openWindow(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == name)
-            if (auto* t = qobject_cast<T*>(w))
-                return t;
-    return nullptr;
 }
 
 const char* const kChartCommands[] = {"actionClose", "actionSave", "actionSaveAs", "actionCreateImage", "actionPrint", "actionPlayers",
