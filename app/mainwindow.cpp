@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUndoGroup>
 
@@ -101,12 +102,12 @@ void MainWindow::buildActions()
     QAction* undo = m_undoGroup->createUndoAction(this, QStringLiteral("&Undo"));
     undo->setObjectName("actionUndo");
     undo->setShortcuts(QKeySequence::Undo);
-    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
     m_actions["actionUndo"] = undo;
     QAction* redo = m_undoGroup->createRedoAction(this, QStringLiteral("&Redo"));
     redo->setObjectName("actionRedo");
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
     m_actions["actionRedo"] = redo;
 
     // The toolbar shows pictures with their own tips; a missing picture leaves the text.

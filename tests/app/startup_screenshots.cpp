@@ -7,6 +7,8 @@
 #include "app/splashscreen.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
+#include "app/chartwindow.h"
+#include "tests/app/charthelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,5 +66,19 @@ int main(int argc, char** argv)
     ok &= save(help, out, "help-formats.png");
     help.showPage("startup.html");
     ok &= save(help, out, "help-startup.png");
+
+    // A chart with a result not yet saved: the caption's mark and Undo naming the step.
+    main.resize(1100, 700);
+    quillon::ChartWindow* chart = main.newChartWindow("frm16se");
+    QStringList names;
+    for (const char* n : {"Anna Smith", "Ben Ortiz", "Cleo Park", "Dev Rao", "Eli Stone", "Fay Lund", "Gus Kerr",
+                          "Hana Mori", "Ivo Beck", "Jill Yates", "Kai Dunn", "Lea Holt"})
+        names << QString::fromLatin1(n);
+    quillon::setPlayers(*chart, names);
+    chart->document().start(quillon::DrawMode::Entered, [] { return 0.0; });
+    chart->document().saveTo(QDir(settingsDir.path()).filePath("spring.qln"), *new QString);
+    chart->pressSlot(chart->model().chartTemplate().idMain, 1, Qt::LeftButton, QPoint());
+    chart->parentWidget()->showMaximized();
+    ok &= save(main, out, "main-window-undo.png");
     return ok ? 0 : 1;
 }
