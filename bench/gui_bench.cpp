@@ -41,6 +41,20 @@ void closeAll(MainWindow& main)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A shown 1280 x 900 frame with a started frm128de chart of 128 players, in entered order.
+ChartWindow* startedFullChart(MainWindow& main)
+{
+    main.resize(1280, 900);
+    main.show();
+    ChartWindow* c = main.newChartWindow("frm128de");
+    QStringList names;
+    for (int i = 1; i <= 128; ++i)
+        names << QString("Player %1").arg(i);
+    setPlayers(*c, names);
+    c->document().start(DrawMode::Entered, [] { return 0.0; });
+    return c;
+}
+
 void BM_CreateAndShowChart128de(benchmark::State& state)
 {
     MainWindow main;
@@ -59,14 +73,7 @@ BENCHMARK(BM_CreateAndShowChart128de)->Unit(benchmark::kMillisecond);
 void BM_PressToRepaintedFrame128de(benchmark::State& state)
 {
     MainWindow main;
-    main.resize(1280, 900);
-    main.show();
-    ChartWindow* c = main.newChartWindow("frm128de");
-    QStringList names;
-    for (int i = 1; i <= 128; ++i)
-        names << QString("Player %1").arg(i);
-    setPlayers(*c, names);
-    c->document().start(DrawMode::Entered, [] { return 0.0; });
+    ChartWindow* c = startedFullChart(main);
     const int idMain = c->model().chartTemplate().idMain;
     // What a window of this size shows of the chart: the frame a press repaints.
     const QRect view = c->surface().visibleRegion().boundingRect();
@@ -86,14 +93,7 @@ BENCHMARK(BM_PressToRepaintedFrame128de)->Unit(benchmark::kMillisecond);
 void BM_UndoRedoRepainted128de(benchmark::State& state)
 {
     MainWindow main;
-    main.resize(1280, 900);
-    main.show();
-    ChartWindow* c = main.newChartWindow("frm128de");
-    QStringList names;
-    for (int i = 1; i <= 128; ++i)
-        names << QString("Player %1").arg(i);
-    setPlayers(*c, names);
-    c->document().start(DrawMode::Entered, [] { return 0.0; });
+    ChartWindow* c = startedFullChart(main);
     // The whole tournament, always the first playable seat, to the champion.
     const ChartModel& model = c->model();
     const ChartTemplate& t = model.chartTemplate();
