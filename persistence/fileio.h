@@ -14,6 +14,10 @@ inline constexpr long long kMaxReadBytes = 256LL * 1024 * 1024;
 // regular file, or larger than kMaxReadBytes.
 bool readAll(const std::string& path, std::string& bytes, std::string& error);
 
+// Any readable file that is not a folder, a pipe or a terminal included, read to its end;
+// false with a message naming the reason, also when more than limit bytes arrive.
+bool readStream(const std::string& path, std::string& bytes, std::string& error, long long limit);
+
 // Writes bytes to path through a temporary file in the same folder. On failure the target is
 // untouched, the temporary file removed, and error holds the system's reason.
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string& error);
