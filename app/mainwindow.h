@@ -96,6 +96,16 @@ private:
     QPointer<ChartColorsDialog> m_colours;
     std::optional<ChartFont> m_dialogFont;
     QMetaObject::Connection m_activeChanged;  // the active chart's changes, for updateActions
+
+public:
+    // Tournament > Assign Free Tables on the active chart.
+    void assignFreeTables();
+    // Tournament > Assign Tables Automatically: kept in the settings and handed to every chart.
+    void setAssignTablesAutomatically(bool on);
+
+private:
+    void buildTableAssignment();
+    void updateTableAssignment();
 };
 
 }  // namespace quillon

@@ -299,4 +299,17 @@ void ChartDocument::rebuildTableItems()
         m_tableItems << QString::fromStdString(item);
 }
 
+bool ChartDocument::assignFreeTables()
+{
+    if (!canAssignTables() || ChartOperations::assignFreeTables(*m_model) == 0)
+        return false;
+    edited();
+    return true;
+}
+
+bool ChartDocument::canAssignTables() const
+{
+    return m_model->started() && ChartOperations::tableCount(*m_model) > 0;
+}
+
 }  // namespace quillon

@@ -107,6 +107,13 @@ private:
     QStringList m_tableItems;
     bool m_touched = false;  // a change since the last open or save
     bool m_unsaved = false;  // differs from its file whatever the steps say
+
+public:
+    // Tournament > Assign Free Tables: the free tables to the playable matches still without
+    // one, as one change. True when a label was written.
+    bool assignFreeTables();
+    // Whether Assign Free Tables has anything to work with: tables, and a started chart.
+    bool canAssignTables() const;
 };
 
 }  // namespace quillon
