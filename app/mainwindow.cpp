@@ -8,6 +8,7 @@
 #include "app/newtournamentdialog.h"
 #include "app/optionsdialog.h"
 #include "app/outputcommands.h"
+#include "app/tablesettings.h"
 #include "document/chartdocument.h"
 #include "document/recoverystore.h"
 #include "engine/templatecatalog.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     buildActions();
     buildToolbar();
     buildMenus();
+    buildTableAssignment();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::chartActivated);
     resize(1200, 800);
     updateActions();
@@ -211,6 +213,7 @@ void MainWindow::updateActions()
                              "actionPlayers", "actionColours", "actionChangeFont"})
         m_actions[name]->setEnabled(any);
     m_actions["actionStart"]->setEnabled(any && !chart->document().isStarted());
+    updateTableAssignment();
 }
 
 QString MainWindow::plainTitle(const QWidget* window)
@@ -262,6 +265,7 @@ ChartWindow* MainWindow::addChartWindow(std::unique_ptr<ChartDocument> document)
     m_undoGroup->addStack(&chart->document().undoStack());
     if (m_recovery)
         m_recovery->watch(chart->document());
+    chart->model().setAssignsTablesAutomatically(TableSettings::assignAutomatically());
     QMdiSubWindow* sub = m_mdi->addSubWindow(chart);
     sub->setWindowTitle(chart->windowTitle());
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -488,6 +492,42 @@ void MainWindow::closeEvent(QCloseEvent* event)
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
         sub->close();
     event->accept();
+}
+
+void MainWindow::buildTableAssignment()
+{
+    makeAction("actionAssignTables", "Assign &Free Tables", &MainWindow::assignFreeTables);
+    QAction* automatic = makeAction("actionAssignTablesAutomatically", "Assign Tables &Automatically",
+                                    &MainWindow::setAssignTablesAutomatically);
+    automatic->setCheckable(true);
+    automatic->setChecked(TableSettings::assignAutomatically());
+    // After Start, where the chart's play begins.
+    auto* tournament = menuBar()->findChild<QMenu*>("tournamentMenu");
+    QAction* before = m_actions["actionColours"];
+    tournament->insertSeparator(before);
+    tournament->insertAction(before, m_actions["actionAssignTables"]);
+    tournament->insertAction(before, automatic);
+    tournament->insertSeparator(before);
+}
+
+void MainWindow::updateTableAssignment()
+{
+    ChartWindow* chart = activeChart();
+    m_actions["actionAssignTables"]->setEnabled(chart && chart->document().canAssignTables());
+}
+
+void MainWindow::assignFreeTables()
+{
+    if (ChartWindow* c = activeChart())
+        c->document().assignFreeTables();
+}
+
+void MainWindow::setAssignTablesAutomatically(bool on)
+{
+    TableSettings::setAssignAutomatically(on);
+    // From the next result on; switching it on changes no chart by itself.
+    for (ChartWindow* chart : charts())
+        chart->model().setAssignsTablesAutomatically(on);
 }
 
 }  // namespace quillon

@@ -107,6 +107,16 @@ private:
     std::optional<ChartFont> m_dialogFont;
     QUndoGroup* m_undoGroup = nullptr;
     QMetaObject::Connection m_activeChanged;  // the active chart's changes, for updateActions
+
+public:
+    // Tournament > Assign Free Tables on the active chart.
+    void assignFreeTables();
+    // Tournament > Assign Tables Automatically: kept in the settings and handed to every chart.
+    void setAssignTablesAutomatically(bool on);
+
+private:
+    void buildTableAssignment();
+    void updateTableAssignment();
 };
 
 }  // namespace quillon

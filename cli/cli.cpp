@@ -5,12 +5,13 @@
 
 #include "engine/advancement.h"
 #include "engine/byetext.h"
+#include "engine/chartoperations.h"
 #include "engine/draw.h"
 #include "persistence/chartfile.h"
 #include "persistence/fileio.h"
+#include "persistence/namelist.h"
 #include "render/printlayout.h"
 #include "engine/templatecatalog.h"
-#include "persistence/textcodec.h"
 #include "persistence/tournamentfile.h"
 #include "render/tournamentimage.h"
 
@@ -39,6 +40,7 @@ const char* const kUsage =
     "  play FILE SCRIPT          SCRIPT: a path or -, one \"ARRAY INDEX left|other\" a line\n"
     "  show FILE [--json]\n"
     "  check FILE\n"
+    "  tables FILE --count N [--desc TEXT] [--assign]\n"
     "  export FILE -o OUT.jpg|OUT.pdf   the chart's picture, or its print on PDF pages\n"
     "  payout --players N --entry N [--added N] [--house-percent N | --house-amount N] [--rows PLACE:PERCENT,...]\n"
     "templates: frm16se frm32se frm64se frm128se frm16de frm32de frm64de frm128de frm16ms frm32ms\n";
@@ -55,9 +57,13 @@ const CommandHelp kCommandHelp[] = {
      "  A new, not started chart of TEMPLATE written to FILE.\n"
      "  TEMPLATE       frm16se frm32se frm64se frm128se frm16de frm32de frm64de frm128de frm16ms frm32ms\n"
      "  -o FILE        the tournament file to write (replaced when it exists)\n"
-     "  --players F    names, one a line (UTF-8), into the first round in order; blank lines are\n"
-     "                 skipped, Bye/BYE/... become \"bye\"; more names than the chart's first round\n"
-     "                 is refused\n"},
+     "  --players F    names into the first round in order, from F or - (standard input), a pipe\n"
+     "                 or <(...) as well: one name a line, or the first column of a CSV (a file\n"
+     "                 called *.csv, a first row \"Name\" or \"Player\" followed by more columns,\n"
+     "                 or tab-separated columns); UTF-8 or Windows-1252; names trimmed, blank\n"
+     "                 lines and a header row \"Name\" or \"Player\" skipped, Bye/BYE/... become\n"
+     "                 \"bye\"; more names than the chart's first round, or a file that is not\n"
+     "                 text, is refused\n"},
     {"start",
      "usage: quillon-cli start FILE --draw random|entered|seeded [--seed N]\n"
      "  Draws the first round and starts the tournament; a started chart is refused.\n"
@@ -82,7 +88,19 @@ const CommandHelp kCommandHelp[] = {
      "  The chart as text: template, status, event details, places, every player slot (* marks\n"
      "  a playable match).\n"
      "  --json   one object with template, started, playableMatches, highlighted, details,\n"
-     "           places and slots\n"},
+     "           places, slots, tables (every table label that is not \"*@*\", e.g.\n"
+     "           \"lblTables(3)\": \"Table 2\") and freeTables (the table numbers no playable\n"
+     "           match holds, counted with the description \"Table\")\n"},
+    {"tables",
+     "usage: quillon-cli tables FILE --count N [--desc TEXT] [--assign]\n"
+     "  Sets the number of tables (0 to 400) and saves the chart.\n"
+     "  --count N     the tables available, numbered 1 to N\n"
+     "  --desc TEXT   the word before the number, \"Table\" unless given: \"Court\" gives Court 1 ...\n"
+     "  --assign      gives the free tables to the playable matches whose table label is \"*@*\",\n"
+     "                lowest number first: numbered matches by their number, then the losers'\n"
+     "                side round by round, top to bottom. A table is busy while it stands on a\n"
+     "                playable match; a finished match keeps its label and frees its table.\n"
+     "                With no table free the rest stay \"*@*\".\n"},
     {"check",
      "usage: quillon-cli check FILE\n"
      "  Reads FILE; prints what is wrong and on which line and exits 1, or exits 0.\n"},
@@ -252,6 +270,8 @@ int Cli::run(const std::vector<std::string>& args)
         return cmdPlay(rest);
     if (cmd == "export")
         return cmdExport(rest);
+    if (cmd == "tables")
+        return cmdTables(rest);
     return usage("unknown command \"" + cmd + "\"");
 }
 
@@ -279,27 +299,22 @@ int Cli::cmdNew(const std::vector<std::string>& args)
     ChartModel chart(*t);
     if (!playersFile.empty()) {
         std::string bytes, why;
-        if (!fileio::readAll(playersFile, bytes, why)) {
-            m_err << "quillon-cli: " << playersFile << ": cannot be read: " << why << "\n";
-            return Failed;
+        if (playersFile == "-") {
+            if (!readInput(bytes, why))
+                return failed("standard input: cannot be read: " + why);
+        } else if (!fileio::readStream(playersFile, bytes, why, NameList::kMaxBytes)) {
+            return failed(playersFile + ": cannot be read: " + why);
         }
-        const std::string text = textcodec::decode(bytes);
+        const std::string shownName = playersFile == "-" ? std::string("standard input") : playersFile;
+        const auto read = NameList::read(bytes, NameList::isCsvFileName(playersFile));
+        if (!read)
+            return failed(shownName + ": not a text file; a names file is UTF-8 or Windows-1252 text, one name a line "
+                                      "or a CSV whose first column holds the names");
         std::vector<std::string> names;
-        size_t pos = 0;
-        while (pos <= text.size()) {
-            size_t end = text.find('\n', pos);
-            if (end == std::string::npos)
-                end = text.size();
-            std::string line = text.substr(pos, end - pos);
-            pos = end + 1;
-            const size_t b = line.find_first_not_of(" \t\r");
-            if (b == std::string::npos)
-                continue;
-            line = line.substr(b, line.find_last_not_of(" \t\r") - b + 1);
-            names.push_back(ByeText::normalise(line));
-        }
+        for (const std::string& name : *read)
+            names.push_back(ByeText::normalise(name));
         if (static_cast<int>(names.size()) > t->playerCount) {
-            m_err << "quillon-cli: " << playersFile << " holds " << names.size() << " names, but " << t->name
+            m_err << "quillon-cli: " << shownName << " holds " << names.size() << " names, but " << t->name
                   << " has only " << t->playerCount << " first-round slots\n";
             return Failed;
         }
@@ -369,7 +384,21 @@ int Cli::cmdShow(const std::vector<std::string>& args)
                 m_out << (pos ? "," : "") << jsonString(chart->textAt(static_cast<int>(id), static_cast<int>(pos)));
             m_out << "]";
         }
-        m_out << "}}\n";
+        m_out << "},\"tables\":{";
+        bool firstTable = true;
+        for (int index : t.array(t.idTables).indices) {
+            const std::string& label = chart->text(t.idTables, index);
+            if (label == "*@*")
+                continue;
+            m_out << (firstTable ? "" : ",") << jsonString("lblTables(" + std::to_string(index) + ")") << ":"
+                  << jsonString(label);
+            firstTable = false;
+        }
+        m_out << "},\"freeTables\":[";
+        const std::vector<int> free = ChartOperations::freeTables(*chart);
+        for (size_t i = 0; i < free.size(); ++i)
+            m_out << (i ? "," : "") << free[i];
+        m_out << "]}\n";
         return Ok;
     }
     m_out << t.name << " (" << t.displayName << ")\n";
@@ -615,6 +644,63 @@ int Cli::cmdExport(const std::vector<std::string>& args)
     if (!fileio::writeAtomically(out, pdf.data().toStdString(), error))
         return failed("cannot write " + out + ": " + error);
     return Ok;
+}
+
+bool Cli::readInput(std::string& bytes, std::string& error)
+{
+    bytes.clear();
+    char buf[1 << 16];
+    while (m_in->read(buf, sizeof buf) || m_in->gcount() > 0) {
+        bytes.append(buf, static_cast<size_t>(m_in->gcount()));
+        if (bytes.size() > static_cast<size_t>(NameList::kMaxBytes)) {
+            error = "it is larger than " + std::to_string(NameList::kMaxBytes / (1024 * 1024)) + " MB";
+            return false;
+        }
+    }
+    if (m_in->bad()) {
+        error = "the stream failed";
+        return false;
+    }
+    return true;
+}
+
+int Cli::cmdTables(const std::vector<std::string>& args)
+{
+    std::string path, countText, description = "Table";
+    bool assign = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "--count" || a == "--desc") && i + 1 < args.size()) {
+            (a == "--count" ? countText : description) = args[++i];
+        } else if (a == "--assign") {
+            assign = true;
+        } else if (!a.empty() && a[0] == '-') {
+            return usage("tables: unknown option \"" + a + "\"");
+        } else if (path.empty()) {
+            path = a;
+        } else {
+            return usage("tables: unexpected argument \"" + a + "\"");
+        }
+    }
+    if (path.empty() || countText.empty())
+        return usage("tables: needs FILE and --count N");
+    // The file holds at most as many tables as the window offers.
+    long long count = 0;
+    if (!parseInt(countText, count) || count < 0 || count > 400)
+        return usage("tables: --count needs a whole number from 0 to 400, not \"" + countText + "\"");
+
+    std::string error;
+    auto chart = ChartFile::open(path, error);
+    if (!chart)
+        return failed(error);
+    chart->setTables(std::to_string(count));
+    chart->setTableDesc(description);
+    if (assign) {
+        if (!chart->started())
+            m_err << "quillon-cli: the tournament has not started; no match is playable yet\n";
+        ChartOperations::assignFreeTables(*chart);
+    }
+    return save(*chart) ? Ok : Failed;
 }
 
 }  // namespace quillon

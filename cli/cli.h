@@ -19,7 +19,7 @@ public:
 
     // args excludes the program name.
     int run(const std::vector<std::string>& args);
-    // Where `play FILE -` reads its script; standard input unless set.
+    // Where `play FILE -` and `new --players -` read; standard input unless set.
     void setInput(std::istream& in) { m_in = &in; }
 
 private:
@@ -30,6 +30,9 @@ private:
     int cmdPress(const std::vector<std::string>& args);
     int cmdPlay(const std::vector<std::string>& args);
     int cmdExport(const std::vector<std::string>& args);
+    int cmdTables(const std::vector<std::string>& args);
+    // All of standard input (setInput's stream), within the size of a names file.
+    bool readInput(std::string& bytes, std::string& error);
     int failed(const std::string& message);
     bool save(const class ChartModel& chart);
     int usage(const std::string& message);

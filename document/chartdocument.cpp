@@ -405,4 +405,18 @@ void ChartDocument::rebuildTableItems()
         m_tableItems << QString::fromStdString(item);
 }
 
+bool ChartDocument::assignFreeTables()
+{
+    if (!canAssignTables())
+        return false;
+    int assigned = 0;
+    perform(QStringLiteral("Assign Free Tables"), [&] { assigned = ChartOperations::assignFreeTables(*m_model); });
+    return assigned > 0;
+}
+
+bool ChartDocument::canAssignTables() const
+{
+    return m_model->started() && ChartOperations::tableCount(*m_model) > 0;
+}
+
 }  // namespace quillon

@@ -131,6 +131,13 @@ private:
     bool m_unsaved = false;    // differs from its file whatever the history says
     bool m_modified = false;   // as last signalled
     int m_openEdit = 0;        // merge key of the typed edit in progress
+
+public:
+    // Tournament > Assign Free Tables: the free tables to the playable matches still without
+    // one, as one change. True when a label was written.
+    bool assignFreeTables();
+    // Whether Assign Free Tables has anything to work with: tables, and a started chart.
+    bool canAssignTables() const;
 };
 
 }  // namespace quillon

@@ -102,6 +102,10 @@ public:
     void setTrackGames(bool on);  // also shows or hides every games label
     const std::string& matches() const { return m_matches; }  // lblMatches
     void setMatches(int count) { m_matches = std::to_string(count); }
+    // Free tables go to the playable matches after every recount. A program setting the
+    // window hands down, never saved with the chart.
+    bool assignsTablesAutomatically() const { return m_assignTables; }
+    void setAssignsTablesAutomatically(bool on) { m_assignTables = on; }
 
     const ColourSet& colours() const { return m_colours; }
     void setColours(const ColourSet& c) { m_colours = c; }
@@ -133,6 +137,7 @@ private:
     std::string m_tableDesc = "Table";
     bool m_trackGames = false;
     std::string m_matches = "0";
+    bool m_assignTables = false;
     ColourSet m_colours = kNewChartColours;
     ChartFont m_font;
     ChartLayout m_layout;

@@ -35,6 +35,15 @@ public:
     // The table count as the chart stores it; text that is not a whole number counts as none.
     static int tableCount(const ChartModel& chart);
 
+    // Gives the free tables, lowest number first, to the playable matches whose table label
+    // is still "*@*": numbered matches by their number, then the unnumbered ones round by
+    // round, top to bottom. A table is busy while its Tables popup item stands on the label
+    // of a playable match; a finished match keeps its label but no longer holds the table.
+    // Returns how many labels it wrote.
+    static int assignFreeTables(ChartModel& chart);
+    // The tables 1..count that no playable match holds, ascending.
+    static std::vector<int> freeTables(const ChartModel& chart);
+
     // A chart of another template taking over a chart's names, event details and Track
     // Games, as the player list's chart-type switch does.
     static void carryOver(const ChartModel& from, ChartModel& to);

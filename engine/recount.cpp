@@ -2,6 +2,7 @@
 #include "engine/recount.h"
 
 #include "engine/byetext.h"
+#include "engine/chartoperations.h"
 #include "engine/slottable.h"
 
 #include <map>
@@ -144,6 +145,9 @@ void Recount::run(ChartModel& chart)
         return;
     byePass(chart);
     matchCountPass(chart);
+    // Part of the same change, so it is undone together with what made the matches playable.
+    if (chart.assignsTablesAutomatically())
+        ChartOperations::assignFreeTables(chart);
 }
 
 void Recount::byePass(ChartModel& chart)

@@ -8,8 +8,9 @@ namespace quillon {
 
 class Recount {
 public:
-    // Bye pass, then the match count pass of the chart's kind; nothing on a chart that has
-    // not started.
+    // Bye pass, then the match count pass of the chart's kind, then free tables for the new
+    // playable matches when the chart assigns them automatically; nothing on a chart that
+    // has not started.
     static void run(ChartModel& chart);
 
     static void byePass(ChartModel& chart);

@@ -131,6 +131,45 @@ bool readAll(const std::string& path, std::string& bytes, std::string& error)
     return true;
 }
 
+bool readStream(const std::string& path, std::string& bytes, std::string& error, long long limit)
+{
+    // Blocking: the other end of a pipe may still be writing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = reason();
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        error = "it is a folder";
+        return false;
+    }
+    bytes.clear();
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = reason();
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        // A device such as /dev/zero never ends.
+        if (bytes.size() + static_cast<size_t>(n) > static_cast<size_t>(limit)) {
+            error = "it is larger than " + std::to_string(limit / (1024 * 1024)) + " MB";
+            ::close(fd);
+            return false;
+        }
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string& error, Keep keep)
 {
     // The rename replaces whatever the name is; renaming onto a link would put a plain file

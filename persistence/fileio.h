@@ -14,6 +14,10 @@ inline constexpr long long kMaxReadBytes = 256LL * 1024 * 1024;
 // regular file, or larger than kMaxReadBytes.
 bool readAll(const std::string& path, std::string& bytes, std::string& error);
 
+// Any readable file that is not a folder, a pipe or a terminal included, read to its end;
+// false with a message naming the reason, also when more than limit bytes arrive.
+bool readStream(const std::string& path, std::string& bytes, std::string& error, long long limit);
+
 // What a replaced file hands on to its successor. Its permissions always go over; a new file
 // gets the usual ones.
 enum class Keep { Mode, ModeAndTimes };

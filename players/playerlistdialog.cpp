@@ -3,11 +3,16 @@
 
 #include "engine/byetext.h"
 #include "engine/draw.h"
-#include "ui/prompter.h"
 #include "engine/templatecatalog.h"
+#include "persistence/fileio.h"
+#include "persistence/namelist.h"
+#include "ui/prompter.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,10 +21,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace quillon {
 namespace {
@@ -27,6 +37,8 @@ const QString kByeText = QStringLiteral("bye");
 const QString kEmptyName = QStringLiteral("Cannot add empty text into the players list.");
 const QString kDuplicate = QStringLiteral("This player already exist. Please choose another name.");
 const QString kOutOfSync = QStringLiteral("The byes are out of sync, please add the player manually in round 1");
+// A message listing every refused name would outgrow the screen.
+constexpr int kRefusalsListed = 20;
 
 // The first-round slot an entry stands for after the start; 0 before it.
 constexpr int kSlotRole = Qt::UserRole + 1;
@@ -39,6 +51,17 @@ QString fullMessage(int size)
     case 64: return "This tournament is full! You should consider dividing the players among two 64 player charts.";
     default: return "This tournament is full! You should consider dividing the players among two 128 player charts.";
     }
+}
+
+// The Paste entry of a line edit's own context menu, known by the text the line edit gives
+// it in any language.
+QAction* pasteAction(const QMenu& menu)
+{
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction* a : menu.actions())
+        if (a->objectName() == QLatin1String("edit-paste") || a->text().section('\t', 0, 0) == paste)
+            return a;
+    return nullptr;
 }
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent)
@@ -85,9 +108,12 @@ PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
     m_txtPlayer->setObjectName("txtPlayer");
     nameLabel->setBuddy(m_txtPlayer);
     m_cmdAdd = button("&Add", "cmdAdd", this);
-    m_cmdChange = button("&Change", "cmdChange", this);
+    // Close keeps Alt+C; every button has a key of its own.
+    m_cmdChange = button("C&hange", "cmdChange", this);
     m_cmdRemove = button("&Remove", "cmdRemove", this);
     m_cmdClose = button("&Close", "cmdClose", this);
+    m_cmdImport = button("&Import…", "cmdImport", this);
+    m_cmdImport->setToolTip("Add the names of a text file, one a line, or of the first column of a CSV file");
     m_list = new QListWidget(this);
     m_list->setObjectName("playerList");
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -129,15 +155,16 @@ PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
     names->addWidget(nameLabel, 0, 0);
     names->addWidget(m_txtPlayer, 1, 0);
     names->addWidget(m_cmdAdd, 1, 1);
-    names->addWidget(m_list, 2, 0, 3, 1);
+    names->addWidget(m_list, 2, 0, 4, 1);
     names->addWidget(m_cmdChange, 2, 1);
     names->addWidget(m_cmdRemove, 3, 1);
+    names->addWidget(m_cmdImport, 5, 1);
     names->setRowStretch(4, 1);
     auto* count = new QHBoxLayout;
     count->addWidget(countCaption);
     count->addWidget(m_lblPlayerCnt);
     count->addStretch();
-    names->addLayout(count, 5, 0);
+    names->addLayout(count, 6, 0);
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -165,7 +192,8 @@ PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
     setTabOrder(m_cmdAdd, m_list);
     setTabOrder(m_list, m_cmdChange);
     setTabOrder(m_cmdChange, m_cmdRemove);
-    setTabOrder(m_cmdRemove, m_seedPlayers);
+    setTabOrder(m_cmdRemove, m_cmdImport);
+    setTabOrder(m_cmdImport, m_seedPlayers);
     setTabOrder(m_seedPlayers, m_cmbChartType);
     setTabOrder(m_cmbChartType, m_cmdClose);
 
@@ -173,6 +201,7 @@ PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
     connect(m_cmdChange, &QPushButton::clicked, this, &PlayerListDialog::change);
     connect(m_cmdRemove, &QPushButton::clicked, this, &PlayerListDialog::remove);
     connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cmdImport, &QPushButton::clicked, this, &PlayerListDialog::importNames);
     connect(m_txtPlayer, &QLineEdit::returnPressed, this, [this] {
         if (m_cmdAdd->isEnabled())
             add();
@@ -225,6 +254,46 @@ void PlayerListDialog::receivePlayers(const QStringList& names)
 
 bool PlayerListDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_txtPlayer) {
+        // A list pasted or dropped into the name field is many names, not one joined name.
+        // Every way text gets in is caught: the paste keys, the context menu, the middle
+        // button's selection and a drop.
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+                pasteLines(QApplication::clipboard()->text()))
+                return true;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+                QApplication::clipboard()->supportsSelection() &&
+                pasteLines(QApplication::clipboard()->text(QClipboard::Selection)))
+                return true;
+            break;
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (drop->mimeData()->hasText() && pasteLines(drop->mimeData()->text())) {
+                drop->acceptProposedAction();
+                return true;
+            }
+            break;
+        }
+        case QEvent::ContextMenu: {
+            std::unique_ptr<QMenu> menu(m_txtPlayer->createStandardContextMenu());
+            if (QAction* paste = pasteAction(*menu)) {
+                paste->disconnect();
+                connect(paste, &QAction::triggered, this, [this] {
+                    if (!pasteLines(QApplication::clipboard()->text()))
+                        m_txtPlayer->paste();
+                });
+            }
+            menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        default:
+            break;
+        }
+    }
     if (watched == m_txtPlayer && event->type() == QEvent::FocusIn) {
         // Typing a name is adding one: no entry stays marked as if Change or Remove applied.
         m_list->clearSelection();
@@ -293,35 +362,121 @@ void PlayerListDialog::recount()
 
 void PlayerListDialog::add()
 {
-    const int size = capacity();
-    if (m_lblPlayerCnt->text().toInt() >= size) {
-        warn(fullMessage(size));
-        return;
+    switch (append(m_txtPlayer->text())) {
+    case Refusal::None:
+        m_txtPlayer->setFocus();
+        m_txtPlayer->clear();
+        break;
+    case Refusal::Full: warn(fullMessage(capacity())); break;
+    case Refusal::Empty: warn(kEmptyName); break;
+    case Refusal::Duplicate: warn(kDuplicate); break;
+    case Refusal::OutOfSync:
+        // The field keeps what the list would have taken: a bye spelt otherwise is "bye".
+        if (ByeText::isOtherSpelling(NameList::trimmed(m_txtPlayer->text().toStdString())))
+            m_txtPlayer->setText(kByeText);
+        inform(kOutOfSync);
+        break;
     }
-    QString name = m_txtPlayer->text();
-    if (name.isEmpty()) {
-        warn(kEmptyName);
-        return;
-    }
-    if (ByeText::isOtherSpelling(name.toStdString())) {
+}
+
+PlayerListDialog::Refusal PlayerListDialog::append(const QString& typed)
+{
+    if (m_lblPlayerCnt->text().toInt() >= capacity())
+        return Refusal::Full;
+    // Blanks around a name are no part of it: "p1 " is p1, and "   " is no name at all.
+    QString name = QString::fromStdString(NameList::trimmed(typed.toStdString()));
+    if (name.isEmpty())
+        return Refusal::Empty;
+    if (ByeText::isOtherSpelling(name.toStdString()))
         name = kByeText;
-        m_txtPlayer->setText(name);
-    }
-    if (name != kByeText && !m_list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
-        warn(kDuplicate);
-        return;
-    }
+    if (name != kByeText && !m_list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
+        return Refusal::Duplicate;
     int slot = 0;
     if (m_started) {
         slot = placeLateEntry(name);
         if (slot == 0)
-            return;
+            return Refusal::OutOfSync;
     }
     auto* item = new QListWidgetItem(name, m_list);
     item->setData(kSlotRole, slot);
+    m_list->scrollToItem(item);
     recount();
-    m_txtPlayer->setFocus();
-    m_txtPlayer->clear();
+    return Refusal::None;
+}
+
+bool PlayerListDialog::pasteLines(const QString& text)
+{
+    const std::string bytes = text.toStdString();
+    const auto names = NameList::read(bytes, false);
+    if (!names)
+        return false;
+    // A line break around a single name is what copying one cell brings along.
+    int lines = 0;
+    for (const QString& line : text.split(QRegularExpression("\\r\\n|\\n|\\r")))
+        lines += !NameList::trimmed(line.toStdString()).empty();
+    if (lines < 2)
+        return false;
+    addNames(*names);
+    return true;
+}
+
+void PlayerListDialog::importNames()
+{
+    const QString path = Prompter::instance().openFileName(this, "Import Players",
+                                                           "Lists of names (*.txt *.csv);;All files (*)");
+    if (path.isEmpty())
+        return;
+    std::string bytes, why;
+    if (!fileio::readAll(path.toStdString(), bytes, why)) {
+        warn(path + " cannot be read: " + QString::fromStdString(why));
+        return;
+    }
+    const auto names =
+        bytes.size() > static_cast<size_t>(NameList::kMaxBytes)
+            ? std::nullopt
+            : NameList::read(bytes, NameList::isCsvFileName(path.toStdString()));
+    if (!names) {
+        warn(path + " is not a list of names. Import reads text: one name a line, or a CSV file whose first "
+                    "column holds the names.");
+        return;
+    }
+    if (names->empty()) {
+        inform(path + " holds no names.");
+        return;
+    }
+    addNames(*names);
+}
+
+void PlayerListDialog::addNames(const std::vector<std::string>& names)
+{
+    QStringList listed;
+    int refused = 0;
+    bool full = false;
+    for (const std::string& name : names) {
+        const QString text = QString::fromStdString(name);
+        const Refusal why = append(text);
+        if (why == Refusal::None)
+            continue;
+        ++refused;
+        full |= why == Refusal::Full;
+        const char* reason = why == Refusal::Full        ? "the list is full"
+                             : why == Refusal::Duplicate ? "already in the list"
+                             : why == Refusal::OutOfSync ? "the byes are out of sync"
+                                                         : "empty";
+        if (listed.size() < kRefusalsListed)
+            listed << text + " (" + reason + ")";
+    }
+    if (refused == 0)
+        return;
+    QString message = refused == 1 ? QString("1 of the %1 names was not added:\n").arg(names.size())
+                                   : QString("%1 of the %2 names were not added:\n").arg(refused).arg(names.size());
+    for (const QString& line : listed)
+        message += "\n" + line;
+    if (refused > listed.size())
+        message += QString("\nand %1 more").arg(refused - listed.size());
+    if (full)
+        message += "\n\n" + fullMessage(capacity());
+    warn(message);
 }
 
 int PlayerListDialog::placeLateEntry(const QString& name)
@@ -334,10 +489,8 @@ int PlayerListDialog::placeLateEntry(const QString& name)
     bool inSync = d >= 1;
     for (int k = 0; inSync && k < d; ++k)
         inSync = m_firstRound[order[static_cast<size_t>(k)] - 1] == kByeText;
-    if (!inSync) {
-        inform(kOutOfSync);
+    if (!inSync)
         return 0;
-    }
     const int slot = order[static_cast<size_t>(d - 1)];
     m_firstRound[slot - 1] = name;
     return slot;
@@ -349,8 +502,8 @@ void PlayerListDialog::change()
     if (!item)
         return;
     const QString old = item->text();
-    const QString answer =
-        Prompter::instance().input(this, "Name Change", "Enter player's name", old).value_or(QString());
+    const QString answer = QString::fromStdString(NameList::trimmed(
+        Prompter::instance().input(this, "Name Change", "Enter player's name", old).value_or(QString()).toStdString()));
     if (answer.isEmpty()) {
         warn(kEmptyName);
         return;

@@ -8,6 +8,9 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -39,7 +42,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Why a name is not taken into the list.
+    enum class Refusal { None, Full, Empty, Duplicate, OutOfSync };
+
     void add();
+    // The import button: a text or CSV file of names, added as paste adds them.
+    void importNames();
+    // Several lines pasted or dropped into the name field; false when the text is one name,
+    // which the field then takes as typed.
+    bool pasteLines(const QString& text);
+    // Add's rules for every name in turn; the refused ones are told in one message.
+    void addNames(const std::vector<std::string>& names);
+    // Add's rules for one name: appended and shown, or why not.
+    Refusal append(const QString& typed);
     void change();
     void remove();
     void bracketTypeChanged();
@@ -69,6 +84,7 @@ private:
     QPushButton* m_cmdChange;
     QPushButton* m_cmdRemove;
     QPushButton* m_cmdClose;
+    QPushButton* m_cmdImport;
     QListWidget* m_list;
     QLabel* m_lblPlayerCnt;
     QCheckBox* m_seedPlayers;

@@ -12,6 +12,9 @@
 #include <regex>
 #include <fstream>
 #include <sstream>
+#include <thread>
+
+#include <sys/stat.h>
 
 using namespace quillon;
 namespace fs = std::filesystem;
@@ -329,6 +332,168 @@ TEST_F(CliTest, ExportRefusesBadUsageAndReportsWhatCannotBeWritten)
     EXPECT_NE(err.str().find("some-file/x.pdf"), std::string::npos) << err.str();
     for (const char* name : {"x.jpg", "x.png", "x", "x.pdf"})
         EXPECT_FALSE(fs::exists(path(name))) << name;
+}
+
+TEST_F(CliTest, PlayersComeFromAFileStandardInputOrAPipe)
+{
+    enum class From { File, StandardInput, Pipe };
+    const struct Case {
+        const char* what;
+        From from;
+        const char* fileName;
+        std::string text;
+        std::vector<std::string> firstRound;
+        const char* players;
+    } cases[] = {
+        {"standard input, trimmed, blank lines skipped", From::StandardInput, "", "  Anna \n\n\tBen\r\nBYE\n",
+         {"Anna", "Ben", "bye", ""}, "2"},
+        {"a CSV file's first column, header skipped", From::File, "entries.csv",
+         "Name,Paid\r\n\"Smith, John\",yes\r\nZo\xEB,no\r\n", {"Smith, John", "Zoë", ""}, "2"},
+        {"a plain list keeps commas", From::File, "entries.txt", "Smith, John\nLee, Ann\n", {"Smith, John", "Lee, Ann"},
+         "2"},
+        {"a CSV on standard input, known by its header", From::StandardInput, "", "Player;Club\nAnna;North\n",
+         {"Anna", ""}, "1"},
+        {"a named pipe", From::Pipe, "fifo", "p1\np2\np3\n", {"p1", "p2", "p3", ""}, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string f = path("chart.qln");
+        std::string source = "-";
+        std::thread writer;
+        if (c.from == From::File) {
+            source = path(c.fileName);
+            write(source, c.text);
+        } else if (c.from == From::Pipe) {
+            source = path(c.fileName);
+            fs::remove(source);
+            ASSERT_EQ(::mkfifo(source.c_str(), 0600), 0);
+            writer = std::thread([&] { write(source, c.text); });
+        }
+        const std::string input = c.from == From::StandardInput ? c.text : "";
+        const int status = run({"new", "frm16se", "-o", f, "--players", source}, input);
+        if (writer.joinable())
+            writer.join();
+        ASSERT_EQ(status, Cli::Ok) << err.str();
+        const auto chart = load(f);
+        for (size_t i = 0; i < c.firstRound.size(); ++i)
+            EXPECT_EQ(chart->slotText("lblMain", static_cast<int>(i + 1)), c.firstRound[i]) << i + 1;
+        EXPECT_EQ(chart->detail(Detail::Players), c.players);
+    }
+}
+
+TEST_F(CliTest, PlayersThatCannotBeTakenExitOne)
+{
+    std::string seventeen;
+    for (int i = 1; i <= 17; ++i)
+        seventeen += "p" + std::to_string(i) + "\n";
+    write(path("photo.jpg"), std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11));
+    write(path("many.txt"), seventeen);
+    fs::create_directories(path("folder"));
+    const struct {
+        std::string players;
+        std::string input;
+        const char* says;
+    } cases[] = {
+        {path("photo.jpg"), "", "photo.jpg: not a text file"},
+        {"-", std::string("a\0b", 3), "standard input: not a text file"},
+        {path("many.txt"), "", "holds 17 names, but frm16se has only 16"},
+        {"-", seventeen, "standard input holds 17 names"},
+        {path("none.txt"), "", "none.txt: cannot be read"},
+        {path("folder"), "", "folder: cannot be read: it is a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players);
+        EXPECT_EQ(run({"new", "frm16se", "-o", path("x.qln"), "--players", c.players}, c.input), Cli::Failed);
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+        EXPECT_FALSE(fs::exists(path("x.qln")));
+    }
+}
+
+// The JSON key of a match's table label, as show --json writes it.
+std::string tableKey(const std::string& tmpl, int number)
+{
+    for (const Match& m : TemplateCatalog::byName(tmpl)->matches)
+        if (m.number == number)
+            return "\"lblTables(" + std::to_string(m.tableIndex) + ")\"";
+    return "no match";
+}
+
+TEST_F(CliTest, TablesAssignsFreeTablesAndShowListsThem)
+{
+    const std::string f = started("frm16se", 16);
+    ASSERT_EQ(run({"show", f, "--json"}), Cli::Ok);
+    EXPECT_NE(out.str().find(",\"tables\":{},\"freeTables\":[]}"), std::string::npos) << out.str();
+
+    ASSERT_EQ(run({"tables", f, "--count", "3", "--assign"}), Cli::Ok) << err.str();
+    ASSERT_EQ(run({"show", f, "--json"}), Cli::Ok);
+    EXPECT_NE(out.str().find(",\"tables\":{" + tableKey("frm16se", 1) + ":\"Table 1\"," + tableKey("frm16se", 2) +
+                             ":\"Table 2\"," + tableKey("frm16se", 3) + ":\"Table 3\"},\"freeTables\":[]}"),
+              std::string::npos)
+        << out.str();
+
+    // The result of match 2 frees Table 2; its label stays where the match was played.
+    ASSERT_EQ(run({"press", f, "lblMain", "3"}), Cli::Ok);
+    ASSERT_EQ(run({"show", f, "--json"}), Cli::Ok);
+    EXPECT_NE(out.str().find("\"freeTables\":[2]}"), std::string::npos) << out.str();
+    ASSERT_EQ(run({"tables", f, "--count", "5", "--assign"}), Cli::Ok) << err.str();
+    auto c = load(f);
+    const ChartTemplate& t = c->chartTemplate();
+    auto label = [&](int number) { return c->text(t.idTables, t.matches[static_cast<size_t>(number - 1)].tableIndex); };
+    EXPECT_EQ(label(2), "Table 2");
+    EXPECT_EQ(label(4), "Table 2");
+    EXPECT_EQ(label(5), "Table 4");
+    EXPECT_EQ(label(6), "Table 5");
+    EXPECT_EQ(label(7), "*@*");
+    EXPECT_EQ(c->tables(), "5");
+
+    // Another description: a table of it is no table of the file's own word.
+    ASSERT_EQ(run({"tables", f, "--count", "8", "--desc", "Court", "--assign"}), Cli::Ok);
+    c = load(f);
+    EXPECT_EQ(label(7), "Court 1");
+    EXPECT_EQ(label(8), "Court 2");
+    EXPECT_EQ(label(9), "*@*");  // lblWinner1's first match is not playable yet
+
+    // Only the count: nothing assigned.
+    ASSERT_EQ(run({"tables", f, "--count", "0"}), Cli::Ok);
+    EXPECT_EQ(load(f)->tables(), "0");
+    ASSERT_EQ(run({"show", f, "--json"}), Cli::Ok);
+    EXPECT_NE(out.str().find("\"freeTables\":[]}"), std::string::npos) << out.str();
+}
+
+TEST_F(CliTest, TablesBeforeTheStartAndBadUsage)
+{
+    const std::string f = path("new.qln");
+    ASSERT_EQ(run({"new", "frm32de", "-o", f}), Cli::Ok);
+    ASSERT_EQ(run({"tables", f, "--count", "4", "--assign"}), Cli::Ok);
+    EXPECT_NE(err.str().find("not started"), std::string::npos);
+    EXPECT_EQ(load(f)->tables(), "4");
+    ASSERT_EQ(run({"show", f, "--json"}), Cli::Ok);
+    EXPECT_NE(out.str().find("\"tables\":{},\"freeTables\":[1,2,3,4]}"), std::string::npos) << out.str();
+
+    const std::string before = read(f);
+    const std::vector<std::vector<std::string>> cases = {
+        {"tables", f},
+        {"tables", f, "--assign"},
+        {"tables", f, "--count", "401"},
+        {"tables", f, "--count", "-1"},
+        {"tables", f, "--count", "three"},
+        {"tables", f, "--count", "3", "--wide"},
+        {"tables", f, f, "--count", "3"},
+        {"tables", "--count", "3"},
+    };
+    for (const auto& args : cases) {
+        std::string joined;
+        for (const auto& a : args)
+            joined += a + " ";
+        SCOPED_TRACE(joined);
+        EXPECT_EQ(run(args), Cli::Usage);
+        EXPECT_EQ(read(f), before);
+    }
+    EXPECT_EQ(run({"tables", path("none.qln"), "--count", "3"}), Cli::Failed);
+    ASSERT_EQ(run({"tables", "--help"}), Cli::Ok);
+    EXPECT_NE(out.str().find("usage: quillon-cli tables FILE --count N [--desc TEXT] [--assign]"), std::string::npos);
+    ASSERT_EQ(run({"--help"}), Cli::Ok);
+    EXPECT_NE(out.str().find("  tables FILE --count N [--desc TEXT] [--assign]\n"), std::string::npos);
 }
 
 }  // namespace

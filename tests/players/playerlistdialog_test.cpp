@@ -7,17 +7,24 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace quillon;
@@ -159,7 +166,7 @@ TEST_F(PlayerListTest, AddNormalisesTheFiveByeSpellingsOnly)
         const char* count;
     } cases[] = {
         {"BYE", "bye", "1"}, {"BYe", "bye", "1"}, {"bYe", "bye", "1"}, {"byE", "bye", "1"}, {"Bye", "bye", "1"},
-        {"bye", "bye", "1"}, {"ByE", "ByE", "2"}, {"bYE", "bYE", "2"}, {" bye", " bye", "2"},
+        {"bye", "bye", "1"}, {"ByE", "ByE", "2"}, {"bYE", "bYE", "2"}, {" bye", "bye", "1"}, {" BYE\t", "bye", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -534,6 +541,259 @@ TEST_F(PlayerListTest, KeyboardAddsSelectsAndRemoves)
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(entries(), QStringList({"Cy", "Dee"}));
     EXPECT_EQ(count(), "2");
+}
+
+const QString kFull16 = "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.";
+
+// Names reach the list in one go by pasting (keys or the field's menu), dropping or importing
+// a file.
+enum class Way { Paste, Menu, Drop, Import };
+
+TEST_F(PlayerListTest, ListsOfNamesFollowAddsRulesAndAreToldInOneMessage)
+{
+    QStringList seventeen = players(17);
+    const struct Case {
+        const char* what;
+        const char* templ;
+        QStringList before;  // names in the chart when the list opens
+        bool started;
+        Way way;
+        QByteArray text;
+        QStringList entries;
+        QString message;  // empty: none
+        std::function<void(ChartModel&)> afterStart = {};
+    } cases[] = {
+        {"five lines with a blank one, a duplicate and a BYE", "frm16se", {}, false, Way::Paste,
+         "Anna\n\n Ben \nAnna\nBYE\n", {"Anna", "Ben", "bye"},
+         "1 of the 4 names was not added:\n\nAnna (already in the list)"},
+        {"a name already in the list, dropped", "frm16de", {"Cy"}, false, Way::Drop, "Anna\r\nCy\r\nBen\r\n",
+         {"Cy", "Anna", "Ben"}, "1 of the 3 names was not added:\n\nCy (already in the list)"},
+        {"seventeen names into sixteen seats", "frm16se", {}, false, Way::Paste, seventeen.join('\n').toUtf8(),
+         players(16), "1 of the 17 names was not added:\n\np17 (the list is full)\n\n" + kFull16},
+        {"a CSV with a header, quotes and Windows-1252 names", "frm32de", {"p1"}, false, Way::Import,
+         "Name,Club\r\n\"Ib\xE1\xF1" "ez, Jos\xE9\",North\r\nFran\xE7ois,South\r\n\"O'Neil \"\"Ace\"\"\",\r\n",
+         {"p1", "Ibáñez, José", "François", "O'Neil \"Ace\""}, ""},
+        {"a column copied with its header", "frm16se", {}, false, Way::Menu, "Player\tClub\nAnna\tNorth\nBen\tSouth\n",
+         {"Anna", "Ben"}, ""},
+        {"after the start the names take the byes of the draw", "frm16se", players(12), true, Way::Paste,
+         "q1\nq2\np3\nq3\nq4\nq5\n", players(12) + QStringList{"q1", "q2", "q3", "q4"},
+         "2 of the 6 names were not added:\n\np3 (already in the list)\nq5 (the list is full)\n\n" + kFull16},
+        // Seat 8 named by hand: the list shows the name in its place, and no bye is where the
+        // draw put it.
+        {"after the start, byes moved by hand", "frm16se", players(12), true, Way::Paste, "q1\nq2\n",
+         players(6) + QStringList{"X"} + players(12).mid(6),
+         "2 of the 2 names were not added:\n\nq1 (the byes are out of sync)\nq2 (the byes are out of sync)",
+         [](ChartModel& chart) { chart.setSlotText("lblMain", 8, "X"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.asked.clear();
+        makeChart(c.templ, c.before);
+        if (c.started)
+            startInEnteredOrder();
+        if (c.afterStart)
+            c.afterStart(*chart);
+        open();
+        auto* field = w<QLineEdit>("txtPlayer");
+        field->setFocus();
+        QTemporaryDir dir;
+        switch (c.way) {
+        case Way::Paste:
+            QApplication::clipboard()->setText(QString::fromUtf8(c.text));
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Way::Drop: {
+            QMimeData data;
+            data.setText(QString::fromUtf8(c.text));
+            // The field must have taken the drag for the drop to reach it.
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &enter);
+            ASSERT_TRUE(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &drop);
+            break;
+        }
+        case Way::Menu: {
+            QApplication::clipboard()->setText(QString::fromUtf8(c.text));
+            // The menu runs its own loop; the timer answers it from inside and always closes it.
+            bool pasted = false;
+            QTimer::singleShot(0, [&pasted] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    for (QAction* a : menu->actions())
+                        if (a->text().startsWith("&Paste") && !pasted) {
+                            a->trigger();
+                            pasted = true;
+                        }
+                    menu->close();
+                }
+            });
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(field, &menuEvent);
+            EXPECT_TRUE(pasted);
+            break;
+        }
+        case Way::Import: {
+            const QString path = dir.filePath("players.csv");
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.text);
+            f.close();
+            prompter.fileNames.push_back(path);
+            button("cmdImport")->click();
+            ASSERT_FALSE(prompter.asked.empty());
+            EXPECT_EQ(prompter.asked.front().title, "Import Players");
+            prompter.asked.erase(prompter.asked.begin());
+            break;
+        }
+        }
+        EXPECT_EQ(entries(), c.entries);
+        EXPECT_TRUE(field->text().isEmpty()) << "the list goes into the list, not into the field";
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(prompter.asked.empty()) << lastMessage().toStdString();
+        } else {
+            ASSERT_EQ(prompter.asked.size(), 1u);
+            EXPECT_EQ(prompter.asked.back().title, "Quillon");
+            EXPECT_EQ(lastMessage(), c.message);
+            EXPECT_EQ(prompter.icons.back(), Icon::Warning);
+        }
+        closeList();
+        if (!c.started) {
+            EXPECT_EQ(firstRound().mid(0, static_cast<int>(c.entries.size())), c.entries);
+        }
+    }
+}
+
+TEST_F(PlayerListTest, OneLinePastedIsTypedNotAdded)
+{
+    makeChart("frm16se");
+    open();
+    auto* field = w<QLineEdit>("txtPlayer");
+    field->setFocus();
+    QApplication::clipboard()->setText("Anna Lee\n");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_EQ(field->text().trimmed(), "Anna Lee");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(entries(), QStringList({"Anna Lee"}));
+    EXPECT_TRUE(prompter.asked.empty());
+}
+
+TEST_F(PlayerListTest, ImportRefusalsChangeNothing)
+{
+    QTemporaryDir dir;
+    QFile binary(dir.filePath("photo.jpg"));
+    ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
+    binary.write(QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11));
+    binary.close();
+    QFile blank(dir.filePath("blank.txt"));
+    ASSERT_TRUE(blank.open(QIODevice::WriteOnly));
+    blank.write("\n  \nName\n");
+    blank.close();
+    const struct {
+        QString file;  // empty: the dialog cancelled
+        QString message;
+    } cases[] = {
+        {"", ""},
+        {dir.filePath("photo.jpg"),
+         dir.filePath("photo.jpg") +
+             " is not a list of names. Import reads text: one name a line, or a CSV file whose first column holds the "
+             "names."},
+        {dir.filePath("blank.txt"), dir.filePath("blank.txt") + " holds no names."},
+        {dir.filePath("missing.csv"), dir.filePath("missing.csv") + " cannot be read: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        makeChart("frm16se", {"Anna"});
+        open();
+        prompter.asked.clear();
+        prompter.fileNames.push_back(c.file);
+        button("cmdImport")->click();
+        EXPECT_EQ(entries(), QStringList({"Anna"}));
+        EXPECT_EQ(prompter.asked.size(), c.message.isEmpty() ? 1u : 2u);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(lastMessage(), c.message);
+        }
+        closeList();
+    }
+}
+
+TEST_F(PlayerListTest, NamesAreTrimmedOnAddAndChange)
+{
+    const struct {
+        const char* what;
+        bool change;  // typed into Change's input box for "p2" rather than added
+        const char* typed;
+        QStringList entries;
+        QString message;
+    } cases[] = {
+        {"add: blanks around a name go", false, "  Zed \t", {"p1", "p2", "Zed"}, ""},
+        {"add: only spaces is no name", false, "    ", {"p1", "p2"}, kEmptyName},
+        {"add: a name with a blank after it is the same name", false, "p1 ", {"p1", "p2"}, kDuplicate},
+        {"add: a no-break space is a blank", false, "\u00A0Zed\u00A0", {"p1", "p2", "Zed"}, ""},
+        {"change: blanks around a name go", true, " Zed ", {"p1", "Zed"}, ""},
+        {"change: only spaces is no name", true, "   ", {"p1", "p2"}, kEmptyName},
+        {"change: to another's name with a blank after it", true, "p1 ", {"p1", "p2"}, kDuplicate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.asked.clear();
+        makeChart("frm16se", players(2));
+        open();
+        if (c.change) {
+            select("p2");
+            prompter.inputs.push_back(QString::fromUtf8(c.typed));
+            button("cmdChange")->click();
+        } else {
+            add(QString::fromUtf8(c.typed));
+        }
+        EXPECT_EQ(entries(), c.entries);
+        if (c.message.isEmpty())
+            EXPECT_EQ(prompter.asked.size(), c.change ? 1u : 0u);
+        else
+            EXPECT_EQ(lastMessage(), c.message);
+        closeList();
+        EXPECT_EQ(firstRound().mid(0, static_cast<int>(c.entries.size())), c.entries);
+    }
+}
+
+TEST_F(PlayerListTest, TheListShowsTheNameJustAdded)
+{
+    makeChart("frm128se");
+    open();
+    QStringList many = players(60);
+    QApplication::clipboard()->setText(many.join('\n'));
+    w<QLineEdit>("txtPlayer")->setFocus();
+    QTest::keyClick(w<QLineEdit>("txtPlayer"), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(list()->count(), 60);
+    auto shown = [this](int row) {
+        return list()->viewport()->rect().intersects(list()->visualItemRect(list()->item(row)));
+    };
+    EXPECT_FALSE(shown(0)) << "sixty names do not fit: the first scrolled away";
+    EXPECT_TRUE(shown(59));
+    list()->scrollToTop();
+    add("typed");
+    EXPECT_TRUE(shown(60));
+}
+
+TEST_F(PlayerListTest, EveryAccessKeyIsUnique)
+{
+    makeChart("frm16se");
+    open();
+    std::map<QChar, QString> keys;
+    QStringList texts;
+    for (auto* b : dlg->findChildren<QAbstractButton*>())
+        texts << b->text();
+    for (auto* l : dlg->findChildren<QLabel*>())
+        if (l->buddy())
+            texts << l->text();
+    for (const QString& text : texts) {
+        const qsizetype amp = text.indexOf('&');
+        if (amp < 0 || amp + 1 >= text.size() || text[amp + 1] == '&')
+            continue;
+        const QChar key = text[amp + 1].toLower();
+        EXPECT_TRUE(keys.emplace(key, text).second) << text.toStdString() << " and " << keys[key].toStdString();
+    }
+    EXPECT_GE(keys.size(), 5u);
 }
 
 }  // namespace

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "persistence/namelist.h"
+
+#include "persistence/textcodec.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quillon {
+namespace {
+
+// UTF-8 of the characters trimmed from a name's ends: the ASCII blanks, the Unicode space
+// and line separators, and the byte order mark.
+constexpr std::array<std::string_view, 26> kBlanks = {
+    " ",            "\t",           "\n",           "\v",           "\f",           "\r",
+    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
+    "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
+    "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
+    "\xE3\x80\x80", "\xEF\xBB\xBF",
+};
+
+size_t blankAtStart(std::string_view s)
+{
+    for (std::string_view blank : kBlanks)
+        if (s.starts_with(blank))
+            return blank.size();
+    return 0;
+}
+
+size_t blankAtEnd(std::string_view s)
+{
+    for (std::string_view blank : kBlanks)
+        if (s.ends_with(blank))
+            return blank.size();
+    return 0;
+}
+
+bool isText(std::string_view bytes)
+{
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f';
+    });
+}
+
+// The words spreadsheets put above a column of names.
+bool isHeader(std::string_view field)
+{
+    std::string lower(field);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    return lower == "name" || lower == "names" || lower == "player" || lower == "players" || lower == "player name";
+}
+
+std::vector<std::string> lines(std::string_view text)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\n' && text[i] != '\r')
+            continue;
+        out.emplace_back(text.substr(start, i - start));
+        if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    return out;
+}
+
+// The first field of every record. A field may be quoted ("" is one quote inside), and a
+// quoted field may hold the delimiter and line breaks.
+std::vector<std::string> firstFields(std::string_view text, char delimiter)
+{
+    std::vector<std::string> out;
+    std::string field;
+    bool first = true;       // still in the record's first field
+    bool quoted = false;
+    bool fieldStart = true;  // only blanks so far in this field
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && (i + 1 == text.size() || text[i + 1] != '"')) {
+                quoted = false;
+                continue;
+            }
+            if (c == '"')
+                ++i;  // "" stands for one quote
+            if (first)
+                field += c;
+        } else if (c == '"' && fieldStart) {
+            quoted = true;
+            fieldStart = false;
+        } else if (c == delimiter) {
+            first = false;
+            fieldStart = true;
+        } else if (c == '\n' || c == '\r') {
+            out.push_back(std::move(field));
+            field.clear();
+            first = fieldStart = true;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            if (c != ' ')
+                fieldStart = false;
+            if (first)
+                field += c;
+        }
+    }
+    out.push_back(std::move(field));
+    return out;
+}
+
+// Tabs, as a spreadsheet copies its columns; else semicolons where the first record has
+// some and no commas (spreadsheets in many languages write those); else commas.
+char delimiterOf(std::string_view text, std::string_view firstLine)
+{
+    if (text.find('\t') != std::string_view::npos)
+        return '\t';
+    bool quoted = false;
+    bool comma = false, semicolon = false;
+    for (char c : firstLine) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == ',')
+            comma = true;
+        else if (!quoted && c == ';')
+            semicolon = true;
+    }
+    return semicolon && !comma ? ';' : ',';
+}
+
+}  // namespace
+
+std::string NameList::trimmed(std::string_view name)
+{
+    while (const size_t n = blankAtStart(name))
+        name.remove_prefix(n);
+    while (const size_t n = blankAtEnd(name))
+        name.remove_suffix(n);
+    return std::string(name);
+}
+
+bool NameList::isCsvFileName(std::string_view path)
+{
+    if (path.size() < 4)
+        return false;
+    std::string ext(path.substr(path.size() - 4));
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    return ext == ".csv";
+}
+
+std::optional<std::vector<std::string>> NameList::read(std::string_view bytes, bool csv)
+{
+    if (!isText(bytes))
+        return std::nullopt;
+    // A byte order mark says UTF-8 but is no part of the first name.
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    const std::string text = textcodec::decode(bytes);
+
+    const std::vector<std::string> all = lines(text);
+    const auto firstLine =
+        std::find_if(all.begin(), all.end(), [](const std::string& l) { return !trimmed(l).empty(); });
+    const std::string_view head = firstLine == all.end() ? std::string_view() : std::string_view(*firstLine);
+    const char delimiter = delimiterOf(text, head);
+    const std::vector<std::string> headFields = firstFields(head, delimiter);
+    const bool headed = isHeader(trimmed(headFields.front()));
+    if (headed && head.find(delimiter) != std::string_view::npos)
+        csv = true;
+    if (delimiter == '\t')
+        csv = true;
+
+    // A name never holds a tab, so a tab before it is indentation, not an empty column.
+    std::string records;
+    if (delimiter == '\t')
+        for (const std::string& line : all)
+            records += line.substr(std::min(line.find_first_not_of(" \t"), line.size())) + '\n';
+
+    std::vector<std::string> names;
+    bool skippedHeader = !headed;
+    for (const std::string& raw : csv ? firstFields(delimiter == '\t' ? records : text, delimiter) : all) {
+        std::string name = trimmed(raw);
+        if (name.empty())
+            continue;
+        if (!skippedHeader) {
+            skippedHeader = true;
+            continue;
+        }
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+}  // namespace quillon
