@@ -3,12 +3,14 @@
 
 #include "app/aboutdialog.h"
 #include "app/chartcolorsdialog.h"
+#include "app/chartsurface.h"
 #include "app/chartwindow.h"
 #include "app/helpwindow.h"
 #include "app/newtournamentdialog.h"
 #include "app/optionsdialog.h"
 #include "app/outputcommands.h"
 #include "app/tablesettings.h"
+#include "app/recentfiles.h"
 #include "document/chartdocument.h"
 #include "document/recoverystore.h"
 #include "engine/templatecatalog.h"
@@ -19,9 +21,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QToolBar>
 #include <QUndoGroup>
@@ -44,11 +52,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(m_mdi);
     m_undoGroup = new QUndoGroup(this);
     buildActions();
+    buildDesktopActions();
     buildToolbar();
     buildMenus();
     buildTableAssignment();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::chartActivated);
     resize(1200, 800);
+    setAcceptDrops(true);
     updateActions();
 }
 
@@ -113,23 +123,32 @@ void MainWindow::buildActions()
     m_actions["actionRedo"] = redo;
 
     // The toolbar shows pictures with their own tips; a missing picture leaves the text.
+    // Icons come from the desktop's theme by their freedesktop names, so they match the
+    // other programs and stay sharp at any scale; the bundled pictures stand in without one.
     struct Look {
         const char* action;
+        const char* theme;
         const char* image;
         const char* tip;
     };
-    for (const Look& look : {Look{"actionNew", ":/new.bmp", "New Tournament"},
-                             Look{"actionOpen", ":/open.bmp", "Open Tournament"},
-                             Look{"actionSave", ":/save.bmp", "Save Tournament"},
-                             Look{"actionPrint", ":/print.bmp", "Print Tournament"},
-                             Look{"actionPlayers", ":/players.ico", "Tournament Players"},
-                             Look{"actionStart", ":/start.bmp", "Start Tourney"}}) {
+    for (const Look& look : {Look{"actionNew", "document-new", ":/new.bmp", "New Tournament"},
+                             Look{"actionOpen", "document-open", ":/open.bmp", "Open Tournament"},
+                             Look{"actionSave", "document-save", ":/save.bmp", "Save Tournament"},
+                             Look{"actionPrint", "document-print", ":/print.bmp", "Print Tournament"},
+                             Look{"actionPlayers", "system-users", ":/players.ico", "Tournament Players"},
+                             Look{"actionStart", "media-playback-start", ":/start.bmp", "Start Tourney"}}) {
         QAction* a = m_actions[look.action];
-        a->setIcon(QIcon(QString::fromLatin1(look.image)));
-        a->setIconVisibleInMenu(false);
+        a->setIcon(QIcon::fromTheme(QString::fromLatin1(look.theme), QIcon(QString::fromLatin1(look.image))));
         a->setToolTip(QString::fromLatin1(look.tip));
         a->setStatusTip(QString::fromLatin1(look.tip));
     }
+    // Menu-only commands take a theme icon where the theme has one.
+    for (const auto& [action, theme] : {std::pair{"actionSaveAs", "document-save-as"},
+                                        std::pair{"actionClose", "window-close"},
+                                        std::pair{"actionExit", "application-exit"},
+                                        std::pair{"actionHelpContents", "help-contents"},
+                                        std::pair{"actionAbout", "help-about"}})
+        m_actions[action]->setIcon(QIcon::fromTheme(QString::fromLatin1(theme)));
 }
 
 void MainWindow::buildMenus()
@@ -141,9 +160,17 @@ void MainWindow::buildMenus()
             m->addAction(m_actions[a]);
         return m;
     };
-    menu("fileMenu", "&File",
-         {"actionNew", "actionOpen", "actionSave", "actionSaveAs", "actionCreateImage", "actionClose", "actionPrint",
-          "actionExit"});
+    QMenu* fileMenu = menu("fileMenu", "&File",
+                           {"actionNew", "actionOpen", "actionSave", "actionSaveAs", "actionCreateImage",
+                            "actionClose", "actionPrint", "actionExit"});
+    // --- Recent files, above Exit ---
+    m_recentMenu = new QMenu(QStringLiteral("Recent &Files"), fileMenu);
+    m_recentMenu->setObjectName("recentMenu");
+    fileMenu->insertMenu(m_actions["actionExit"], m_recentMenu);
+    fileMenu->insertSeparator(m_actions["actionExit"]);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
+    rebuildRecentMenu();
+    // --- end recent files ---
     menu("editMenu", "&Edit", {"actionUndo", "actionRedo"});
     menu("tournamentMenu", "&Tournament", {"actionPlayers", "actionStart", "actionColours", "actionChangeFont"});
     menu("toolsMenu", "T&ools", {"actionPayout", "actionOptions"});
@@ -175,6 +202,9 @@ QAction* MainWindow::action(const QString& name) const
 void MainWindow::rebuildWindowsMenu()
 {
     m_windowsMenu->clear();
+    for (const char* name : {"actionTile", "actionCascade", "actionNextWindow", "actionPreviousWindow"})
+        m_windowsMenu->addAction(m_actions[name]);
+    m_windowsMenu->addSeparator();
     const auto subs = m_mdi->subWindowList();
     for (QMdiSubWindow* sub : subs) {
         QAction* a = m_windowsMenu->addAction(plainTitle(sub) + (sub->isWindowModified() ? "*" : ""));
@@ -269,7 +299,11 @@ ChartWindow* MainWindow::addChartWindow(std::unique_ptr<ChartDocument> document)
     QMdiSubWindow* sub = m_mdi->addSubWindow(chart);
     sub->setWindowTitle(chart->windowTitle());
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->resize(m_mdi->size());
+    placeNewWindow(sub);
+    // The child window's own menu would make Close's keys ambiguous; the File menu's
+    // command closes the same window.
+    for (QAction* own : sub->systemMenu()->actions())
+        own->setShortcuts({});
     connect(sub, &QObject::destroyed, this, [this] { updateActions(); });
     chart->show();
     m_mdi->setActiveSubWindow(sub);
@@ -306,7 +340,8 @@ bool MainWindow::openFile(const QString& path)
         Prompter::instance().message(this, kProgramTitle, error, Prompter::Icon::Warning);
         return false;
     }
-    addChartWindow(std::move(document));
+    ChartWindow* chart = addChartWindow(std::move(document));
+    rememberFile(chart->document());
     updateActions();
     return true;
 }
@@ -323,9 +358,17 @@ void MainWindow::saveAs()
         saveAs(*c);
 }
 
-void MainWindow::save(ChartWindow& chart) { chart.document().save(this); }
+void MainWindow::save(ChartWindow& chart)
+{
+    if (chart.document().save(this))
+        rememberFile(chart.document());
+}
 
-void MainWindow::saveAs(ChartWindow& chart) { chart.document().saveAs(this); }
+void MainWindow::saveAs(ChartWindow& chart)
+{
+    if (chart.document().saveAs(this))
+        rememberFile(chart.document());
+}
 
 void MainWindow::print()
 {
@@ -491,6 +534,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         chart->approveNextClose();
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
         sub->close();
+    saveWindowState();
     event->accept();
 }
 
@@ -529,5 +573,183 @@ void MainWindow::setAssignTablesAutomatically(bool on)
     for (ChartWindow* chart : charts())
         chart->model().setAssignsTablesAutomatically(on);
 }
+
+// --- Desktop conventions: shortcuts, icons, recent files, window arrangement, drops,
+// window state ---
+
+namespace {
+
+// The keys named first, so the menus show them; the platform's standard keys for the same
+// command are added after them.
+QList<QKeySequence> keys(std::initializer_list<QKeySequence> wanted,
+                         QKeySequence::StandardKey standard = QKeySequence::UnknownKey)
+{
+    QList<QKeySequence> out(wanted);
+    for (const QKeySequence& k : QKeySequence::keyBindings(standard))
+        if (!out.contains(k))
+            out.append(k);
+    return out;
+}
+
+const QString kGeometryKey = QStringLiteral("MainWindow/Geometry");
+
+
+}  // namespace
+
+void MainWindow::buildDesktopActions()
+{
+    struct Shortcut {
+        const char* action;
+        QList<QKeySequence> keys;
+    };
+    const Shortcut shortcuts[] = {
+        {"actionNew", keys({Qt::CTRL | Qt::Key_N}, QKeySequence::New)},
+        {"actionOpen", keys({Qt::CTRL | Qt::Key_O}, QKeySequence::Open)},
+        {"actionSave", keys({Qt::CTRL | Qt::Key_S}, QKeySequence::Save)},
+        {"actionSaveAs", keys({Qt::CTRL | Qt::SHIFT | Qt::Key_S}, QKeySequence::SaveAs)},
+        {"actionPrint", keys({Qt::CTRL | Qt::Key_P}, QKeySequence::Print)},
+        {"actionClose", keys({Qt::CTRL | Qt::Key_W, Qt::CTRL | Qt::Key_F4}, QKeySequence::Close)},
+        {"actionExit", keys({Qt::CTRL | Qt::Key_Q}, QKeySequence::Quit)},
+        {"actionHelpContents", keys({Qt::Key_F1}, QKeySequence::HelpContents)},
+    };
+    for (const Shortcut& s : shortcuts)
+        m_actions[s.action]->setShortcuts(s.keys);
+
+    makeAction("actionTile", "&Tile", [this] { m_mdi->tileSubWindows(); });
+    makeAction("actionCascade", "&Cascade", [this] { m_mdi->cascadeSubWindows(); });
+    makeAction("actionNextWindow", "Ne&xt", [this] { m_mdi->activateNextSubWindow(); })
+        ->setShortcuts(keys({Qt::CTRL | Qt::Key_Tab}, QKeySequence::NextChild));
+    makeAction("actionPreviousWindow", "Pre&vious", [this] { m_mdi->activatePreviousSubWindow(); })
+        ->setShortcuts(keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}, QKeySequence::PreviousChild));
+    makeAction("actionClearRecent", "&Clear List", [this] {
+        RecentFiles::clear();
+        rebuildRecentMenu();
+    });
+}
+
+void MainWindow::rebuildRecentMenu()
+{
+    m_recentMenu->clear();
+    const QStringList files = RecentFiles::list();
+    for (int i = 0; i < files.size(); ++i) {
+        QString label = files[i];
+        label.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* a = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(label));
+        a->setData(files[i]);
+        connect(a, &QAction::triggered, this, [this, path = files[i]] { openRecent(path); });
+    }
+    if (!files.isEmpty())
+        m_recentMenu->addSeparator();
+    m_recentMenu->addAction(m_actions["actionClearRecent"]);
+    m_actions["actionClearRecent"]->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::rememberFile(const ChartDocument& document)
+{
+    RecentFiles::add(document.fileName());
+    rebuildRecentMenu();
+}
+
+void MainWindow::openRecent(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        RecentFiles::remove(path);
+        rebuildRecentMenu();
+        Prompter::instance().message(
+            this, kProgramTitle,
+            QStringLiteral("%1 no longer exists. It has been removed from the list of recent files.").arg(path),
+            Prompter::Icon::Warning);
+        return;
+    }
+    openFile(path);
+}
+
+void MainWindow::placeNewWindow(QMdiSubWindow* sub)
+{
+    const QSize area = m_mdi->viewport()->size();
+    QSize wanted = sub->sizeHint();
+    if (auto* chart = qobject_cast<ChartWindow*>(sub->widget())) {
+        // The chart's own size, its scroll area's frame and the child window's frame.
+        const int frame = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+        const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        wanted = chart->surface().size() + QSize(2 * frame + 4, title + frame + 4);
+    }
+    wanted = wanted.boundedTo(area);
+
+    // Below and right of the window opened before, by one title bar; back to the corner
+    // when the window would shrink to less than half its size there.
+    QPoint pos(0, 0);
+    const QList<QMdiSubWindow*> subs = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    if (subs.size() > 1) {
+        const QMdiSubWindow* before = subs[subs.size() - 2];
+        pos = before->pos() + QPoint(step, step);
+    }
+    QSize size = wanted.boundedTo(QSize(area.width() - pos.x(), area.height() - pos.y()));
+    if (size.width() < wanted.width() / 2 || size.height() < wanted.height() / 2) {
+        pos = QPoint(0, 0);
+        size = wanted;
+    }
+    sub->setGeometry(QRect(pos, size));
+}
+
+void MainWindow::saveWindowState() const
+{
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon");
+    s.setValue(kGeometryKey, saveGeometry());
+}
+
+bool MainWindow::restoreWindowState()
+{
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon");
+    const QByteArray state = s.value(kGeometryKey).toByteArray();
+    if (state.isEmpty() || !restoreGeometry(state))
+        return false;
+    // A frame left on a screen that has gone comes back to the primary one.
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(frameGeometry()))
+            return true;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        move(primary->availableGeometry().topLeft());
+    return true;
+}
+
+QStringList MainWindow::droppedCharts(const QMimeData* data)
+{
+    QStringList files;
+    if (!data)
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".qln"), Qt::CaseInsensitive))
+            files << url.toLocalFile();
+    return files;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedCharts(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList files = droppedCharts(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    for (const QString& file : files)
+        openFile(file);
+}
+
+void MainWindow::bringToFront()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+// --- end desktop conventions ---
 
 }  // namespace quillon

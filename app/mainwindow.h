@@ -13,7 +13,10 @@
 
 class QAction;
 class QMdiArea;
+class QDragEnterEvent;
+class QDropEvent;
 class QMdiSubWindow;
+class QMimeData;
 class QMenu;
 class QToolBar;
 class QUndoGroup;
@@ -83,8 +86,27 @@ public:
     // The font dialog is shared by all charts and keeps the last font chosen in it.
     ChartFont fontDialogPreset(const std::string& templateName);
 
+    // --- Desktop conventions: recent files, window arrangement, drops, window state ---
+    // File > Recent Files: opens the file, or removes it from the list with a message
+    // when it has gone.
+    void openRecent(const QString& path);
+    QMenu* recentMenu() const { return m_recentMenu; }
+    QMenu* windowsMenu() const { return m_windowsMenu; }
+    QMdiArea* mdiArea() const { return m_mdi; }
+    // The frame's size, position and maximised state, kept in the settings store.
+    void saveWindowState() const;
+    bool restoreWindowState();
+    // The .qln files among dropped URLs.
+    static QStringList droppedCharts(const QMimeData* data);
+    // Brings the frame in front of other programs' windows (a file handed over by a
+    // second start).
+    void bringToFront();
+    // --- end desktop conventions ---
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     template <typename Slot>
@@ -93,12 +115,18 @@ private:
     void buildMenus();
     void buildToolbar();
     void rebuildWindowsMenu();
+    void buildDesktopActions();
+    void rebuildRecentMenu();
+    void rememberFile(const ChartDocument& document);
+    // Cascaded below the window before it, as large as its chart or the area allows.
+    void placeNewWindow(QMdiSubWindow* sub);
     void chartActivated(QMdiSubWindow* sub);
     // The chart of another template the player list asked for, taking this chart's names.
     void switchTemplate(ChartWindow& from, const ChartTemplate& to);
 
     QMdiArea* m_mdi = nullptr;
     QMenu* m_windowsMenu = nullptr;
+    QMenu* m_recentMenu = nullptr;
     QToolBar* m_toolbar = nullptr;
     std::map<QString, QAction*> m_actions;
     QPointer<NewTournamentDialog> m_newTournament;

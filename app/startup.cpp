@@ -5,11 +5,13 @@
 #include "app/welcomedialog.h"
 #include "app/splashscreen.h"
 #include "app/mainwindow.h"
+#include "app/singleinstance.h"
 #include "app/startupsettings.h"
 #include "document/recoverystore.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 
@@ -88,12 +90,28 @@ int StartUp::programMain(int& argc, char** argv)
     // Quillon's own; from a build tree the theme lookup finds nothing and Qt's default stays.
     QApplication::setDesktopFileName("app.quillon.Quillon");
     QApplication::setWindowIcon(QIcon::fromTheme("app.quillon.Quillon"));
+
+    QStringList args = QApplication::arguments().mid(1);
+    const bool newInstance = args.removeAll(kNewInstanceOption) > 0;
+    // A file for the program already running opens there, and this start ends.
+    const QString path = commandLinePath(args);
+    if (!newInstance && !path.isEmpty() && SingleInstance::handOver(QFileInfo(path).absoluteFilePath()))
+        return 0;
+
     // Made before the main window so it outlives every chart: a chart that closes takes its
     // copy with it, and after a normal exit nothing is left.
     RecoveryStore recovery;
     MainWindow window;
     window.setRecoveryStore(&recovery);
-    run(window, QApplication::arguments().mid(1));
+    window.restoreWindowState();
+    // The first program of the user receives the files of later starts.
+    SingleInstance instance;
+    instance.listen();
+    QObject::connect(&instance, &SingleInstance::fileReceived, &window, [&window](const QString& file) {
+        window.openFile(file);
+        window.bringToFront();
+    });
+    run(window, args);
     return app.exec();
 }
 
@@ -110,11 +128,14 @@ QString StartUp::commandLinePath(const QStringList& args)
 void StartUp::run(MainWindow& main, const QStringList& args, Timing timing)
 {
     const QString path = commandLinePath(args);
-    if (!path.isEmpty()) {
+    // Any command line at all, even a lone quote that names no file, skips the splash and
+    // the welcome dialog.
+    if (!args.join(QLatin1Char(' ')).isEmpty()) {
         // Shown before the chart opens so the chart window is laid out in the real frame.
         main.show();
         offerRecovery(main);
-        main.openFile(path);
+        if (!path.isEmpty())
+            main.openFile(path);
         main.updateActions();
         return;
     }

@@ -31,6 +31,9 @@ public:
     // running are offered first (after the splash, before the welcome dialog or the file).
     static void run(MainWindow& main, const QStringList& args, Timing timing = {});
 
+    // Starts a program of its own even when one is running already.
+    static inline const QString kNewInstanceOption = QStringLiteral("--new-instance");
+
     // All arguments joined by spaces form one path; one leading and one trailing double
     // quote are dropped. Empty when there is nothing left.
     static QString commandLinePath(const QStringList& args);

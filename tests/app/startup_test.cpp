@@ -176,7 +176,7 @@ TEST_F(StartUpTest, ACommandLineFileSkipsSplashAndWelcome)
     }
 }
 
-TEST_F(StartUpTest, ALoneQuoteOnTheCommandLineIsNoPath)
+TEST_F(StartUpTest, ALoneQuoteOnTheCommandLineIsNoPathButSkipsSplashAndWelcome)
 {
     EXPECT_EQ(StartUp::commandLinePath({"\""}), "");
     EXPECT_EQ(StartUp::commandLinePath({"\"\""}), "");
@@ -184,10 +184,10 @@ TEST_F(StartUpTest, ALoneQuoteOnTheCommandLineIsNoPath)
     // Only one quote comes off each end.
     EXPECT_EQ(StartUp::commandLinePath({"\"\"a.qln\"\""}), "\"a.qln\"");
 
-    StartUpSettings::setShowSplash(false);
+    // Both settings on: a command line of any kind still skips them.
     ShowRecorder recorder;
     StartUp::run(main, {"\""}, quick);
-    EXPECT_EQ(recorder.shown, QStringList({"mainWindow", "welcomeDialog"}));
+    EXPECT_EQ(recorder.shown, QStringList({"mainWindow"}));
     EXPECT_TRUE(main.charts().isEmpty());
     EXPECT_TRUE(prompter.asked.empty());
 }
