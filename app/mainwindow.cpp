@@ -11,6 +11,7 @@
 #include "app/outputcommands.h"
 #include "app/tablesettings.h"
 #include "app/recentfiles.h"
+#include "app/toolbaricons.h"
 #include "document/chartdocument.h"
 #include "document/recoverystore.h"
 #include "engine/templatecatalog.h"
@@ -128,17 +129,20 @@ void MainWindow::buildActions()
     struct Look {
         const char* action;
         const char* theme;
+        ToolbarPicture picture;
         const char* image;
         const char* tip;
     };
-    for (const Look& look : {Look{"actionNew", "document-new", ":/new.bmp", "New Tournament"},
-                             Look{"actionOpen", "document-open", ":/open.bmp", "Open Tournament"},
-                             Look{"actionSave", "document-save", ":/save.bmp", "Save Tournament"},
-                             Look{"actionPrint", "document-print", ":/print.bmp", "Print Tournament"},
-                             Look{"actionPlayers", "system-users", ":/players.ico", "Tournament Players"},
-                             Look{"actionStart", "media-playback-start", ":/start.bmp", "Start Tourney"}}) {
+    for (const Look& look :
+         {Look{"actionNew", "document-new", ToolbarPicture::New, ":/new.bmp", "New Tournament"},
+          Look{"actionOpen", "document-open", ToolbarPicture::Open, ":/open.bmp", "Open Tournament"},
+          Look{"actionSave", "document-save", ToolbarPicture::Save, ":/save.bmp", "Save Tournament"},
+          Look{"actionPrint", "document-print", ToolbarPicture::Print, ":/print.bmp", "Print Tournament"},
+          Look{"actionPlayers", "system-users", ToolbarPicture::Players, ":/players.ico", "Tournament Players"},
+          Look{"actionStart", "media-playback-start", ToolbarPicture::Start, ":/start.bmp", "Start Tourney"}}) {
         QAction* a = m_actions[look.action];
-        a->setIcon(QIcon::fromTheme(QString::fromLatin1(look.theme), QIcon(QString::fromLatin1(look.image))));
+        a->setIcon(QIcon::fromTheme(QString::fromLatin1(look.theme),
+                                    toolbarIcon(look.picture, QString::fromLatin1(look.image))));
         a->setToolTip(QString::fromLatin1(look.tip));
         a->setStatusTip(QString::fromLatin1(look.tip));
     }

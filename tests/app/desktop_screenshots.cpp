@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes pictures of the main window's desktop conventions into a folder, for the guide and
+// for a person to look at: the File menu with recent files and shortcuts, the Windows menu
+// over three cascaded charts, and (run with QT_SCALE_FACTOR=2) the window on a
+// high-resolution screen. Runs offscreen; touches no real settings.
+#include "app/chartwindow.h"
+#include "app/mainwindow.h"
+#include "app/recentfiles.h"
+#include "tests/app/charthelpers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+bool write(const QPixmap& picture, const QString& dir, const char* name)
+{
+    const QString path = QDir(dir).filePath(QString::fromLatin1(name));
+    const bool ok = picture.save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// The window with its menus painted where they open, one beside the other.
+QPixmap withMenus(quillon::MainWindow& main, const std::vector<QMenu*>& menus, QPoint at)
+{
+    QPixmap picture = main.grab();
+    QPainter p(&picture);
+    for (QMenu* menu : menus) {
+        menu->ensurePolished();
+        menu->adjustSize();
+        menu->popup(main.mapToGlobal(at));
+        QApplication::processEvents();
+        const QPixmap shown = menu->grab();
+        p.drawPixmap(at, shown);
+        // The next (a submenu) opens beside this one, at its entry's height.
+        at.rx() += static_cast<int>(shown.width() / shown.devicePixelRatio()) - 4;
+        at.ry() += static_cast<int>(shown.height() / shown.devicePixelRatio()) - 60;
+        menu->hide();
+    }
+    return picture;
+}
+
+quillon::ChartWindow* chart(quillon::MainWindow& main, const char* templ, int players)
+{
+    quillon::ChartWindow* c = main.newChartWindow(templ);
+    QStringList names;
+    for (int i = 1; i <= players; ++i)
+        names << QString("Player %1").arg(i);
+    quillon::setPlayers(*c, names);
+    return c;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: desktop_screenshots OUTDIR   (QT_SCALE_FACTOR=2 for the high-resolution picture)\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    bool ok = true;
+
+    quillon::MainWindow main;
+    main.resize(1000, 640);
+    main.show();
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) {
+        chart(main, "frm16se", 12);
+        QApplication::processEvents();
+        return write(main.grab(), out, "main-window-2x.png") ? 0 : 1;
+    }
+
+    for (const char* f : {"/home/director/spring-open.qln", "/home/director/club-night.qln",
+                          "/home/director/league/week-12.qln"})
+        quillon::RecentFiles::add(QString::fromLatin1(f));
+    auto* file = main.menuBar()->findChild<QMenu*>("fileMenu");
+    QMenu* recent = main.recentMenu();
+    emit file->aboutToShow();
+    emit recent->aboutToShow();
+    ok &= write(withMenus(main, {file, recent}, QPoint(4, main.menuBar()->height() + 30)), out, "file-menu-recent.png");
+
+    chart(main, "frm16se", 12);
+    chart(main, "frm32de", 24);
+    chart(main, "frm16ms", 16);
+    QApplication::processEvents();
+    auto* windows = main.menuBar()->findChild<QMenu*>("windowsMenu");
+    emit windows->aboutToShow();
+    ok &= write(withMenus(main, {windows}, QPoint(280, main.menuBar()->height() + 30)), out, "windows-menu-cascade.png");
+    return ok ? 0 : 1;
+}
