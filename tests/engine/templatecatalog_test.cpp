@@ -64,8 +64,9 @@ TEST(TemplateCatalog, TemplatesHaveTheirNamesSizesAndIndexSets)
         EXPECT_EQ(t->playerCount, e.players);
         EXPECT_EQ(t->winnerRounds, e.winnerRounds);
         EXPECT_EQ(t->loserRounds, e.loserRounds);
-        if (!e.places.empty())
+        if (!e.places.empty()) {
             EXPECT_EQ(t->placeLabels, std::vector<std::string>(e.places.begin(), e.places.end()));
+        }
         EXPECT_EQ(t->array(t->idTables).indices.size(), e.tables);
         EXPECT_EQ(t->array(t->idMatchNumber).indices.size(), e.matchNumbers);
         EXPECT_EQ(t->array(t->idGames).indices.size(), e.games);
@@ -231,8 +232,9 @@ TEST(TemplateCatalog, GamesLabelsBelongToPlayingSlotsOnly)
                 EXPECT_FALSE(seen.count({t.idLoser[12], k}));
             }
         }
-        if (t.boardType == "ms")
+        if (t.boardType == "ms") {
             EXPECT_FALSE(seen.count({t.idLoser.back(), 1})) << "qualifier seats play no match";
+        }
     }
 }
 
