@@ -78,6 +78,35 @@ bool linkTarget(const std::string& path, std::string& target, std::string& error
     }
 }
 
+
+// Reads an open file to its end and closes it; more than limit bytes is refused with
+// `tooLarge`. `bytes` is replaced.
+bool readToEnd(int fd, std::string& bytes, long long limit, const std::string& tooLarge, std::string& error)
+{
+    bytes.clear();
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = reason();
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + static_cast<size_t>(n) > static_cast<size_t>(limit)) {
+            error = tooLarge;
+            ::close(fd);
+            return false;
+        }
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
 }  // namespace
 
 void setFaultInjector(FaultInjector f) { injector() = std::move(f); }
@@ -106,29 +135,9 @@ bool readAll(const std::string& path, std::string& bytes, std::string& error)
         error = refusal;
         return false;
     }
-    bytes.clear();
     bytes.reserve(static_cast<size_t>(st.st_size));
-    char buf[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = reason();
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (bytes.size() + static_cast<size_t>(n) > static_cast<size_t>(kMaxReadBytes)) {
-            error = "it is far too large for a tournament file";  // grew while being read
-            ::close(fd);
-            return false;
-        }
-        bytes.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
+    // A file that grows while being read is refused the same way.
+    return readToEnd(fd, bytes, kMaxReadBytes, "it is far too large for a tournament file", error);
 }
 
 bool readStream(const std::string& path, std::string& bytes, std::string& error, long long limit)
@@ -145,29 +154,8 @@ bool readStream(const std::string& path, std::string& bytes, std::string& error,
         error = "it is a folder";
         return false;
     }
-    bytes.clear();
-    char buf[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = reason();
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        // A device such as /dev/zero never ends.
-        if (bytes.size() + static_cast<size_t>(n) > static_cast<size_t>(limit)) {
-            error = "it is larger than " + std::to_string(limit / (1024 * 1024)) + " MB";
-            ::close(fd);
-            return false;
-        }
-        bytes.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
+    // A device such as /dev/zero never ends.
+    return readToEnd(fd, bytes, limit, "it is larger than " + std::to_string(limit / (1024 * 1024)) + " MB", error);
 }
 
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string& error, Keep keep)
