@@ -477,7 +477,7 @@ int Cli::cmdStart(const std::vector<std::string>& args)
                                   ? static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
                                   : static_cast<std::uint64_t>(seed));
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    Draw::start(*chart, mode, [&] { return unit(generator); });
+    ChartOperations::start(*chart, mode, [&] { return unit(generator); });
     return save(*chart) ? Ok : Failed;
 }
 
@@ -519,11 +519,11 @@ int Cli::cmdPress(const std::vector<std::string>& args)
     if ((rename || remove) && !(other && press.array == t.idMain))
         return usage("press: --rename and --remove answer the Player popup of --other on lblMain");
 
-    const PressResult result = Advancement::press(*chart, press.array, press.index, press.button);
+    const PressResult result = ChartOperations::press(*chart, press.array, press.index, press.button);
     if (result.kind == PressResult::Ignored)
         m_err << "quillon-cli: the tournament has not started; the press changes nothing\n";
     else if (result.kind == PressResult::PlayerPopup)
-        Advancement::applyPlayerChoice(*chart, result.index, remove ? std::string(kBye) : name);
+        ChartOperations::choosePlayer(*chart, result.index, remove ? std::string(kBye) : name);
     return save(*chart) ? Ok : Failed;
 }
 
@@ -576,11 +576,11 @@ int Cli::cmdPlay(const std::vector<std::string>& args)
     }
     int ignored = 0;
     for (const Press& p : presses) {
-        const PressResult result = Advancement::press(*chart, p.array, p.index, p.button);
+        const PressResult result = ChartOperations::press(*chart, p.array, p.index, p.button);
         if (result.kind == PressResult::Ignored)
             ++ignored;
         else if (result.kind == PressResult::PlayerPopup)
-            Advancement::applyPlayerChoice(*chart, result.index, std::string());  // popup closed unanswered
+            ChartOperations::choosePlayer(*chart, result.index, std::string());  // popup closed unanswered
     }
     if (ignored)
         m_err << "quillon-cli: the tournament has not started; " << ignored << " presses changed nothing\n";

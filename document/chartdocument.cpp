@@ -226,18 +226,19 @@ bool ChartDocument::mayClose(QWidget* parent)
     return true;
 }
 
-void ChartDocument::perform(const QString& text, const std::function<void()>& op, int mergeKey, bool moveLayout)
+bool ChartDocument::perform(const QString& text, const std::function<void()>& op, int mergeKey, bool moveLayout)
 {
     const ChartSnapshot before(*m_model, moveLayout);
     op();
     ChartChange change = before.diff(*m_model);
     if (change.empty())
-        return;
+        return false;
     if (mergeKey != m_openEdit)
         m_openEdit = 0;
     stepApplied(change);
     m_undo->push(new ChartStep(*this, text, std::move(change), mergeKey));
     m_openEdit = mergeKey;
+    return true;
 }
 
 void ChartDocument::stepApplied(const ChartChange& change)
@@ -358,10 +359,11 @@ void ChartDocument::setColours(const ColourSet& colours, const std::optional<Col
 {
     if (from)
         m_model->setColours(*from);  // the step runs from the colours before the preview
-    perform(QStringLiteral("Colors"), [&] { m_model->setColours(colours); });
     // A preview that ends where it began leaves no step, but the views must show it.
-    emit coloursChanged();
-    emit changed();
+    if (!perform(QStringLiteral("Colors"), [&] { m_model->setColours(colours); })) {
+        emit coloursChanged();
+        emit changed();
+    }
 }
 
 std::optional<std::string> ChartDocument::applyFont(const ChartFont& font)

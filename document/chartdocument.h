@@ -114,9 +114,9 @@ signals:
 
 private:
     friend class ChartStep;
-    // Runs op and keeps what it changed as one step; `mergeKey` > 0 lets the keystrokes of
-    // one typed edit join one step.
-    void perform(const QString& text, const std::function<void()>& op, int mergeKey = 0, bool moveLayout = false);
+    // Runs op and keeps what it changed as one step (false when it changed nothing);
+    // `mergeKey` > 0 lets the keystrokes of one typed edit join one step.
+    bool perform(const QString& text, const std::function<void()>& op, int mergeKey = 0, bool moveLayout = false);
     // After a step is done, undone or redone: the views follow.
     void stepApplied(const ChartChange& change);
     void rebuildTableItems();
