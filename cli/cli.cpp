@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -617,17 +618,24 @@ namespace quillon {
 
 int Cli::cmdExport(const std::vector<std::string>& args)
 {
-    std::string path, out, scaleText;
+    std::string path, out;
+    std::optional<std::string> scaleText;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "-o" || a == "--scale") && i + 1 < args.size())
-            (a == "-o" ? out : scaleText) = args[++i];
-        else if (!a.empty() && a[0] == '-')
+        if (a == "-o" || a == "--scale") {
+            if (i + 1 == args.size())
+                return usage("export: " + a + " needs a value");
+            if (a == "-o")
+                out = args[++i];
+            else
+                scaleText = args[++i];
+        } else if (!a.empty() && a[0] == '-') {
             return usage("export: unknown option \"" + a + "\"");
-        else if (path.empty())
+        } else if (path.empty()) {
             path = a;
-        else
+        } else {
             return usage("export: unexpected argument \"" + a + "\"");
+        }
     }
     if (path.empty() || out.empty())
         return usage("export: needs FILE and -o OUT.png|OUT.jpg|OUT.svg|OUT.pdf");
@@ -638,11 +646,11 @@ int Cli::cmdExport(const std::vector<std::string>& args)
     if (!jpeg && ext != "png" && ext != "svg" && ext != "pdf")
         return usage("export: OUT must end in .png, .jpg, .jpeg, .svg or .pdf, not \"" + out + "\"");
     double scale = 1.0;
-    if (!scaleText.empty()) {
+    if (scaleText) {
         if (ext == "pdf")
             return usage("export: --scale sizes a picture (.png, .jpg, .svg); PDF pages take the paper's size");
-        if (!parseScale(scaleText, m_decimal, scale))
-            return usage("export: --scale needs a number from 0.5 to 8, not \"" + scaleText + "\"");
+        if (!parseScale(*scaleText, m_decimal, scale))
+            return usage("export: --scale needs a number from 0.5 to 8, not \"" + *scaleText + "\"");
     }
 
     std::string error;
