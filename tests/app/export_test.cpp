@@ -87,9 +87,9 @@ TEST_F(ExportTest, TheCommandLinePictureIsTheOpenedWindowsAtItsSizeAndPixels)
         ChartFont font;
     } cases[] = {
         {"frm32ms", ChartFont{"DejaVu Sans", 12.0f, false, false, false, false}},
-        {"frm128de", ChartFont{"DejaVu Serif", 10.0f, true, false, false, false}},
+        {"frm64se", ChartFont{"DejaVu Serif", 10.0f, true, false, false, false}},
         {"frm16se", ChartFont{"DejaVu Sans", 5.0f, false, true, false, false}},
-        {"frm64de", ChartFont{}},
+        {"frm16ms", ChartFont{}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.chart) + " at " + std::to_string(c.font.size) + " pt");
@@ -118,7 +118,7 @@ TEST_F(ExportTest, TheCommandLinePictureIsTheOpenedWindowsAtItsSizeAndPixels)
 
 TEST_F(ExportTest, ScaleMultipliesTheWindowsSize)
 {
-    const QString file = savedChart("frm32ms", ChartFont{"DejaVu Sans", 12.0f, false, false, false, false});
+    const QString file = savedChart("frm16de", ChartFont{"DejaVu Sans", 12.0f, false, false, false, false});
     ASSERT_TRUE(main.openFile(file));
     const QSize surface = main.activeChart()->surface().size();
     const struct Case {

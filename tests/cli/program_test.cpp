@@ -70,21 +70,24 @@ TEST(CliProgram, StandardErrorStaysEmptyWhateverTheEnvironment)
              e.remove(QStringLiteral("WAYLAND_DISPLAY"));
          }},
     };
-    const QList<QStringList> commands = {
+    // Every command once; the drawing ones, which start Qt's GUI side, in every environment.
+    const QList<QStringList> plain = {
         {"new", "frm32de", "-o", file},
         {"start", file, "--draw", "random", "--seed", "3"},
         {"press", file, "lblMain", "1"},
         {"show", file, "--json"},
+        {"payout", "--players", "20", "--entry", "10"},
+    };
+    const QList<QStringList> drawing = {
         {"export", file, "-o", dir.filePath(QStringLiteral("t.png"))},
         {"export", file, "-o", dir.filePath(QStringLiteral("t.jpg")), "--scale", "0.5"},
         {"export", file, "-o", dir.filePath(QStringLiteral("t.svg"))},
         {"export", file, "-o", dir.filePath(QStringLiteral("t.pdf"))},
-        {"payout", "--players", "20", "--entry", "10"},
     };
     for (const Environment& environment : environments) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         environment.set(env);
-        for (const QStringList& args : commands) {
+        for (const QStringList& args : &environment == environments ? plain + drawing : drawing) {
             SCOPED_TRACE(std::string(environment.what) + ": " + args.join(QLatin1Char(' ')).toStdString());
             const Outcome run = runProgram(args, env);
             EXPECT_EQ(run.exitCode, 0);
