@@ -83,10 +83,10 @@ std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, const Cha
 
 void printPreview(QWidget* parent, const ChartModel& chart)
 {
-    const std::unique_ptr<QPrinter> printer =
-        factory() ? factory()() : std::make_unique<QPrinter>(QPrinter::HighResolution);
+    std::unique_ptr<QPrinter> printer = factory() ? factory()() : nullptr;
+    // Qt's own choice: the default printer, or its PDF printer where there is none.
     if (!printer)
-        return;
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     const auto dialog = makePrintPreview(parent, chart, *printer);
     dialog->exec();
 }

@@ -503,5 +503,16 @@ TEST_F(PrintPreviewCommand, FollowsPrintInTheFileMenuAndShowsTheActiveChart)
     EXPECT_EQ(pages, 4) << "the active chart, frm128de, prints on four pages";
     EXPECT_TRUE(title.contains(PrintLayout::documentName(chart->model()))) << title.toStdString();
     EXPECT_EQ(onPaper, std::vector<QStringList>{QStringList()}) << "a preview prints nothing";
+
+    // Without a default printer the pages still show, where Print could only say so.
+    setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    pages = -1;
+    const WhenOpen<QPrintPreviewDialog> shownWithoutPrinter([&](QPrintPreviewDialog* d) {
+        pages = d->findChild<QPrintPreviewWidget*>()->pageCount();
+        d->reject();
+    });
+    preview->trigger();
+    EXPECT_TRUE(shownWithoutPrinter.answered());
+    EXPECT_EQ(pages, 4);
     EXPECT_TRUE(prompter.asked.empty());
 }
