@@ -95,6 +95,7 @@ void MainWindow::buildActions()
         updateActions();
     });
     makeAction("actionPrint", "&Print", &MainWindow::print);
+    makeAction("actionPrintPreview", "Print Pre&view…", &MainWindow::printPreview);
     makeAction("actionExit", "&Exit", &QWidget::close);
     makeAction("actionPlayers", "&Players", qOverload<>(&MainWindow::showPlayerList));
     makeAction("actionStart", "&Start", qOverload<>(&MainWindow::startTournament));
@@ -149,6 +150,7 @@ void MainWindow::buildActions()
     // Menu-only commands take a theme icon where the theme has one.
     for (const auto& [action, theme] : {std::pair{"actionSaveAs", "document-save-as"},
                                         std::pair{"actionClose", "window-close"},
+                                        std::pair{"actionPrintPreview", "document-print-preview"},
                                         std::pair{"actionExit", "application-exit"},
                                         std::pair{"actionHelpContents", "help-contents"},
                                         std::pair{"actionAbout", "help-about"}})
@@ -166,7 +168,7 @@ void MainWindow::buildMenus()
     };
     QMenu* fileMenu = menu("fileMenu", "&File",
                            {"actionNew", "actionOpen", "actionSave", "actionSaveAs", "actionCreateImage",
-                            "actionClose", "actionPrint", "actionExit"});
+                            "actionClose", "actionPrint", "actionPrintPreview", "actionExit"});
     // --- Recent files, above Exit ---
     m_recentMenu = new QMenu(QStringLiteral("Recent &Files"), fileMenu);
     m_recentMenu->setObjectName("recentMenu");
@@ -244,7 +246,7 @@ void MainWindow::updateActions()
     ChartWindow* chart = activeChart();
     const bool any = chart != nullptr;
     for (const char* name : {"actionClose", "actionSave", "actionSaveAs", "actionCreateImage", "actionPrint",
-                             "actionPlayers", "actionColours", "actionChangeFont"})
+                             "actionPrintPreview", "actionPlayers", "actionColours", "actionChangeFont"})
         m_actions[name]->setEnabled(any);
     m_actions["actionStart"]->setEnabled(any && !chart->document().isStarted());
     updateTableAssignment();
@@ -378,6 +380,12 @@ void MainWindow::print()
 {
     if (ChartWindow* c = activeChart())
         printTourney(this, c->model());
+}
+
+void MainWindow::printPreview()
+{
+    if (ChartWindow* c = activeChart())
+        quillon::printPreview(this, c->model());
 }
 
 void MainWindow::createImage()

@@ -56,6 +56,7 @@ public:
     void save();
     void saveAs();
     void print();
+    void printPreview();
     void createImage();
     void showPlayerList();
     void startTournament();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
@@ -27,6 +28,15 @@ std::unique_ptr<QPrinter> systemPrinter()
     if (info.isNull())
         return nullptr;
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+void tellNotPrinted(QWidget* parent, const QPrinter& printer)
+{
+    Prompter::instance().message(parent, kProgramTitle,
+                                 QStringLiteral("The chart could not be printed on %1.")
+                                     .arg(printer.printerName().isEmpty() ? QStringLiteral("the printer")
+                                                                          : printer.printerName()),
+                                 Prompter::Icon::Warning);
 }
 
 }  // namespace
@@ -51,14 +61,34 @@ bool printTourney(QWidget* parent, const ChartModel& chart)
         return false;
     }
     if (!printChart(chart, *printer)) {
-        Prompter::instance().message(parent, kProgramTitle,
-                                     QStringLiteral("The chart could not be printed on %1.")
-                                         .arg(printer->printerName().isEmpty() ? QStringLiteral("the printer")
-                                                                               : printer->printerName()),
-                                     Prompter::Icon::Warning);
+        tellNotPrinted(parent, *printer);
         return false;
     }
     return true;
+}
+
+std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, const ChartModel& chart, QPrinter& printer)
+{
+    auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, parent);
+    dialog->setObjectName(QStringLiteral("printPreviewDialog"));
+    dialog->setWindowTitle(QStringLiteral("Print Preview - %1").arg(PrintLayout::documentName(chart)));
+    // The same call Print makes, so the preview cannot show other pages than the paper gets.
+    QPrintPreviewDialog* owner = dialog.get();
+    QObject::connect(owner, &QPrintPreviewDialog::paintRequested, owner, [&chart, owner](QPrinter* target) {
+        if (!printChart(chart, *target))
+            tellNotPrinted(owner, *target);
+    });
+    return dialog;
+}
+
+void printPreview(QWidget* parent, const ChartModel& chart)
+{
+    std::unique_ptr<QPrinter> printer = factory() ? factory()() : nullptr;
+    // Qt's own choice: the default printer, or its PDF printer where there is none.
+    if (!printer)
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const auto dialog = makePrintPreview(parent, chart, *printer);
+    dialog->exec();
 }
 
 QString defaultImagePath()

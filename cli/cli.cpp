@@ -13,7 +13,9 @@
 #include "render/printlayout.h"
 #include "engine/templatecatalog.h"
 #include "persistence/tournamentfile.h"
+#include "render/fontrescaler.h"
 #include "render/tournamentimage.h"
+#include "cli/svgpicture.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -21,10 +23,12 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -41,7 +45,7 @@ const char* const kUsage =
     "  show FILE [--json]\n"
     "  check FILE\n"
     "  tables FILE --count N [--desc TEXT] [--assign]\n"
-    "  export FILE -o OUT.jpg|OUT.pdf   the chart's picture, or its print on PDF pages\n"
+    "  export FILE -o OUT.png|.jpg|.svg|.pdf [--scale F]   the chart's picture, or its print on PDF pages\n"
     "  payout --players N --entry N [--added N] [--house-percent N | --house-amount N] [--rows PLACE:PERCENT,...]\n"
     "templates: frm16se frm32se frm64se frm128se frm16de frm32de frm64de frm128de frm16ms frm32ms\n";
 
@@ -105,9 +109,16 @@ const CommandHelp kCommandHelp[] = {
      "usage: quillon-cli check FILE\n"
      "  Reads FILE; prints what is wrong and on which line and exits 1, or exits 0.\n"},
     {"export",
-     "usage: quillon-cli export FILE -o OUT.jpg|OUT.pdf\n"
-     "  -o OUT.jpg   the chart as the screen shows it, a JPEG at quality 90\n"
-     "  -o OUT.pdf   the printed chart, on the pages printing uses\n"},
+     "usage: quillon-cli export FILE -o OUT.png|OUT.jpg|OUT.svg|OUT.pdf [--scale F]\n"
+     "  The kind of file follows OUT's extension.\n"
+     "  -o OUT.png    the chart as its window shows it at 100 %, in the chart's own font and colours\n"
+     "  -o OUT.jpg    the same picture as a JPEG at quality 90 (.jpeg as well), as Create Tournament\n"
+     "                Image makes it\n"
+     "  -o OUT.svg    the same picture as SVG, its texts kept as text\n"
+     "  -o OUT.pdf    the printed chart, on the pages printing uses (A4, or Letter where the\n"
+     "                system measures in inches)\n"
+     "  --scale F     a picture F times the window's size, F from 0.5 to 8 (e.g. 2 or 1.5); the\n"
+     "                same drawing, sharper, not laid out again. Not for .pdf\n"},
 };
 
 std::string jsonString(std::string_view s)
@@ -164,6 +175,20 @@ bool parseInt(const std::string& s, long long& value)
             return false;
     value = std::stoll(s);
     return true;
+}
+
+// A picture scale: a plain decimal number (the point, or the user's decimal separator)
+// within the bounds a picture takes.
+bool parseScale(std::string text, char decimal, double& value)
+{
+    if (decimal != '.')
+        std::replace(text.begin(), text.end(), decimal, '.');
+    if (text.empty() || text.size() > 16 ||
+        text.find_first_not_of("0123456789.") != std::string::npos || std::count(text.begin(), text.end(), '.') > 1)
+        return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && value >= kMinPictureScale &&
+           value <= kMaxPictureScale;
 }
 
 struct Press {
@@ -594,25 +619,39 @@ namespace quillon {
 int Cli::cmdExport(const std::vector<std::string>& args)
 {
     std::string path, out;
+    std::optional<std::string> scaleText;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "-o" && i + 1 < args.size())
-            out = args[++i];
-        else if (!a.empty() && a[0] == '-')
+        if (a == "-o" || a == "--scale") {
+            if (i + 1 == args.size())
+                return usage("export: " + a + " needs a value");
+            if (a == "-o")
+                out = args[++i];
+            else
+                scaleText = args[++i];
+        } else if (!a.empty() && a[0] == '-') {
             return usage("export: unknown option \"" + a + "\"");
-        else if (path.empty())
+        } else if (path.empty()) {
             path = a;
-        else
+        } else {
             return usage("export: unexpected argument \"" + a + "\"");
+        }
     }
     if (path.empty() || out.empty())
-        return usage("export: needs FILE and -o OUT.jpg|OUT.pdf");
+        return usage("export: needs FILE and -o OUT.png|OUT.jpg|OUT.svg|OUT.pdf");
     const size_t dot = out.find_last_of("./");
     std::string ext = dot != std::string::npos && out[dot] == '.' ? out.substr(dot + 1) : std::string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool jpeg = ext == "jpg" || ext == "jpeg";
-    if (!jpeg && ext != "pdf")
-        return usage("export: OUT must end in .jpg, .jpeg or .pdf");
+    if (!jpeg && ext != "png" && ext != "svg" && ext != "pdf")
+        return usage("export: OUT must end in .png, .jpg, .jpeg, .svg or .pdf, not \"" + out + "\"");
+    double scale = 1.0;
+    if (scaleText) {
+        if (ext == "pdf")
+            return usage("export: --scale sizes a picture (.png, .jpg, .svg); PDF pages take the paper's size");
+        if (!parseScale(*scaleText, m_decimal, scale))
+            return usage("export: --scale needs a number from 0.5 to 8, not \"" + *scaleText + "\"");
+    }
 
     std::string error;
     auto chart = ChartFile::open(path, error);
@@ -620,11 +659,23 @@ int Cli::cmdExport(const std::vector<std::string>& args)
         return failed(error);
     if (!drawingReady())
         return failed("export: drawing needs a GUI application");
+    // Laid out for its font as the window lays it out on opening, so both show one picture.
+    FontRescaler().fitOpenedChart(*chart);
 
     const QString target = QString::fromStdString(out);
-    if (jpeg) {
+    if (ext == "svg") {
+        if (!writeSvgPicture(*chart, scale, out, error))
+            return failed("cannot write " + out + ": " + error);
+        return Ok;
+    }
+    if (ext != "pdf") {
+        const QImage picture = surfacePicture(*chart, scale);
+        if (picture.isNull())
+            return failed("cannot write " + out + ": a picture of " + std::to_string(pictureSize(*chart, scale).width()) +
+                          " x " + std::to_string(pictureSize(*chart, scale).height()) +
+                          " pixels does not fit in memory; try a smaller --scale");
         QString why;
-        if (!writeTournamentImage(surfacePicture(*chart), target, &why))
+        if (!(jpeg ? writeTournamentImage(picture, target, &why) : writePngImage(picture, target, &why)))
             return failed("cannot write " + out + ": " + why.toStdString());
         return Ok;
     }

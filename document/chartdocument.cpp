@@ -64,16 +64,8 @@ ChartDocument::ChartDocument(std::unique_ptr<ChartModel> model, QObject* parent)
     : QObject(parent), m_model(std::move(model)), m_undo(new QUndoStack(this))
 {
     connect(m_undo, &QUndoStack::cleanChanged, this, &ChartDocument::updateModified);
-    // The layout fits the template font; a chart read from a file may bring another one.
-    const ChartFont loaded = m_model->font();
-    m_model->setFont(ChartFont{});
     m_rescaler.onRescaled = [this] { emit geometryChanged(); };
-    m_rescaler.init(*m_model);
-    m_rescaler.rescale(*m_model, 0);
-    if (!(loaded == ChartFont{})) {
-        m_model->setFont(loaded);
-        m_rescaler.rescale(*m_model, 0);
-    }
+    m_rescaler.fitOpenedChart(*m_model);
     rebuildTableItems();
     m_modified = isModified();
 }

@@ -68,4 +68,17 @@ void FontRescaler::restoreFirstFont(ChartModel& chart)
     m_resetting = false;
 }
 
+FontRescaler::Problem FontRescaler::fitOpenedChart(ChartModel& chart)
+{
+    const ChartFont loaded = chart.font();
+    chart.setFont(ChartFont{});
+    init(chart);
+    Problem problem = rescale(chart, 0);
+    if (!(loaded == ChartFont{})) {
+        chart.setFont(loaded);
+        problem = rescale(chart, 0);
+    }
+    return problem;
+}
+
 }  // namespace quillon

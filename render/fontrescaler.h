@@ -34,6 +34,10 @@ public:
     Problem rescale(ChartModel& chart, int leftMargin);
     // Back to the font given at init.
     void restoreFirstFont(ChartModel& chart);
+    // A chart as read from its file: the layout fits the template's font, so it is taken as
+    // the first font and the layout rescaled to the font the file brought. Every view of an
+    // opened chart (window, picture, export) starts from here, so all draw it alike.
+    Problem fitOpenedChart(ChartModel& chart);
 
     // Called after every rescale that succeeded.
     std::function<void()> onRescaled;

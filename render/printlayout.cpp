@@ -238,8 +238,13 @@ bool PrintLayout::print(QPagedPaintDevice& device) const
         return false;
     // The printable area, whatever its shape: each part is stretched over all of it.
     const QSizeF page(device.width(), device.height());
+    // Only the pages a print dialog's range names; all of them without one.
+    const QPageRanges wanted = device.pageRanges();
+    int number = 0;
     bool first = true;
     for (const QRect& part : parts()) {
+        if (!wanted.isEmpty() && !wanted.contains(++number))
+            continue;
         if (!first && !device.newPage()) {
             painter.end();
             return false;

@@ -3,18 +3,33 @@
 #include "render/chartpainter.h"
 #include "app/outputcommands.h"
 #include "render/printlayout.h"
+#include "tests/app/guitest.h"
 #include "tests/app/recordingprinter.h"
 #include "tests/app/scriptedprompter.h"
 #include "engine/templatecatalog.h"
 #include "persistence/tournamentfile.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 using namespace quillon;
@@ -306,4 +321,198 @@ TEST(Print, NoPrinterOrAFailedPrintIsToldInAQuillonBox)
         }
     }
     setPrinterFactory({});
+}
+
+namespace {
+
+// Answers the modal dialog of type T once it is open (from within its event loop). A
+// dialog that never opens leaves it unanswered; it gives up after a while, closing whatever
+// else is modal, so the test fails instead of hanging.
+template <typename T>
+class WhenOpen {
+public:
+    explicit WhenOpen(std::function<void(T*)> answer)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, answer = std::move(answer)] {
+            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                m_poll.stop();
+                m_answered = true;
+                answer(dialog);
+            } else if (++m_tries > 500) {
+                m_poll.stop();
+                if (QWidget* other = QApplication::activeModalWidget())
+                    other->close();
+            }
+        });
+        m_poll.start(10);
+    }
+    bool answered() const { return m_answered; }
+
+private:
+    QTimer m_poll;
+    int m_tries = 0;
+    bool m_answered = false;
+};
+
+// The texts of each page the preview shows, read by drawing its pages onto a recording
+// printer; the pages are drawn afresh rather than from the picture the view caches.
+std::vector<QStringList> previewedPages(QPrintPreviewWidget& preview)
+{
+    auto* view = preview.findChild<QGraphicsView*>();
+    if (!view || !view->scene())
+        return {};
+    QList<QGraphicsItem*> pages = view->scene()->items();
+    std::sort(pages.begin(), pages.end(), [](QGraphicsItem* a, QGraphicsItem* b) {
+        const QPointF p = a->sceneBoundingRect().topLeft(), q = b->sceneBoundingRect().topLeft();
+        return std::pair(p.y(), p.x()) < std::pair(q.y(), q.x());
+    });
+    RecordingPrinter recorder;
+    QPainter painter(&recorder);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            recorder.newPage();
+        pages[i]->setCacheMode(QGraphicsItem::NoCache);
+        view->scene()->render(&painter, QRectF(), pages[i]->sceneBoundingRect());
+    }
+    painter.end();
+    return recorder.engine.pages;
+}
+
+QAction* previewPrintAction(QPrintPreviewDialog& dialog)
+{
+    for (QAction* a : dialog.findChildren<QAction*>())
+        if (a->text().remove(QLatin1Char('&')) == QLatin1String("Print"))
+            return a;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(PrintPreview, ShowsThePagesPrintMakesAndPrintsThemThroughThePrintDialog)
+{
+    ScriptedPrompter prompter;
+    for (const char* name : {"frm16se", "frm32de", "frm64de", "frm128se", "frm128de"}) {
+        SCOPED_TRACE(name);
+        ChartModel chart(tmpl(name));
+        label(chart);
+        RecordingPrinter paper;
+        ASSERT_TRUE(printChart(chart, paper));
+        const std::vector<QStringList> printed = paper.engine.pages;
+
+        RecordingPrinter printer;
+        const auto dialog = makePrintPreview(nullptr, chart, printer);
+        dialog->show();
+        auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        ASSERT_TRUE(preview);
+        preview->updatePreview();
+        EXPECT_EQ(preview->pageCount(), static_cast<int>(printed.size()));
+        EXPECT_EQ(previewedPages(*preview), printed);
+        EXPECT_EQ(printer.pageLayout().orientation(), paper.pageLayout().orientation());
+        EXPECT_EQ(printer.engine.pages, std::vector<QStringList>{QStringList()}) << "the preview put nothing on paper";
+
+        // Print in the preview asks the print dialog first; accepted, the pages go to its printer.
+        QAction* print = previewPrintAction(*dialog);
+        ASSERT_TRUE(print);
+        const WhenOpen<QPrintDialog> printDialog([](QPrintDialog* d) { d->accept(); });
+        print->trigger();
+        EXPECT_TRUE(printDialog.answered());
+        EXPECT_EQ(printer.engine.pages, printed);
+        EXPECT_FALSE(dialog->isVisible()) << "printing closes the preview";
+        EXPECT_TRUE(prompter.asked.empty());
+    }
+}
+
+TEST(PrintPreview, ThePrintDialogCancelledPrintsNothing)
+{
+    ScriptedPrompter prompter;
+    ChartModel chart(tmpl("frm64de"));
+    label(chart);
+    RecordingPrinter printer;
+    const auto dialog = makePrintPreview(nullptr, chart, printer);
+    dialog->show();
+    const WhenOpen<QPrintDialog> printDialog([](QPrintDialog* d) { d->reject(); });
+    QAction* print = previewPrintAction(*dialog);
+    ASSERT_TRUE(print);
+    print->trigger();
+    EXPECT_TRUE(printDialog.answered());
+    EXPECT_EQ(printer.engine.pages, std::vector<QStringList>{QStringList()});
+    EXPECT_TRUE(dialog->isVisible()) << "the preview stays for another try";
+}
+
+TEST(Print, APageRangePrintsOnlyThosePages)
+{
+    ChartModel chart(tmpl("frm128de"));
+    label(chart);
+    RecordingPrinter all;
+    ASSERT_TRUE(printChart(chart, all));
+    ASSERT_EQ(all.engine.pages.size(), 4u);
+    const struct Case {
+        int from, to;
+        std::vector<int> pages;  // 0-based, of all four
+    } cases[] = {{2, 3, {1, 2}}, {4, 4, {3}}, {1, 2, {0, 1}}, {3, 9, {2, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + "-" + std::to_string(c.to));
+        RecordingPrinter printer;
+        printer.setFromTo(c.from, c.to);
+        ASSERT_TRUE(printChart(chart, printer));
+        std::vector<QStringList> want;
+        for (int p : c.pages)
+            want.push_back(all.engine.pages[static_cast<size_t>(p)]);
+        EXPECT_EQ(printer.engine.pages, want);
+    }
+}
+
+class PrintPreviewCommand : public GuiTest {};
+
+TEST_F(PrintPreviewCommand, FollowsPrintInTheFileMenuAndShowsTheActiveChart)
+{
+    auto* file = main.menuBar()->findChild<QMenu*>(QStringLiteral("fileMenu"));
+    ASSERT_TRUE(file);
+    const QList<QAction*> entries = file->actions();
+    QAction* preview = main.action(QStringLiteral("actionPrintPreview"));
+    ASSERT_TRUE(preview);
+    const qsizetype print = entries.indexOf(main.action(QStringLiteral("actionPrint")));
+    ASSERT_GE(print, 0);
+    EXPECT_EQ(entries.indexOf(preview), print + 1);
+    EXPECT_FALSE(preview->isEnabled()) << "no chart open";
+
+    main.newChartWindow(QStringLiteral("frm16se"));
+    ChartWindow* chart = main.newChartWindow(QStringLiteral("frm128de"));
+    EXPECT_TRUE(preview->isEnabled());
+    int made = 0;
+    struct Restore {
+        ~Restore() { setPrinterFactory({}); }
+    } restore;
+    setPrinterFactory([&made]() -> std::unique_ptr<QPrinter> {
+        ++made;
+        return std::make_unique<RecordingPrinter>();
+    });
+    int pages = -1;
+    QString title;
+    std::vector<QStringList> onPaper;
+    const WhenOpen<QPrintPreviewDialog> shown([&](QPrintPreviewDialog* d) {
+        title = d->windowTitle();
+        pages = d->findChild<QPrintPreviewWidget*>()->pageCount();
+        if (auto* printer = dynamic_cast<RecordingPrinter*>(d->printer()))
+            onPaper = printer->engine.pages;
+        d->reject();
+    });
+    preview->trigger();
+    EXPECT_TRUE(shown.answered());
+    EXPECT_EQ(made, 1) << "the preview is of the printer Print would use";
+    EXPECT_EQ(pages, 4) << "the active chart, frm128de, prints on four pages";
+    EXPECT_TRUE(title.contains(PrintLayout::documentName(chart->model()))) << title.toStdString();
+    EXPECT_EQ(onPaper, std::vector<QStringList>{QStringList()}) << "a preview prints nothing";
+
+    // Without a default printer the pages still show, where Print could only say so.
+    setPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    pages = -1;
+    const WhenOpen<QPrintPreviewDialog> shownWithoutPrinter([&](QPrintPreviewDialog* d) {
+        pages = d->findChild<QPrintPreviewWidget*>()->pageCount();
+        d->reject();
+    });
+    preview->trigger();
+    EXPECT_TRUE(shownWithoutPrinter.answered());
+    EXPECT_EQ(pages, 4);
+    EXPECT_TRUE(prompter.asked.empty());
 }

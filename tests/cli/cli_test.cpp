@@ -6,10 +6,14 @@
 #include "engine/recount.h"
 #include "engine/templatecatalog.h"
 
+#include <QImage>
+#include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -284,31 +288,114 @@ int pdfPageCount(const std::string& bytes)
     return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
 }
 
+// The SVG's view box and every text it draws, or an empty box when it does not parse as SVG.
+struct Svg {
+    QSize box;
+    std::set<std::string> texts;
+};
+Svg readSvg(const std::string& bytes)
+{
+    Svg svg;
+    QXmlStreamReader xml(QByteArray::fromStdString(bytes));
+    QSize box;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("svg")) {
+            const QStringList v = xml.attributes().value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '));
+            if (v.size() == 4)
+                box = QSize(v[2].toInt(), v[3].toInt());
+        } else if (xml.name() == QLatin1String("text")) {
+            svg.texts.insert(xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString());
+        }
+    }
+    if (!xml.hasError())
+        svg.box = box;
+    return svg;
+}
+
 TEST_F(CliTest, ExportWritesThePictureOrThePrintedPagesAndLeavesTheChart)
 {
+    enum Kind { Jpeg, Png, SvgFile, Pdf };
     struct Case {
         const char* tmpl;
         int players;
         const char* out;
-        int pages;  // 0: a picture
+        Kind kind;
+        int pages;
     } cases[] = {
-        {"frm16se", 14, "a.jpg", 0}, {"frm128de", 100, "b.JPG", 0}, {"frm32ms", 30, "c.jpeg", 0},
-        {"frm16se", 14, "d.pdf", 1}, {"frm64de", 60, "e.pdf", 2},   {"frm128de", 100, "f.PDF", 4},
+        {"frm16se", 14, "a.jpg", Jpeg, 0},  {"frm128de", 100, "b.JPG", Jpeg, 0}, {"frm32ms", 30, "c.jpeg", Jpeg, 0},
+        {"frm16de", 16, "g.png", Png, 0},   {"frm64se", 50, "h.PNG", Png, 0},    {"frm32de", 30, "i.svg", SvgFile, 0},
+        {"frm128se", 100, "j.Svg", SvgFile, 0},
+        {"frm16se", 14, "d.pdf", Pdf, 1},   {"frm64de", 60, "e.pdf", Pdf, 2},    {"frm128de", 100, "f.PDF", Pdf, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
         const std::string f = started(c.tmpl, c.players);
         const std::string before = read(f);
         ASSERT_EQ(run({"export", f, "-o", path(c.out)}), Cli::Ok) << err.str();
+        EXPECT_EQ(err.str(), "");
         EXPECT_EQ(read(f), before);
         const std::string bytes = read(path(c.out));
-        if (c.pages == 0) {
-            const QSize surface = ChartPainter::surfaceSize(*load(f));
+        const QSize surface = ChartPainter::surfaceSize(*load(f));
+        switch (c.kind) {
+        case Jpeg:
+            EXPECT_EQ(bytes.substr(0, 3), "\xFF\xD8\xFF");
             EXPECT_EQ(jpegSize(bytes), std::make_pair(surface.width(), surface.height()));
-        } else {
+            break;
+        case Png: {
+            const QImage picture = QImage::fromData(QByteArray::fromStdString(bytes), "PNG");
+            EXPECT_EQ(bytes.substr(0, 4), "\x89PNG");
+            EXPECT_EQ(picture.size(), surface);
+            break;
+        }
+        case SvgFile: {
+            const Svg svg = readSvg(bytes);
+            EXPECT_EQ(svg.box, surface) << "the SVG does not parse, or has another size";
+            // Drawn as text: every player, and the captions around them.
+            for (int i = 1; i <= c.players; ++i)
+                EXPECT_TRUE(svg.texts.count("p" + std::to_string(i))) << "p" << i;
+            EXPECT_TRUE(svg.texts.count("Winner"));
+            break;
+        }
+        case Pdf:
             EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
             EXPECT_EQ(pdfPageCount(bytes), c.pages);
+            break;
         }
+    }
+}
+
+TEST_F(CliTest, ExportLaysTheChartOutForItsSavedFontAndScalesThePicture)
+{
+    ChartModel chart(*TemplateCatalog::byName("frm32ms"));
+    chart.setFont(ChartFont{"DejaVu Sans", 12.0f, false, false, false, false});
+    std::string error;
+    ASSERT_TRUE(ChartFile::save(chart, path("big.qln"), '.', error)) << error;
+    const QSize templateSize = ChartPainter::surfaceSize(*load(path("big.qln")));
+
+    ASSERT_EQ(run({"export", path("big.qln"), "-o", path("one.svg")}), Cli::Ok) << err.str();
+    const QSize one = readSvg(read(path("one.svg"))).box;
+    // Larger characters need a larger chart; the template's own size is the 7-point one.
+    EXPECT_GT(one.width(), templateSize.width() * 3 / 2);
+    EXPECT_GT(one.height(), templateSize.height() * 3 / 2);
+
+    const struct Case {
+        const char* scale;
+        double factor;
+        const char* out;
+    } cases[] = {{"2", 2, "two.svg"}, {"0.5", 0.5, "half.svg"}, {"8", 8, "eight.svg"}, {"1.25", 1.25, "more.png"},
+                 {"3", 3, "three.jpg"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        ASSERT_EQ(run({"export", path("big.qln"), "-o", path(c.out), "--scale", c.scale}), Cli::Ok) << err.str();
+        const QSize want(qRound(one.width() * c.factor), qRound(one.height() * c.factor));
+        const std::string bytes = read(path(c.out));
+        const std::string ext = fs::path(c.out).extension().string();
+        const QSize got = ext == ".svg"   ? readSvg(bytes).box
+                          : ext == ".png" ? QImage::fromData(QByteArray::fromStdString(bytes)).size()
+                                          : QSize(jpegSize(bytes).first, jpegSize(bytes).second);
+        EXPECT_EQ(got, want);
     }
 }
 
@@ -316,22 +403,55 @@ TEST_F(CliTest, ExportRefusesBadUsageAndReportsWhatCannotBeWritten)
 {
     const std::string f = started("frm16de", 16);
     write(path("some-file"), "x");
-    const std::vector<std::vector<std::string>> usage = {
-        {"export", f},
-        {"export", "-o", path("x.jpg")},
-        {"export", f, "-o", path("x.png")},
-        {"export", f, "-o", path("x")},
-        {"export", f, "-o", path("x.jpg"), "--wide"},
-        {"export", f, f, "-o", path("x.jpg")},
+    const struct Case {
+        std::vector<std::string> args;
+        const char* told;
+    } usage[] = {
+        {{"export", f}, "needs FILE and -o"},
+        {{"export", "-o", path("x.jpg")}, "needs FILE and -o"},
+        {{"export", f, "-o"}, "-o needs a value"},
+        {{"export", f, "-o", path("x.png"), "--scale"}, "--scale needs a value"},
+        {{"export", f, "-o", path("x.bmp")}, "must end in .png, .jpg, .jpeg, .svg or .pdf"},
+        {{"export", f, "-o", path("x")}, "must end in .png, .jpg, .jpeg, .svg or .pdf"},
+        {{"export", f, "-o", path("x.svgz")}, "must end in .png, .jpg, .jpeg, .svg or .pdf"},
+        {{"export", f, "-o", path("x.jpg"), "--wide"}, "unknown option \"--wide\""},
+        {{"export", f, f, "-o", path("x.jpg")}, "unexpected argument"},
+        {{"export", f, "-o", path("x.pdf"), "--scale", "2"}, "PDF pages take the paper's size"},
     };
-    for (const auto& args : usage)
-        EXPECT_EQ(run(args), Cli::Usage) << args.back();
+    for (const Case& c : usage) {
+        SCOPED_TRACE(c.told);
+        EXPECT_EQ(run(c.args), Cli::Usage);
+        EXPECT_NE(err.str().find(c.told), std::string::npos) << err.str();
+    }
+    for (const char* scale : {"0.4", "0.49", "8.01", "9", "0", "-1", "abc", "", "1e1", "nan", "inf", "2..5", "0x2", " 2",
+                              "1,5"}) {
+        SCOPED_TRACE(std::string("--scale \"") + scale + "\"");
+        EXPECT_EQ(run({"export", f, "-o", path("x.png"), "--scale", scale}), Cli::Usage);
+        EXPECT_NE(err.str().find("--scale needs a number from 0.5 to 8, not \"" + std::string(scale) + "\""),
+                  std::string::npos)
+            << err.str();
+    }
     EXPECT_EQ(run({"export", path("none.qln"), "-o", path("x.jpg")}), Cli::Failed);
-    EXPECT_EQ(run({"export", f, "-o", path("some-file/x.jpg")}), Cli::Failed);
-    EXPECT_EQ(run({"export", f, "-o", path("some-file/x.pdf")}), Cli::Failed);
-    EXPECT_NE(err.str().find("some-file/x.pdf"), std::string::npos) << err.str();
-    for (const char* name : {"x.jpg", "x.png", "x", "x.pdf"})
+    for (const char* out : {"some-file/x.jpg", "some-file/x.png", "some-file/x.svg", "some-file/x.pdf"}) {
+        SCOPED_TRACE(out);
+        EXPECT_EQ(run({"export", f, "-o", path(out)}), Cli::Failed);
+        EXPECT_NE(err.str().find("cannot write " + path(out)), std::string::npos) << err.str();
+    }
+    for (const char* name : {"x.jpg", "x.png", "x.bmp", "x", "x.svgz", "x.pdf"})
         EXPECT_FALSE(fs::exists(path(name))) << name;
+}
+
+TEST_F(CliTest, ExportScaleTakesTheUsersDecimalSeparator)
+{
+    const std::string f = started("frm16se", 8);
+    std::ostringstream o, e;
+    Cli comma(o, e, ',');
+    ASSERT_EQ(comma.run({"export", f, "-o", path("a.svg"), "--scale", "1,5"}), Cli::Ok) << e.str();
+    ASSERT_EQ(comma.run({"export", f, "-o", path("b.svg"), "--scale", "1.5"}), Cli::Ok) << e.str();
+    const QSize surface = ChartPainter::surfaceSize(*load(f));
+    const QSize want(qRound(surface.width() * 1.5), qRound(surface.height() * 1.5));
+    EXPECT_EQ(readSvg(read(path("a.svg"))).box, want);
+    EXPECT_EQ(readSvg(read(path("b.svg"))).box, want);
 }
 
 TEST_F(CliTest, PlayersComeFromAFileStandardInputOrAPipe)

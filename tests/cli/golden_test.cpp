@@ -7,6 +7,7 @@
 
 #include "persistence/chartfile.h"
 #include "engine/templatecatalog.h"
+#include "render/fontrescaler.h"
 #include "render/tournamentimage.h"
 
 #include <QGuiApplication>
@@ -151,6 +152,8 @@ TEST_P(GoldenTest, SameCommandsWriteTheSameFileAndDrawTheSamePicture)
     const auto chart = ChartFile::open(file, error);
     ASSERT_TRUE(chart) << error;
     ensureGuiApplication();
+    // Laid out for its font as the window and the export lay out an opened chart.
+    FontRescaler().fitOpenedChart(*chart);
     const QImage picture = surfacePicture(*chart).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(picture.isNull());
 
