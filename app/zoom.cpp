@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/zoom.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSettings>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 namespace quillon {
 namespace {
@@ -18,6 +22,27 @@ constexpr double kNearby = 1.02;
 constexpr auto kOrganisation = "Quillon";
 constexpr auto kApplication = "Quillon";
 constexpr auto kKey = "View/Zoom";
+constexpr int kWriteDelayMs = 500;
+
+// Chosen but not yet written.
+std::optional<ZoomMode>& pending()
+{
+    static std::optional<ZoomMode> mode;
+    return mode;
+}
+
+QTimer* writeTimer()
+{
+    static QPointer<QTimer> timer;
+    if (!timer && QCoreApplication::instance()) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(kWriteDelayMs);
+        QObject::connect(timer, &QTimer::timeout, [] { Zoom::flush(); });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { Zoom::flush(); });
+    }
+    return timer;
+}
 
 }  // namespace
 
@@ -61,14 +86,28 @@ ZoomMode Zoom::fromText(const QString& text)
 
 ZoomMode Zoom::lastMode()
 {
+    if (pending())
+        return *pending();
     const QSettings s(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
     return fromText(s.value(kKey).toString());
 }
 
 void Zoom::rememberMode(const ZoomMode& mode)
 {
+    pending() = fromText(toText(mode));  // as it will read back
+    if (QTimer* timer = writeTimer())
+        timer->start();
+    else
+        flush();
+}
+
+void Zoom::flush()
+{
+    if (!pending())
+        return;
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
-    s.setValue(kKey, toText(mode));
+    s.setValue(kKey, toText(*pending()));
+    pending().reset();
 }
 
 }  // namespace quillon

@@ -28,9 +28,12 @@ public:
     static QString toText(const ZoomMode& mode);
     static ZoomMode fromText(const QString& text);
 
-    // The mode the director chose last, in which new chart windows open.
+    // The mode the director chose last, in which new chart windows open. A wheel turns
+    // through several steps at once, so the store is written a moment after the last one
+    // (and when the program quits); flush() writes at once.
     static ZoomMode lastMode();
     static void rememberMode(const ZoomMode& mode);
+    static void flush();
 };
 
 }  // namespace quillon

@@ -41,7 +41,11 @@ namespace {
 
 constexpr int kDeadlineMs = 5000;  // only stops a hung wait
 
-void forgetZoom() { QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").remove("View"); }
+void forgetZoom()
+{
+    Zoom::flush();
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").remove("View");
+}
 
 class ZoomTest : public GuiTest {
 protected:
@@ -412,6 +416,14 @@ TEST_F(ZoomTest, NewWindowsOpenInTheModeChosenLast)
     // Only the director's choices count, not a program's setting of a window's zoom.
     fitted->setZoomMode({false, 300});
     EXPECT_TRUE(main.newChartWindow("frm16de")->zoomMode().fit);
+    // The store is written a moment after the last choice, without waiting for more.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").value("View/Zoom") == "fit"; },
+        kDeadlineMs));
+    first->setZoomMode({false, 100});
+    first->zoomIn();
+    Zoom::flush();
+    EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").value("View/Zoom"), "110");
     // What the store holds is read with care.
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").setValue("View/Zoom", "lots");
     EXPECT_EQ(main.newChartWindow("frm16ms")->zoomPercent(), 100);
