@@ -519,3 +519,21 @@ TEST_F(ZoomTest, CtrlWheelKeepsThePointUnderThePointer)
     EXPECT_EQ(c->zoomPercent(), 100);
     EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
 }
+
+TEST_F(ZoomTest, ARepaintedPartMatchesTheWholePicture)
+{
+    // Repaints draw only what the exposed part needs; at any zoom that part must come out
+    // as it does in a picture of the whole chart.
+    ChartWindow* c = started("frm32de");
+    ChartSurface& s = c->surface();
+    for (double percent : {33.0, 67.0, 150.0, 175.0}) {
+        c->setZoomMode({false, percent});
+        const QImage whole = s.grab().toImage();
+        for (const QRect& part : {QRect(37, 41, 123, 97), QRect(s.width() / 3, s.height() / 2, 211, 59),
+                                  QRect(s.width() - 90, 5, 90, 143)}) {
+            SCOPED_TRACE(std::to_string(percent) + "% at " + std::to_string(part.x()) + "," + std::to_string(part.y()));
+            const QImage alone = s.grab(part).toImage();
+            EXPECT_TRUE(alone == whole.copy(part));
+        }
+    }
+}
