@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 
 #include <QToolTip>
@@ -168,6 +169,11 @@ void ChartSurface::syncGeometry()
     place(m_tableDesc, layout.cell(ChartCell::TableDesc));
     place(m_tables, layout.cell(ChartCell::Tables));
     place(m_trackGames, layout.cell(ChartCell::TrackGames));
+    // The style draws the check box's square at one size; it grows and shrinks with the
+    // chart only when told.
+    const int box = std::max(3, static_cast<int>(std::lround(style()->pixelMetric(QStyle::PM_IndicatorWidth) * m_zoom)));
+    m_trackGames->setStyleSheet(m_zoom == 1.0 ? QString()
+                                              : QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(box));
     update();
 }
 

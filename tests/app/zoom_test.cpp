@@ -23,6 +23,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -211,7 +213,14 @@ TEST_F(ZoomTest, FieldsScaleTheirPlaceAndFontAndPopupsOpenWhereClicked)
         {"table description", s.tableDescField()}, {"tables box", s.tablesBox()},
         {"track games", s.trackGamesBox()},
     };
+    // The check box's square, which the style draws at one size unless told.
+    auto square = [&s] {
+        QStyleOptionButton option;
+        option.initFrom(s.trackGamesBox());
+        return s.trackGamesBox()->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, s.trackGamesBox()).width();
+    };
     c->setZoomMode({false, 100});
+    const int ownSquare = square();
     std::vector<std::pair<QRect, double>> own;
     for (const auto& [name, w] : fields)
         own.emplace_back(w->geometry(), w->font().pointSizeF());
@@ -224,6 +233,7 @@ TEST_F(ZoomTest, FieldsScaleTheirPlaceAndFontAndPopupsOpenWhereClicked)
             << w->geometry().height();
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), own[i].second * 2);
     }
+    EXPECT_NEAR(square(), ownSquare * 2, 1);
 
     // Popups open at the clicked point, which moved with the zoom.
     c->setZoomMode({false, 150});
