@@ -11,15 +11,16 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 
-#include <algorithm>
 #include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quillon {
 namespace {
-
-QRect toPixels(const TwipRect& r) { return twipsToPixels(r); }
 
 const ChartCell kDetailCells[kDetailCount] = {ChartCell::Players, ChartCell::TourneyName, ChartCell::Director,
                                               ChartCell::Date,    ChartCell::EntryFee,    ChartCell::Purse};
@@ -122,14 +123,40 @@ void ChartSurface::syncFromModel()
     m_syncing = false;
 }
 
+void ChartSurface::setZoom(double factor)
+{
+    if (factor <= 0 || !std::isfinite(factor) || factor == m_zoom)
+        return;
+    m_zoom = factor;
+    syncGeometry();
+}
+
+QSize ChartSurface::chartSize() const { return ChartPainter::surfaceSize(m_document.model()); }
+
+QRect ChartSurface::toWidget(const QRect& r) const
+{
+    // Edges are rounded one by one, so cells that touch on the chart touch at any zoom.
+    auto at = [this](int v) { return static_cast<int>(std::lround(v * m_zoom)); };
+    const int left = at(r.left());
+    const int top = at(r.top());
+    return QRect(left, top, at(r.left() + r.width()) - left, at(r.top() + r.height()) - top);
+}
+
+QPointF ChartSurface::toChart(const QPointF& p) const { return p / m_zoom; }
+
 void ChartSurface::syncGeometry()
 {
     const ChartModel& model = m_document.model();
     const ChartLayout& layout = model.layout();
-    setFixedSize(ChartPainter::surfaceSize(model));
-    const QFont font = chartFont(model.font(), this);
+    // Rounded up, so the chart's last pixels are never cut off; the rounding noise of the
+    // factor adds no pixel.
+    const QSize chart = chartSize();
+    auto up = [this](int v) { return static_cast<int>(std::ceil(v * m_zoom - 1e-6)); };
+    setFixedSize(up(chart.width()), up(chart.height()));
+    QFont font = chartFont(model.font(), this);
+    font.setPointSizeF(font.pointSizeF() * m_zoom);
     auto place = [&](QWidget* w, const TwipRect& r) {
-        w->setGeometry(toPixels(r));
+        w->setGeometry(toWidget(twipsToPixels(r)));
         w->setFont(font);
     };
     for (int d = 0; d < kDetailCount; ++d)
@@ -142,12 +169,17 @@ void ChartSurface::syncGeometry()
     place(m_tableDesc, layout.cell(ChartCell::TableDesc));
     place(m_tables, layout.cell(ChartCell::Tables));
     place(m_trackGames, layout.cell(ChartCell::TrackGames));
+    // The style draws the check box's square at one size; it grows and shrinks with the
+    // chart only when told.
+    const int box = std::max(3, static_cast<int>(std::lround(style()->pixelMetric(QStyle::PM_IndicatorWidth) * m_zoom)));
+    m_trackGames->setStyleSheet(m_zoom == 1.0 ? QString()
+                                              : QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(box));
     update();
 }
 
 int ChartSurface::scrollReferencePixels() const
 {
-    return twipsToPixels(static_cast<int>(m_document.model().layout().scrollReference()));
+    return static_cast<int>(std::lround(twipsToPixels(static_cast<int>(m_document.model().layout().scrollReference())) * m_zoom));
 }
 
 int ChartSurface::scrollTargetPixels(int viewportWidth) const
@@ -155,19 +187,26 @@ int ChartSurface::scrollTargetPixels(int viewportWidth) const
     const ChartLayout& layout = m_document.model().layout();
     const int reference = scrollReferencePixels();
     const int right = std::max(layout.descriptionBox(EventDetailsBox).right(), layout.descriptionBox(PlaceTableBox).right());
-    return std::max(0, std::min(twipsToPixels(right) + 8 - viewportWidth, reference));
+    const int rightEdge = static_cast<int>(std::lround((twipsToPixels(right) + 8) * m_zoom));
+    return std::max(0, std::min(rightEdge - viewportWidth, reference));
 }
 
 QPoint ChartSurface::slotCentre(int arrayId, int index) const
 {
-    return toPixels(m_document.model().layout().rect(arrayId, index)).center();
+    return toWidget(twipsToPixels(m_document.model().layout().rect(arrayId, index))).center();
 }
 
 void ChartSurface::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
+    // The painter scales, not a picture of the chart, so texts and lines stay sharp at any
+    // zoom. The exposed part is widened by a pixel for the rounding at the edges.
+    p.scale(m_zoom, m_zoom);
+    const QRectF exposed = event->rect();
     PaintOptions options;
-    options.exposed = event->rect();
+    options.exposed = QRectF(toChart(exposed.topLeft()), toChart(exposed.bottomRight() + QPointF(1, 1)))
+                          .toAlignedRect()
+                          .adjusted(-1, -1, 1, 1);
     ChartPainter::paint(p, m_document.model(), options);
 }
 
@@ -175,7 +214,7 @@ void ChartSurface::mousePressEvent(QMouseEvent* event)
 {
     const ChartModel& model = m_document.model();
     const ChartTemplate& t = model.chartTemplate();
-    const QPoint at = event->position().toPoint() * kTwipsPerPixel;
+    const QPoint at = (toChart(event->position()) * kTwipsPerPixel).toPoint();
     const ChartLayout::Hit hit = model.layout().hitTest(at.x(), at.y());
     if (hit.type != ChartLayout::Hit::Slot)
         return;
@@ -197,7 +236,7 @@ bool ChartSurface::event(QEvent* event)
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const ChartModel& model = m_document.model();
-        const QPoint at = help->pos() * kTwipsPerPixel;
+        const QPoint at = (toChart(help->pos()) * kTwipsPerPixel).toPoint();
         const ChartLayout::Hit hit = model.layout().hitTest(at.x(), at.y());
         const bool player = hit.type == ChartLayout::Hit::Slot && model.chartTemplate().isPlayerArray(hit.arrayId);
         if (player && !model.tooltip(hit.arrayId, hit.index).empty())

@@ -22,8 +22,19 @@ public:
 
     // Editable cells take the model's texts (after a load, a press, a popup choice).
     void syncFromModel();
-    // Size and child widgets follow the chart's geometry and font.
+    // Size and child widgets follow the chart's geometry, font and the zoom.
     void syncGeometry();
+
+    // The view's scale: 1 shows the chart at its own size. Painting, clicks, tooltips and
+    // the child widgets all follow it; the chart itself never sees it.
+    void setZoom(double factor);
+    double zoom() const { return m_zoom; }
+    // The chart at its own size, and as large as the zoom shows it.
+    QSize chartSize() const;
+    // The one mapping between the chart (its pixels at its own size) and this widget.
+    QRect toWidget(const QRect& chartRect) const;
+    QPointF toChart(const QPointF& widgetPoint) const;
+
     int scrollReferencePixels() const;
     // Where to scroll so the reference edge stands in view with as much bracket as fits
     // to its left.
@@ -36,7 +47,7 @@ public:
     QLineEdit* tableDescField() const { return m_tableDesc; }
     QCheckBox* trackGamesBox() const { return m_trackGames; }
 
-    // Centre of a slot in surface pixels, for tests and for popups.
+    // Centre of a slot in widget pixels (at the zoom), for tests and for popups.
     QPoint slotCentre(int arrayId, int index) const;
 
 signals:
@@ -62,6 +73,7 @@ private:
     QLineEdit* m_tableDesc = nullptr;
     QCheckBox* m_trackGames = nullptr;
     bool m_syncing = false;
+    double m_zoom = 1.0;
 };
 
 }  // namespace quillon

@@ -6,11 +6,16 @@
 #include "ui/prompter.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quillon {
 ChartWindow::ChartWindow(std::unique_ptr<ChartDocument> document, QWidget* parent)
@@ -44,7 +49,13 @@ ChartWindow::ChartWindow(std::unique_ptr<ChartDocument> document, QWidget* paren
     connect(m_surface, &ChartSurface::slotPressed, this, &ChartWindow::pressSlot);
     connect(m_surface, &ChartSurface::tableLabelClicked, this, &ChartWindow::clickTableLabel);
     connect(m_surface, &ChartSurface::gamesLabelClicked, this, &ChartWindow::clickGamesLabel);
+    // Ctrl+wheel zooms wherever the pointer is: over the chart (the surface passes wheels
+    // on), beside it, or over the tables box, which would otherwise take the wheel itself.
+    m_scroll->viewport()->installEventFilter(this);
+    m_surface->tablesBox()->installEventFilter(this);
     resize(900, 650);
+    m_scroll->setGeometry(rect());
+    setZoomMode(Zoom::lastMode());
 }
 
 ChartWindow::~ChartWindow()
@@ -137,18 +148,124 @@ void ChartWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_scroll->setGeometry(rect());
+    refit();
     m_timer->start();
 }
 
 void ChartWindow::scrollUpdate()
 {
     m_surface->syncGeometry();
+    // A new font changes the chart's size, and with it the zoom that fits.
+    refit();
     // Position the view once at the template's reference edge; later resizes keep where
     // the director has scrolled to.
     if (!m_positioned) {
         m_positioned = true;
         m_scroll->horizontalScrollBar()->setValue(m_surface->scrollTargetPixels(m_scroll->viewport()->width()));
     }
+}
+
+// --- Zoom ---
+
+double ChartWindow::zoomPercent() const { return m_percent; }
+
+QSize ChartWindow::preferredViewSize() const { return m_zoomMode.fit ? m_surface->chartSize() : m_surface->size(); }
+
+void ChartWindow::setZoomMode(const ZoomMode& mode)
+{
+    m_zoomMode = mode;
+    if (mode.fit) {
+        refit();
+    } else {
+        m_zoomMode.percent = Zoom::clamp(mode.percent);
+        applyZoom(m_zoomMode.percent, m_scroll->viewport()->rect().center());
+    }
+}
+
+void ChartWindow::chooseZoom(const ZoomMode& mode, const QPoint& viewportAnchor)
+{
+    m_zoomMode = mode;
+    if (mode.fit)
+        refit();
+    else
+        applyZoom(mode.percent, viewportAnchor);
+    Zoom::rememberMode(m_zoomMode);
+}
+
+void ChartWindow::zoomIn()
+{
+    chooseZoom({false, Zoom::stepIn(zoomPercent())}, m_scroll->viewport()->rect().center());
+}
+
+void ChartWindow::zoomOut()
+{
+    chooseZoom({false, Zoom::stepOut(zoomPercent())}, m_scroll->viewport()->rect().center());
+}
+
+void ChartWindow::actualSize() { chooseZoom({false, 100.0}, m_scroll->viewport()->rect().center()); }
+
+void ChartWindow::fitToWindow() { chooseZoom({true, 100.0}, QPoint()); }
+
+void ChartWindow::zoomAt(const QPoint& viewportPoint, int steps)
+{
+    double percent = zoomPercent();
+    for (; steps > 0; --steps)
+        percent = Zoom::stepIn(percent);
+    for (; steps < 0; ++steps)
+        percent = Zoom::stepOut(percent);
+    chooseZoom({false, percent}, viewportPoint);
+}
+
+double ChartWindow::fitPercent() const
+{
+    const QSize chart = m_surface->chartSize();
+    const QSize room = m_scroll->maximumViewportSize();
+    if (chart.isEmpty() || room.isEmpty())
+        return 100.0;
+    const double factor = std::min(room.width() / double(chart.width()), room.height() / double(chart.height()));
+    // Rounded down, so the zoomed chart never needs a scroll bar.
+    return Zoom::clamp(std::floor(factor * 10000.0) / 100.0);
+}
+
+void ChartWindow::refit()
+{
+    if (m_zoomMode.fit)
+        applyZoom(fitPercent(), QPoint());
+}
+
+void ChartWindow::applyZoom(double percent, const QPoint& viewportAnchor)
+{
+    m_percent = Zoom::clamp(percent);
+    const double factor = m_percent / 100.0;
+    if (factor != m_surface->zoom()) {
+        // The chart's point under the anchor, to bring back under it after the change.
+        const QPointF chartPoint = m_surface->toChart(m_surface->mapFromParent(QPointF(viewportAnchor)));
+        m_surface->setZoom(factor);
+        const QPointF now = chartPoint * factor - QPointF(viewportAnchor);
+        m_scroll->horizontalScrollBar()->setValue(static_cast<int>(std::lround(now.x())));
+        m_scroll->verticalScrollBar()->setValue(static_cast<int>(std::lround(now.y())));
+    }
+    emit zoomChanged();
+}
+
+bool ChartWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            // Fine-grained wheels send parts of a notch; a step is taken per whole notch.
+            m_wheelAngle += wheel->angleDelta().y();
+            const int steps = m_wheelAngle / QWheelEvent::DefaultDeltasPerStep;
+            m_wheelAngle -= steps * QWheelEvent::DefaultDeltasPerStep;
+            if (steps != 0) {
+                const QPoint at = static_cast<QWidget*>(watched)->mapTo(m_scroll->viewport(), wheel->position().toPoint());
+                zoomAt(at, steps);
+            }
+            wheel->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace quillon

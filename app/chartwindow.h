@@ -2,6 +2,7 @@
 #pragma once
 // One chart in its own child window: a view of one chart document, its painted surface in
 // a scroll area, and the popups its clicks open.
+#include "app/zoom.h"
 #include "document/chartdocument.h"
 
 #include <QString>
@@ -41,9 +42,33 @@ public:
     // chart before closing them all).
     void approveNextClose() { m_closeApproved = true; }
 
+    // --- Zoom: a view setting of this window, never part of the chart ---
+    // The director's commands: one step in or out around the middle of the view, the
+    // chart's own size, the whole chart in the window. Each is remembered for new windows.
+    void zoomIn();
+    void zoomOut();
+    void actualSize();
+    void fitToWindow();
+    // One step per notch of the wheel, keeping the chart's point under the pointer (a point
+    // of the scroll area's viewport) where it is.
+    void zoomAt(const QPoint& viewportPoint, int steps);
+    // Sets the mode without remembering it.
+    void setZoomMode(const ZoomMode& mode);
+    ZoomMode zoomMode() const { return m_zoomMode; }
+    // The percentage shown now (a fitted window's computed one).
+    double zoomPercent() const;
+    QScrollArea* scrollArea() const { return m_scroll; }
+    // What the window would like to show: the chart at its zoom, or at its own size when
+    // fitted (the window's size decides the zoom then).
+    QSize preferredViewSize() const;
+
+signals:
+    void zoomChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The popups: the chosen item (1-based) of the Tables popup; the new name, "bye" or
@@ -53,6 +78,13 @@ private:
     void scrollUpdate();
     void applyBackground();
     void bringToFront();
+    // Shows the chart at a percentage, keeping the chart's point under a point of the
+    // viewport in place.
+    void applyZoom(double percent, const QPoint& viewportAnchor);
+    // A fitted window's zoom for its present size.
+    void refit();
+    double fitPercent() const;
+    void chooseZoom(const ZoomMode& mode, const QPoint& viewportAnchor);
 
     std::unique_ptr<ChartDocument> m_document;
     QScrollArea* m_scroll = nullptr;
@@ -60,6 +92,9 @@ private:
     QTimer* m_timer = nullptr;  // one-shot scroll update after resizes and font changes
     bool m_closeApproved = false;
     bool m_positioned = false;
+    ZoomMode m_zoomMode;
+    double m_percent = 100.0;  // shown now; kept apart from the surface's factor to stay exact
+    int m_wheelAngle = 0;  // the part of a wheel notch not yet turned into a step
 };
 
 }  // namespace quillon

@@ -25,17 +25,20 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QUndoGroup>
 
 #include <chrono>
+#include <cmath>
 #include <random>
 
 // Resources of a static library are registered by hand, outside any namespace.
@@ -54,6 +57,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     m_undoGroup = new QUndoGroup(this);
     buildActions();
     buildDesktopActions();
+    buildViewActions();
     buildToolbar();
     buildMenus();
     buildTableAssignment();
@@ -178,6 +182,7 @@ void MainWindow::buildMenus()
     rebuildRecentMenu();
     // --- end recent files ---
     menu("editMenu", "&Edit", {"actionUndo", "actionRedo"});
+    menu("viewMenu", "&View", {"actionZoomIn", "actionZoomOut", "actionActualSize", "actionFitToWindow"});
     menu("tournamentMenu", "&Tournament", {"actionPlayers", "actionStart", "actionColours", "actionChangeFont"});
     menu("toolsMenu", "T&ools", {"actionPayout", "actionOptions"});
     m_windowsMenu = menu("windowsMenu", "&Windows", {});
@@ -250,6 +255,7 @@ void MainWindow::updateActions()
         m_actions[name]->setEnabled(any);
     m_actions["actionStart"]->setEnabled(any && !chart->document().isStarted());
     updateTableAssignment();
+    updateViewActions();
 }
 
 QString MainWindow::plainTitle(const QWidget* window)
@@ -329,6 +335,7 @@ void MainWindow::chartActivated(QMdiSubWindow* sub)
     m_undoGroup->setActiveStack(chart ? &chart->document().undoStack() : nullptr);
     if (chart)
         m_activeChanged = connect(&chart->document(), &ChartDocument::changed, this, &MainWindow::updateActions);
+    followZoom(chart);
 }
 
 void MainWindow::open()
@@ -684,7 +691,7 @@ void MainWindow::placeNewWindow(QMdiSubWindow* sub)
         // The chart's own size, its scroll area's frame and the child window's frame.
         const int frame = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
         const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-        wanted = chart->surface().size() + QSize(2 * frame + 4, title + frame + 4);
+        wanted = chart->preferredViewSize() + QSize(2 * frame + 4, title + frame + 4);
     }
     wanted = wanted.boundedTo(area);
 
@@ -763,5 +770,59 @@ void MainWindow::bringToFront()
 }
 
 // --- end desktop conventions ---
+
+// --- View: zoom ---
+
+void MainWindow::buildViewActions()
+{
+    auto onChart = [this](void (ChartWindow::*command)()) {
+        return [this, command] {
+            if (ChartWindow* c = activeChart())
+                (c->*command)();
+        };
+    };
+    makeAction("actionZoomIn", "Zoom &In", onChart(&ChartWindow::zoomIn))
+        ->setShortcuts(keys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, QKeySequence::ZoomIn));
+    makeAction("actionZoomOut", "Zoom &Out", onChart(&ChartWindow::zoomOut))
+        ->setShortcuts(keys({Qt::CTRL | Qt::Key_Minus}, QKeySequence::ZoomOut));
+    makeAction("actionActualSize", "&Actual Size", onChart(&ChartWindow::actualSize))
+        ->setShortcuts(keys({Qt::CTRL | Qt::Key_0}));
+    makeAction("actionFitToWindow", "&Fit to Window", onChart(&ChartWindow::fitToWindow));
+    for (const auto& [action, theme] : {std::pair{"actionZoomIn", "zoom-in"}, std::pair{"actionZoomOut", "zoom-out"},
+                                        std::pair{"actionActualSize", "zoom-original"},
+                                        std::pair{"actionFitToWindow", "zoom-fit-best"}})
+        m_actions[action]->setIcon(QIcon::fromTheme(QString::fromLatin1(theme)));
+
+    m_zoomStatus = new QLabel(this);
+    m_zoomStatus->setObjectName("zoomStatus");
+    m_zoomStatus->setToolTip(QStringLiteral("Zoom of the active chart"));
+    statusBar()->addPermanentWidget(m_zoomStatus);
+}
+
+void MainWindow::followZoom(ChartWindow* chart)
+{
+    disconnect(m_zoomChanged);
+    if (chart)
+        m_zoomChanged = connect(chart, &ChartWindow::zoomChanged, this, &MainWindow::updateViewActions);
+    updateViewActions();
+}
+
+void MainWindow::updateViewActions()
+{
+    ChartWindow* chart = activeChart();
+    for (const char* name : {"actionZoomIn", "actionZoomOut", "actionActualSize", "actionFitToWindow"})
+        m_actions[name]->setEnabled(chart != nullptr);
+    if (!chart) {
+        m_zoomStatus->clear();
+        return;
+    }
+    const QString percent = QStringLiteral("%1%").arg(std::lround(chart->zoomPercent()));
+    m_zoomStatus->setText(chart->zoomMode().fit ? QStringLiteral("Zoom %1 (fit to window)").arg(percent)
+                                                : QStringLiteral("Zoom %1").arg(percent));
+    m_actions["actionZoomIn"]->setEnabled(chart->zoomPercent() < Zoom::kMaxPercent);
+    m_actions["actionZoomOut"]->setEnabled(chart->zoomPercent() > Zoom::kMinPercent);
+}
+
+// --- end view ---
 
 }  // namespace quillon

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QDragEnterEvent;
 class QDropEvent;
@@ -146,6 +147,14 @@ public:
 private:
     void buildTableAssignment();
     void updateTableAssignment();
+
+    // View > Zoom In, Zoom Out, Actual Size, Fit to Window on the active chart, and its zoom
+    // in the status bar.
+    void buildViewActions();
+    void updateViewActions();
+    void followZoom(ChartWindow* chart);
+    QLabel* m_zoomStatus = nullptr;
+    QMetaObject::Connection m_zoomChanged;  // the active chart's zoom, for the status bar
 };
 
 }  // namespace quillon

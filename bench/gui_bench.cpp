@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Time to create and show a chart window, from a press to the repainted frame, and to open
-// a full 128-player double-elimination file into a shown window. Offscreen, one core.
+// Time to create and show a chart window, from a press to the repainted frame, to open a
+// full 128-player double-elimination file into a shown window, and to zoom. Offscreen, one
+// core; settings go to a temporary folder.
 #include "persistence/chartfile.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
@@ -13,6 +14,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
 #include <benchmark/benchmark.h>
@@ -166,11 +170,55 @@ void BM_OpenFull128deFile(benchmark::State& state)
 }
 BENCHMARK(BM_OpenFull128deFile)->Unit(benchmark::kMillisecond);
 
+// One zoom step (100 % <-> 110 %, around the middle of the view) on a full chart, up to the
+// repainted frame of what the window then shows.
+void BM_ZoomStepRepainted128de(benchmark::State& state)
+{
+    MainWindow main;
+    ChartWindow* c = startedFullChart(main);
+    c->actualSize();
+    ChartSurface& s = c->surface();
+    bool in = false;
+    for (auto _ : state) {
+        in = !in;
+        if (in)
+            c->zoomIn();
+        else
+            c->zoomOut();
+        benchmark::DoNotOptimize(s.grab(s.visibleRegion().boundingRect()));
+    }
+    state.counters["view_px"] = s.visibleRegion().boundingRect().width() * s.visibleRegion().boundingRect().height();
+    closeAll(main);
+}
+BENCHMARK(BM_ZoomStepRepainted128de)->Unit(benchmark::kMillisecond);
+
+// Fit to Window from the chart's own size and back, each with its repainted frame; the
+// fitted frame paints every one of the chart's 1,331 labels.
+void BM_FitAndActualSizeRepainted128de(benchmark::State& state)
+{
+    MainWindow main;
+    ChartWindow* c = startedFullChart(main);
+    ChartSurface& s = c->surface();
+    for (auto _ : state) {
+        c->fitToWindow();
+        benchmark::DoNotOptimize(s.grab(s.visibleRegion().boundingRect()));
+        c->actualSize();
+        benchmark::DoNotOptimize(s.grab(s.visibleRegion().boundingRect()));
+    }
+    closeAll(main);
+}
+BENCHMARK(BM_FitAndActualSizeRepainted128de)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Opening a file adds it to the recent files, and zooming remembers the zoom: neither
+    // belongs in the user's own settings.
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QApplication app(argc, argv);
     NoPrompter prompter;
     Prompter::install(&prompter);

@@ -41,6 +41,7 @@ public:
     std::vector<ChartFont> fontPresets;
     std::vector<Asked> asked;
     std::vector<QStringList> popupItems;
+    std::vector<QPoint> popupPositions;  // global, where each popup was asked to open
     // Questions with buttons of their own: the index to press, and what each one offered.
     struct Choice {
         QStringList buttons;
@@ -89,9 +90,10 @@ public:
         inputs.pop_front();
         return a;
     }
-    int popup(QWidget*, const QStringList& items, const QPoint&) override
+    int popup(QWidget*, const QStringList& items, const QPoint& globalPos) override
     {
         popupItems.push_back(items);
+        popupPositions.push_back(globalPos);
         if (popups.empty()) {
             ADD_FAILURE() << "unexpected popup";
             return -1;
