@@ -3,6 +3,7 @@
 
 #include "engine/chartlayout.h"
 #include "render/chartpainter.h"
+#include "render/textfit.h"
 #include "document/chartdocument.h"
 
 #include <QCheckBox>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include <algorithm>
@@ -26,6 +29,38 @@ const ChartCell kDetailCells[kDetailCount] = {ChartCell::Players, ChartCell::Tou
 
 const char* const kDetailNames[kDetailCount] = {"txtPlayers", "txtTourneyName", "txtDirector",
                                                  "txtDate",    "txtEntryFee",    "txtPurse"};
+// Names give way to an ellipsis at last; counts and money never do.
+const TextFit kDetailFits[kDetailCount] = {TextFit::Shrink, TextFit::Elide,  TextFit::Elide,
+                                           TextFit::Elide,  TextFit::Shrink, TextFit::Shrink};
+
+// An editable cell that, while nobody edits it, shows its text as the painted chart does:
+// whole in a smaller size where it is too long, rather than scrolled out at one end.
+class FittedField : public QLineEdit {
+public:
+    FittedField(TextFit fit, QWidget* parent) : QLineEdit(parent), m_fit(fit) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (hasFocus()) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+        // Where QLineEdit itself puts the text: its contents, its margins and two pixels more.
+        const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                            .marginsRemoved(textMargins())
+                            .adjusted(2, 1, -2, -1);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        drawFittedText(p, r, static_cast<int>(alignment()), text(), m_fit);
+    }
+
+private:
+    TextFit m_fit;
+};
 
 }  // namespace
 
@@ -36,15 +71,16 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
     const ChartModel& model = document.model();
     const ChartTemplate& t = model.chartTemplate();
     for (int d = 0; d < kDetailCount; ++d) {
-        QLineEdit* f = makeField(kDetailNames[d]);
+        QLineEdit* f = makeField(kDetailNames[d], kDetailFits[d]);
         connect(f, &QLineEdit::textEdited, this, [this, d](const QString& s) {
             m_document.setDetail(static_cast<Detail>(d), s.toStdString());
         });
         m_details.push_back(f);
     }
     for (int row = 1; row <= t.placeRows; ++row) {
-        QLineEdit* name = makeField(QStringLiteral("txtPlayerFinish(%1)").arg(row));
-        QLineEdit* money = makeField(QStringLiteral("txtPayout(%1)").arg(row));
+        // Who finished where and for how much is never cut.
+        QLineEdit* name = makeField(QStringLiteral("txtPlayerFinish(%1)").arg(row), TextFit::Shrink);
+        QLineEdit* money = makeField(QStringLiteral("txtPayout(%1)").arg(row), TextFit::Shrink);
         connect(name, &QLineEdit::textEdited, this, [this, row](const QString& s) {
             m_document.setPlace(row, s.toStdString());
         });
@@ -57,7 +93,7 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
         m_finish.push_back(name);
         m_payout.push_back(money);
     }
-    m_tableDesc = makeField("txtTableDesc");
+    m_tableDesc = makeField("txtTableDesc", TextFit::Elide);
     connect(m_tableDesc, &QLineEdit::textChanged, this, [this](const QString& s) {
         if (m_syncing)
             return;
@@ -90,9 +126,9 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
     connect(&m_document, &ChartDocument::geometryChanged, this, &ChartSurface::syncGeometry);
 }
 
-QLineEdit* ChartSurface::makeField(const QString& name)
+QLineEdit* ChartSurface::makeField(const QString& name, TextFit fit)
 {
-    auto* f = new QLineEdit(this);
+    auto* f = new FittedField(fit, this);
     // The keystrokes of one edit are one step of the history.
     connect(f, &QLineEdit::editingFinished, &m_document, &ChartDocument::finishEdit);
     f->setObjectName(name);
@@ -142,7 +178,18 @@ void ChartSurface::syncGeometry()
     place(m_tableDesc, layout.cell(ChartCell::TableDesc));
     place(m_tables, layout.cell(ChartCell::Tables));
     place(m_trackGames, layout.cell(ChartCell::TrackGames));
+    fitTrackGamesBox();
     update();
+}
+
+void ChartSurface::fitTrackGamesBox()
+{
+    // The tick box fills its cell once the chart font makes the cell larger than the style's
+    // box (asked of the surface: the box's own style answers with its style sheet).
+    const int side = std::min(m_trackGames->width(), m_trackGames->height()) - 2;
+    const bool larger = side > style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+    m_trackGames->setStyleSheet(
+        larger ? QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side) : QString());
 }
 
 int ChartSurface::scrollReferencePixels() const
