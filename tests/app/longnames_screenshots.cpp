@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures of a started chart whose names, title and payouts are longer than their fields,
-// at the template font and at 24 pt, as the window shows it (child fields included), on
-// paper and as the exported picture: longnames_screenshots OUTDIR [TEMPLATE]
+// Pictures of a started chart whose names, title and payouts are longer than their fields:
+// the window at the template font (child fields included), the same chart on paper, and the
+// event details and place table at a 24 pt chart font: longnames_screenshots OUTDIR [TEMPLATE]
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "engine/draw.h"
 #include "render/chartpainter.h"
 #include "render/printlayout.h"
-#include "render/tournamentimage.h"
 #include "tests/app/charthelpers.h"
 
 #include <QApplication>
@@ -84,13 +83,17 @@ int main(int argc, char** argv)
     c->document().refreshViews();
 
     bool ok = write(grabSurface(*c), out, "long-names-payouts.png");
-    ok &= write(surfacePicture(m), out, "long-names-payouts-picture.png");
     ok &= write(paper(m), out, "long-names-payouts-paper.png");
 
     ChartFont big = m.font();
     big.size = 24.0f;
     c->document().applyFont(big);
     c->document().refreshViews();
-    ok &= write(grabSurface(*c), out, "long-names-payouts-24pt.png");
+    // The info block alone; the whole chart is huge.
+    const ChartLayout& layout = m.layout();
+    const QRect info = twipsToPixels(layout.descriptionBox(EventDetailsBox))
+                           .united(twipsToPixels(layout.descriptionBox(PlaceTableBox)))
+                           .united(twipsToPixels(layout.matchesBox()));
+    ok &= write(grabSurface(*c).copy(info.adjusted(-20, -20, 20, 20)), out, "long-names-payouts-24pt.png");
     return ok ? 0 : 1;
 }
