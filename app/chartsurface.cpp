@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -50,15 +51,34 @@ protected:
         QStyleOptionFrame panel;
         initStyleOption(&panel);
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
-        // Where QLineEdit itself puts the text: its contents, its margins and two pixels more.
-        const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
-                            .marginsRemoved(textMargins())
-                            .adjusted(2, 1, -2, -1);
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-        drawFittedText(p, r, static_cast<int>(alignment()), text(), m_fit);
+        drawFittedText(p, textArea(), static_cast<int>(alignment()), text(), m_fit);
+    }
+
+    bool event(QEvent* event) override
+    {
+        // A text shown smaller or cut has its whole self in a tooltip, as a slot's name has.
+        if (event->type() == QEvent::ToolTip && !hasFocus()) {
+            if (QFontMetricsF(font()).horizontalAdvance(text()) > textArea().width())
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QLineEdit::event(event);
     }
 
 private:
+    // Where QLineEdit itself puts the text: its contents, its margins and two pixels more.
+    QRect textArea() const
+    {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+            .marginsRemoved(textMargins())
+            .adjusted(2, 1, -2, -1);
+    }
+
     TextFit m_fit;
 };
 

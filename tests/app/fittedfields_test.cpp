@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QToolTip>
 
 using namespace quillon;
 
@@ -78,6 +79,30 @@ TEST_F(FittedFieldsTest, LongTextsShowWholeInTheirFieldsWhileNotEdited)
             << "smaller only when too long";
     }
     EXPECT_EQ(c->model().detail(Detail::TourneyName), tooLong.toStdString()) << "the chart keeps the whole text";
+}
+
+TEST_F(FittedFieldsTest, ATextShownSmallerHasItsWholeSelfInATooltip)
+{
+    main.show();
+    ChartWindow* c = main.newChartWindow("frm16se");
+    const std::string title = "The Annual Spring Open 9-Ball Championship of the Riverside Club 2026";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool tip;
+    } cases[] = {{"a title that fits", "Club Night", false}, {"a title cut", title, true}};
+    QLineEdit* field = c->surface().detailField(static_cast<int>(Detail::TourneyName));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c->document().setDetail(Detail::TourneyName, k.text);
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &help);
+        EXPECT_EQ(QToolTip::isVisible(), k.tip);
+        if (k.tip) {
+            EXPECT_EQ(QToolTip::text().toStdString(), k.text);
+        }
+    }
+    QToolTip::hideText();
 }
 
 TEST_F(FittedFieldsTest, AFieldBeingEditedShowsItsTextAtTheFullSize)
