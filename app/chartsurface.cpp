@@ -3,15 +3,18 @@
 
 #include "engine/chartlayout.h"
 #include "render/chartpainter.h"
+#include "render/textfit.h"
 #include "document/chartdocument.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include <QToolTip>
@@ -27,6 +30,57 @@ const ChartCell kDetailCells[kDetailCount] = {ChartCell::Players, ChartCell::Tou
 
 const char* const kDetailNames[kDetailCount] = {"txtPlayers", "txtTourneyName", "txtDirector",
                                                  "txtDate",    "txtEntryFee",    "txtPurse"};
+// Names give way to an ellipsis at last; counts and money never do.
+const TextFit kDetailFits[kDetailCount] = {TextFit::Shrink, TextFit::Elide,  TextFit::Elide,
+                                           TextFit::Elide,  TextFit::Shrink, TextFit::Shrink};
+
+// An editable cell that, while nobody edits it, shows its text as the painted chart does:
+// whole in a smaller size where it is too long, rather than scrolled out at one end.
+class FittedField : public QLineEdit {
+public:
+    FittedField(TextFit fit, QWidget* parent) : QLineEdit(parent), m_fit(fit) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (hasFocus()) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        drawFittedText(p, textArea(), static_cast<int>(alignment()), text(), m_fit);
+    }
+
+    bool event(QEvent* event) override
+    {
+        // A text shown smaller or cut has its whole self in a tooltip, as a slot's name has.
+        if (event->type() == QEvent::ToolTip && !hasFocus()) {
+            if (QFontMetricsF(font()).horizontalAdvance(text()) > textArea().width())
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QLineEdit::event(event);
+    }
+
+private:
+    // Where QLineEdit itself puts the text: its contents, its margins and two pixels more.
+    QRect textArea() const
+    {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+            .marginsRemoved(textMargins())
+            .adjusted(2, 1, -2, -1);
+    }
+
+    TextFit m_fit;
+};
 
 }  // namespace
 
@@ -37,15 +91,16 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
     const ChartModel& model = document.model();
     const ChartTemplate& t = model.chartTemplate();
     for (int d = 0; d < kDetailCount; ++d) {
-        QLineEdit* f = makeField(kDetailNames[d]);
+        QLineEdit* f = makeField(kDetailNames[d], kDetailFits[d]);
         connect(f, &QLineEdit::textEdited, this, [this, d](const QString& s) {
             m_document.setDetail(static_cast<Detail>(d), s.toStdString());
         });
         m_details.push_back(f);
     }
     for (int row = 1; row <= t.placeRows; ++row) {
-        QLineEdit* name = makeField(QStringLiteral("txtPlayerFinish(%1)").arg(row));
-        QLineEdit* money = makeField(QStringLiteral("txtPayout(%1)").arg(row));
+        // Who finished where and for how much is never cut.
+        QLineEdit* name = makeField(QStringLiteral("txtPlayerFinish(%1)").arg(row), TextFit::Shrink);
+        QLineEdit* money = makeField(QStringLiteral("txtPayout(%1)").arg(row), TextFit::Shrink);
         connect(name, &QLineEdit::textEdited, this, [this, row](const QString& s) {
             m_document.setPlace(row, s.toStdString());
         });
@@ -58,7 +113,7 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
         m_finish.push_back(name);
         m_payout.push_back(money);
     }
-    m_tableDesc = makeField("txtTableDesc");
+    m_tableDesc = makeField("txtTableDesc", TextFit::Elide);
     connect(m_tableDesc, &QLineEdit::textChanged, this, [this](const QString& s) {
         if (m_syncing)
             return;
@@ -91,9 +146,9 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
     connect(&m_document, &ChartDocument::geometryChanged, this, &ChartSurface::syncGeometry);
 }
 
-QLineEdit* ChartSurface::makeField(const QString& name)
+QLineEdit* ChartSurface::makeField(const QString& name, TextFit fit)
 {
-    auto* f = new QLineEdit(this);
+    auto* f = new FittedField(fit, this);
     // The keystrokes of one edit are one step of the history.
     connect(f, &QLineEdit::editingFinished, &m_document, &ChartDocument::finishEdit);
     f->setObjectName(name);
@@ -169,12 +224,21 @@ void ChartSurface::syncGeometry()
     place(m_tableDesc, layout.cell(ChartCell::TableDesc));
     place(m_tables, layout.cell(ChartCell::Tables));
     place(m_trackGames, layout.cell(ChartCell::TrackGames));
-    // The style draws the check box's square at one size; it grows and shrinks with the
-    // chart only when told.
-    const int box = std::max(3, static_cast<int>(std::lround(style()->pixelMetric(QStyle::PM_IndicatorWidth) * m_zoom)));
-    m_trackGames->setStyleSheet(m_zoom == 1.0 ? QString()
-                                              : QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(box));
+    fitTrackGamesBox();
     update();
+}
+
+void ChartSurface::fitTrackGamesBox()
+{
+    // The style draws the tick box at one size: it follows the zoom, and fills its cell once the
+    // chart font makes the cell larger still (asked of the surface: the box's own style answers
+    // with its style sheet).
+    const int native = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+    const int zoomed = std::max(3, static_cast<int>(std::lround(native * m_zoom)));
+    const int cell = std::min(m_trackGames->width(), m_trackGames->height()) - 2;
+    const int side = std::max(zoomed, cell);
+    m_trackGames->setStyleSheet(side == native ? QString()
+                                               : QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
 }
 
 int ChartSurface::scrollReferencePixels() const

@@ -14,6 +14,7 @@ class QLineEdit;
 namespace quillon {
 
 class ChartDocument;
+enum class TextFit;
 
 class ChartSurface : public QWidget {
     Q_OBJECT
@@ -63,7 +64,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* makeField(const QString& name);
+    QLineEdit* makeField(const QString& name, TextFit fit);
+    // The Track Games tick box grows with its cell.
+    void fitTrackGamesBox();
 
     ChartDocument& m_document;
     std::vector<QLineEdit*> m_details;

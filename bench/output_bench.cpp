@@ -16,8 +16,17 @@ using namespace quillon;
 
 namespace {
 
+// Names from 20 to 32 letters: wider than their slots, so each is drawn smaller and the
+// longest cut, as the fitting rule does at its most.
+std::string longName(int i)
+{
+    static const char* const kNames[] = {"Maximilian Alexander von Hohenbe", "Anna-Katharina Featherstonehaugh",
+                                         "Christopher Montgomery-Wright", "Guadalupe Castellanos", "Bartholomew Sattler"};
+    return kNames[i % 5];
+}
+
 // Every slot filled, games tracked and tables in use: the most a chart ever draws.
-ChartModel fullChart()
+ChartModel fullChart(bool longTexts = false)
 {
     ChartModel chart(*TemplateCatalog::byName("frm128de"));
     const ChartTemplate& t = chart.chartTemplate();
@@ -25,15 +34,17 @@ ChartModel fullChart()
         const SlotArray& a = t.arrays[id];
         for (int i : a.indices) {
             if (a.kind == SlotArrayKind::Player)
-                chart.setText(static_cast<int>(id), i, "Player " + std::to_string((i * 37 + static_cast<int>(id)) % 128 + 1));
+                chart.setText(static_cast<int>(id), i,
+                              longTexts ? longName(i * 37 + static_cast<int>(id))
+                                        : "Player " + std::to_string((i * 37 + static_cast<int>(id)) % 128 + 1));
             else if (a.kind == SlotArrayKind::Games)
                 chart.setText(static_cast<int>(id), i, std::to_string(i % 8));
             else if (a.kind == SlotArrayKind::Table)
                 chart.setText(static_cast<int>(id), i, "Table " + std::to_string(i % 24 + 1));
             else if (a.kind == SlotArrayKind::PlaceName)
-                chart.setText(static_cast<int>(id), i, "Player " + std::to_string(i));
+                chart.setText(static_cast<int>(id), i, longTexts ? longName(i) : "Player " + std::to_string(i));
             else if (a.kind == SlotArrayKind::PlaceMoney)
-                chart.setText(static_cast<int>(id), i, std::to_string(1000 / i) + ".00");
+                chart.setText(static_cast<int>(id), i, longTexts ? "$1,234.56" : std::to_string(1000 / i) + ".00");
         }
     }
     chart.setDetail(Detail::TourneyName, "Spring Open 9-Ball");
@@ -64,6 +75,15 @@ void BM_SurfacePicture128de(benchmark::State& state)
         benchmark::DoNotOptimize(surfacePicture(chart));
 }
 BENCHMARK(BM_SurfacePicture128de)->Unit(benchmark::kMillisecond);
+
+// The same with every name, place and payout too long for its field.
+void BM_SurfacePictureLongNames128de(benchmark::State& state)
+{
+    const ChartModel chart = fullChart(true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(surfacePicture(chart));
+}
+BENCHMARK(BM_SurfacePictureLongNames128de)->Unit(benchmark::kMillisecond);
 
 void BM_ExportPdf128de(benchmark::State& state)
 {

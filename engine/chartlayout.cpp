@@ -844,6 +844,71 @@ void ChartLayout::rescale(double vRatio, double hRatio, int newTextHeightTwips, 
     buildGrid();
 }
 
+void ChartLayout::giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room)
+{
+    auto desc = [&](DescRole role, int which) -> Element* {
+        for (const DescLabel& d : t.descLabels)
+            if (d.role == role && d.which == which && hasRect(t.idDesc, d.index))
+                return &m_elements[static_cast<size_t>(m_slotElement[static_cast<size_t>(t.idDesc)][static_cast<size_t>(d.index)])];
+        return nullptr;
+    };
+    auto cellElement = [&](ChartCell c) -> Element* {
+        const int e = m_cellElement[static_cast<size_t>(c)];
+        return e < 0 ? nullptr : &m_elements[static_cast<size_t>(e)];
+    };
+    auto slot = [&](int arrayId, int index) -> Element* {
+        return hasRect(arrayId, index)
+                   ? &m_elements[static_cast<size_t>(m_slotElement[static_cast<size_t>(arrayId)][static_cast<size_t>(index)])]
+                   : nullptr;
+    };
+    // Captions grow by `want` at most, and what is beside them gives it up: text fields and
+    // headings narrow, the table count selector and the Track Games box, narrow already, move.
+    auto widen = [](const std::vector<Element*>& captions, const std::vector<Element*>& fields, int want) {
+        if (captions.empty() || want <= 0)
+            return;
+        auto narrows = [](const Element* f) { return f->kind != ControlKind::ComboBox && f->kind != ControlKind::CheckBox; };
+        int extra = want;
+        for (const Element* f : fields)
+            if (narrows(f))
+                extra = std::min(extra, f->r.width / 2);
+        for (Element* c : captions)
+            c->r.width += extra;
+        for (Element* f : fields) {
+            f->r.left += extra;
+            if (narrows(f))
+                f->r.width -= extra;
+        }
+    };
+
+    std::vector<Element*> captions, fields;
+    for (int which : {1, 2, 3, 4, 5, 6, 7, 8, 10})
+        if (Element* e = desc(DescRole::Caption, which))
+            captions.push_back(e);
+    for (ChartCell c : {ChartCell::TourneyName, ChartCell::Date, ChartCell::Director, ChartCell::Players,
+                        ChartCell::EntryFee, ChartCell::Purse, ChartCell::Tables, ChartCell::TableDesc,
+                        ChartCell::TrackGames})
+        if (Element* e = cellElement(c))
+            fields.push_back(e);
+    if (!captions.empty())
+        widen(captions, fields, room.details - captions.front()->r.width);
+
+    captions.clear();
+    fields.clear();
+    if (Element* e = desc(DescRole::Caption, 11))
+        captions.push_back(e);
+    if (Element* e = desc(DescRole::Caption, 12))
+        fields.push_back(e);
+    for (int row = 1; row <= t.placeRows; ++row) {
+        if (Element* e = desc(DescRole::PlaceLabel, row))
+            captions.push_back(e);
+        if (Element* e = slot(t.idFinish, row))
+            fields.push_back(e);
+    }
+    if (!captions.empty())
+        widen(captions, fields, room.places - captions.front()->r.width);
+    buildGrid();
+}
+
 std::size_t ChartLayout::memoryBytes() const
 {
     std::size_t n = sizeof(*this) + m_elements.size() * sizeof(Element) + m_lines.size() * sizeof(TwipLine) +

@@ -80,6 +80,15 @@ public:
     // left edges equal to the margin stay, text fields take the new character height.
     void rescale(double vRatio, double hRatio, int newTextHeightTwips, int leftMargin);
 
+    // Widths, in twips, that the widest texts of the info block's caption columns take.
+    struct CaptionRoom {
+        int details = 0;  // the captions beside the event details and settings
+        int places = 0;   // the place table's first column: "Place" and the place labels
+    };
+    // Caption columns narrower than asked grow, taking the room from the fields to their
+    // right, which keep their right edges and at least half their width; nothing else moves.
+    void giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room);
+
 private:
     enum class Owner : std::uint8_t { Slot, Cell, DescriptionBox, MatchCountBox };
     struct Element {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/chartpainter.h"
 
-#include <QFontMetrics>
+#include "render/textfit.h"
+
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillon {
@@ -69,10 +72,15 @@ const QColor kCountText(Qt::black);
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-const std::pair<ChartCell, Detail> kDetailCells[] = {
-    {ChartCell::TourneyName, Detail::TourneyName}, {ChartCell::Date, Detail::Date},
-    {ChartCell::Director, Detail::Director},       {ChartCell::Players, Detail::Players},
-    {ChartCell::EntryFee, Detail::EntryFee},       {ChartCell::Purse, Detail::Purse}};
+struct DetailCell {
+    ChartCell cell;
+    Detail detail;
+    TextFit fit;  // names give way to an ellipsis; counts and money never do
+};
+const DetailCell kDetailCells[] = {
+    {ChartCell::TourneyName, Detail::TourneyName, TextFit::Elide}, {ChartCell::Date, Detail::Date, TextFit::Elide},
+    {ChartCell::Director, Detail::Director, TextFit::Elide},       {ChartCell::Players, Detail::Players, TextFit::Shrink},
+    {ChartCell::EntryFee, Detail::EntryFee, TextFit::Shrink},      {ChartCell::Purse, Detail::Purse, TextFit::Shrink}};
 // Captions of the settings that only steer play: "Locations:" to "Track Games:".
 constexpr int kFirstScreenCaption = 7;
 constexpr int kLastScreenCaption = 10;
@@ -89,8 +97,8 @@ public:
 
 private:
     bool visible(const QRect& r) const { return o.exposed.isEmpty() || o.exposed.intersects(r); }
-    void label(const TwipRect& tr, const QString& text, QColor colour, int align, bool clip);
-    void field(const TwipRect& tr, const QString& text);
+    void label(const TwipRect& tr, const QString& text, QColor colour, int align, TextFit fit);
+    void field(const TwipRect& tr, const QString& text, TextFit fit);
     void drawSlots();
     void descriptions();
     void cells();
@@ -101,27 +109,19 @@ private:
     const ChartLayout& layout;
     const PaintOptions& o;
     ColourSet colours;
-    QFontMetrics metrics;
+    QFontMetricsF metrics;
 };
 
-void Painter::label(const TwipRect& tr, const QString& text, QColor colour, int align, bool clip)
+void Painter::label(const TwipRect& tr, const QString& text, QColor colour, int align, TextFit fit)
 {
     const QRect r = twipsToPixels(tr);
     if (text.isEmpty() || !visible(r))
         return;
     p.setPen(colour);
-    if (clip) {
-        // Names too long for their slot end in an ellipsis; the tooltip has the whole name.
-        const QString shown = metrics.horizontalAdvance(text) > r.width()
-                                  ? metrics.elidedText(text, Qt::ElideRight, r.width())
-                                  : text;
-        p.drawText(r, align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
-    } else {
-        p.drawText(r, align | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
-    }
+    drawFittedText(p, metrics, r, align, text, fit);
 }
 
-void Painter::field(const TwipRect& tr, const QString& text)
+void Painter::field(const TwipRect& tr, const QString& text, TextFit fit)
 {
     const QRect r = twipsToPixels(tr);
     if (!visible(r))
@@ -130,7 +130,7 @@ void Painter::field(const TwipRect& tr, const QString& text)
     p.setPen(kFieldFrame);
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setPen(kFieldText);
-    p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    drawFittedText(p, metrics, r.adjusted(2, 0, -2, 0), Qt::AlignLeft, text, fit);
 }
 
 void Painter::drawSlots()
@@ -157,25 +157,27 @@ void Painter::drawSlots()
                     if (visible(pr))
                         p.fillRect(pr, highlight);
                 }
-                label(r, text, names, Qt::AlignHCenter, true);
+                // The tooltip keeps the whole name where the slot cuts it.
+                label(r, text, names, Qt::AlignHCenter, TextFit::Elide);
                 break;
             case SlotArrayKind::Table:
                 if (tablesShown)
-                    label(r, text, tables, Qt::AlignHCenter, true);
+                    label(r, text, tables, Qt::AlignHCenter, TextFit::Elide);
                 break;
             case SlotArrayKind::MatchNumber:
-                label(r, text, numbers, Qt::AlignLeft, false);
+                label(r, text, numbers, Qt::AlignLeft, TextFit::Shrink);
                 break;
             case SlotArrayKind::Games:
                 if (chart.gamesVisible(index))
-                    label(r, text, games, Qt::AlignRight, false);
+                    label(r, text, games, Qt::AlignRight, TextFit::Shrink);
                 break;
             case SlotArrayKind::PlaceName:
             case SlotArrayKind::PlaceMoney:
+                // Who finished where and for how much is read first on a posted chart: whole.
                 if (o.paper)
-                    label(r, text, chartColour(colours[DescriptionTextColour]), Qt::AlignLeft, true);
+                    label(r, text, chartColour(colours[DescriptionTextColour]), Qt::AlignLeft, TextFit::Shrink);
                 else if (o.editableCells)
-                    field(r, text);
+                    field(r, text, TextFit::Shrink);
                 break;
             case SlotArrayKind::Desc:
                 break;
@@ -196,7 +198,7 @@ void Painter::descriptions()
         // Field captions read left to right; everything else stands centred in its box.
         const bool left = d.role == DescRole::Caption && d.which <= 10;
         label(layout.rect(t.idDesc, d.index), qs(chart.text(t.idDesc, d.index)), colour,
-              left ? Qt::AlignLeft : Qt::AlignHCenter, false);
+              left ? Qt::AlignLeft : Qt::AlignHCenter, TextFit::Shrink);
     }
 }
 
@@ -204,22 +206,24 @@ void Painter::cells()
 {
     if (o.paper) {
         const QColor colour = chartColour(colours[DescriptionTextColour]);
-        for (auto [cell, detail] : kDetailCells) {
-            TwipRect r = layout.cell(cell);
+        for (const DetailCell& d : kDetailCells) {
+            TwipRect r = layout.cell(d.cell);
             r.left += 2 * kTwipsPerPixel;  // where the field's text starts on screen
             r.width -= 2 * kTwipsPerPixel;
-            label(r, qs(chart.detail(detail)), colour, Qt::AlignLeft, true);
+            label(r, qs(chart.detail(d.detail)), colour, Qt::AlignLeft, d.fit);
         }
         return;
     }
-    label(layout.cell(ChartCell::Matches), qs(chart.matches()), kCountText, Qt::AlignHCenter, false);
+    label(layout.cell(ChartCell::Matches), qs(chart.matches()), kCountText, Qt::AlignHCenter, TextFit::Shrink);
     if (!o.editableCells)
         return;
-    for (auto [cell, detail] : kDetailCells)
-        field(layout.cell(cell), qs(chart.detail(detail)));
-    field(layout.cell(ChartCell::Tables), qs(chart.tables()));
-    field(layout.cell(ChartCell::TableDesc), qs(chart.tableDesc()));
-    const QRect box = twipsToPixels(layout.cell(ChartCell::TrackGames));
+    for (const DetailCell& d : kDetailCells)
+        field(layout.cell(d.cell), qs(chart.detail(d.detail)), d.fit);
+    field(layout.cell(ChartCell::Tables), qs(chart.tables()), TextFit::Shrink);
+    field(layout.cell(ChartCell::TableDesc), qs(chart.tableDesc()), TextFit::Elide);
+    // A square box, as a check box is, however the font stretched its cell.
+    const QRect cell = twipsToPixels(layout.cell(ChartCell::TrackGames));
+    const QRect box(cell.topLeft(), QSize(1, 1) * std::min(cell.width(), cell.height()));
     if (visible(box)) {
         p.fillRect(box, kFieldBackground);
         p.setPen(kFieldFrame);

@@ -5,19 +5,47 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+#include <cmath>
+
 namespace quillon {
 
 FontRescaler::FontRescaler() : m_measure(&FontRescaler::measureWithQt) {}
 
 FontRescaler::FontRescaler(Measure measure) : m_measure(std::move(measure)) {}
 
+namespace {
+
+// Names, numbers and captions as a chart holds them.
+const QString kSample = QStringLiteral("Maximilian Baker, Location Desc: 5th - 8th $1,234.56 Table 12");
+
+}  // namespace
+
 std::optional<FontRescaler::Metrics> FontRescaler::measureWithQt(const ChartFont& font)
 {
-    const QFontMetrics fm(chartFont(font, nullptr));
-    const Metrics m{fm.height(), fm.averageCharWidth()};
+    const QFont f = chartFont(font, nullptr);
+    const QFontMetrics fm(f);
+    const Metrics m{fm.height(), fm.averageCharWidth(), QFontMetricsF(f).horizontalAdvance(kSample)};
     if (m.height <= 0 || m.averageWidth <= 0)
         return std::nullopt;
     return m;
+}
+
+void FontRescaler::giveCaptionsRoom(ChartModel& chart)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    const QFontMetricsF metrics(chartFont(chart.font(), nullptr));
+    // Whole pixels of text and one more before the field, in twips.
+    auto room = [&](double pixels) { return pixels > 0 ? (static_cast<int>(std::ceil(pixels)) + 1) * kTwipsPerPixel : 0; };
+    double details = 0, places = 0;
+    for (const DescLabel& d : t.descLabels) {
+        const double w = metrics.horizontalAdvance(QString::fromStdString(chart.text(t.idDesc, d.index)));
+        if (d.role == DescRole::Caption && d.which <= 10 && d.which != 9)
+            details = std::max(details, w);
+        else if ((d.role == DescRole::Caption && d.which == 11) || d.role == DescRole::PlaceLabel)
+            places = std::max(places, w);
+    }
+    chart.mutableLayout().giveCaptionsRoom(t, {.details = room(details), .places = room(places)});
 }
 
 void FontRescaler::init(const ChartModel& chart)
@@ -51,9 +79,12 @@ FontRescaler::Problem FontRescaler::rescale(ChartModel& chart, int leftMargin)
         return std::string(kFontChangeError) + "\nError number: 11Division by zero";
     }
     const double v = static_cast<double>(now->height) / m_base.height;
-    const double h = static_cast<double>(now->averageWidth) / m_base.averageWidth;
+    const double h = now->textWidth > 0 && m_base.textWidth > 0
+                         ? now->textWidth / m_base.textWidth
+                         : static_cast<double>(now->averageWidth) / m_base.averageWidth;
     if (v != 1.0 || h != 1.0)
         chart.mutableLayout().rescale(v, h, now->height * kTwipsPerPixel, leftMargin);
+    giveCaptionsRoom(chart);
     if (onRescaled)
         onRescaled();
     return std::nullopt;

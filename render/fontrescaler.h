@@ -17,6 +17,9 @@ public:
     struct Metrics {
         int height = 0;        // character cell height, pixels
         int averageWidth = 0;  // average character width, pixels
+        // A line of sample text, pixels with fractions; 0 when not measured. Texts widen with
+        // it, where the average width (whole pixels) lags behind by up to a pixel a letter.
+        double textWidth = 0;
     };
     // How a font is measured; replaceable so tests can give exact metrics.
     using Measure = std::function<std::optional<Metrics>(const ChartFont&)>;
@@ -48,6 +51,9 @@ public:
     static std::optional<Metrics> measureWithQt(const ChartFont& font);
 
 private:
+    // Captions of the info block take the room their texts need in the chart font.
+    static void giveCaptionsRoom(ChartModel& chart);
+
     Measure m_measure;
     bool m_initialised = false;
     int m_leftMargin = 0;

@@ -236,7 +236,8 @@ bool PrintLayout::print(QPagedPaintDevice& device) const
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    // The printable area, whatever its shape: each part is stretched over all of it.
+    // Each part as large as the printable area allows, by one factor for both directions so
+    // that letters keep their shape, and centred on the page.
     const QSizeF page(device.width(), device.height());
     // Only the pages a print dialog's range names; all of them without one.
     const QPageRanges wanted = device.pageRanges();
@@ -251,7 +252,10 @@ bool PrintLayout::print(QPagedPaintDevice& device) const
         }
         first = false;
         painter.save();
-        QTransform toPage = QTransform::fromScale(page.width() / part.width(), page.height() / part.height());
+        const double scale = std::min(page.width() / part.width(), page.height() / part.height());
+        QTransform toPage = QTransform::fromTranslate((page.width() - part.width() * scale) / 2,
+                                                      (page.height() - part.height() * scale) / 2);
+        toPage.scale(scale, scale);
         toPage.translate(-part.x(), -part.y());
         painter.setTransform(toPage);
         painter.setClipRect(part);

@@ -42,8 +42,9 @@ public:
     // Draws the layout at (0, 0) in layout pixels; only what meets `area` when it is given.
     void paint(QPainter& painter, const QRect& area = {}) const;
 
-    // Prints the layout: orientation, then one part per page stretched over the printable
-    // area. False when the device cannot be painted on or refuses a new page.
+    // Prints the layout: orientation, then one part per page, as large as the printable area
+    // holds it without distorting it, centred. False when the device cannot be painted on or
+    // refuses a new page.
     bool print(QPagedPaintDevice& device) const;
 
     // What the printer queue shows: the chart's file, or its kind while it has none.

@@ -4,6 +4,7 @@
 #include "app/outputcommands.h"
 #include "render/printlayout.h"
 #include "tests/app/guitest.h"
+#include "render/textfit.h"
 #include "tests/app/recordingprinter.h"
 #include "tests/app/scriptedprompter.h"
 #include "engine/templatecatalog.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -386,6 +388,24 @@ QAction* previewPrintAction(QPrintPreviewDialog& dialog)
     return nullptr;
 }
 
+// The scale a page was printed at: its largest text scale, as fitted texts only get smaller.
+double pageScale(const std::vector<DrawnText>& page)
+{
+    double scale = 0;
+    for (const DrawnText& t : page)
+        scale = std::max(scale, t.scaleX());
+    return scale;
+}
+
+const DrawnText* largest(const std::vector<DrawnText>& page)
+{
+    const DrawnText* best = nullptr;
+    for (const DrawnText& t : page)
+        if (!best || t.scaleX() > best->scaleX())
+            best = &t;
+    return best;
+}
+
 }  // namespace
 
 TEST(PrintPreview, ShowsThePagesPrintMakesAndPrintsThemThroughThePrintDialog)
@@ -515,4 +535,107 @@ TEST_F(PrintPreviewCommand, FollowsPrintInTheFileMenuAndShowsTheActiveChart)
     EXPECT_TRUE(shownWithoutPrinter.answered());
     EXPECT_EQ(pages, 4);
     EXPECT_TRUE(prompter.asked.empty());
+}
+
+TEST(Print, EveryPageKeepsTheLettersShapeAndCentresItsPart)
+{
+    double narrowest = 1e9, widest = 0;
+    for (const ChartTemplate& t : TemplateCatalog::all()) {
+        for (QPageLayout::Orientation start : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+            SCOPED_TRACE(t.name + (start == QPageLayout::Portrait ? " from portrait" : " from landscape"));
+            ChartModel chart(t);
+            label(chart);
+            const PrintLayout layout(chart);
+            RecordingPrinter printer(start);
+            ASSERT_TRUE(printChart(chart, printer));
+            const std::vector<QRect> parts = layout.parts();
+            ASSERT_EQ(printer.engine.drawn.size(), parts.size());
+            const QRectF page(0, 0, printer.width(), printer.height());
+            int winners = 0;
+            for (size_t i = 0; i < parts.size(); ++i) {
+                SCOPED_TRACE("page " + std::to_string(i + 1));
+                const DrawnText* unfitted = largest(printer.engine.drawn[i]);
+                ASSERT_NE(unfitted, nullptr);
+                // The chart is drawn at its origin in the layout.
+                const QTransform toPage =
+                    QTransform::fromTranslate(-layout.chartOrigin().x(), -layout.chartOrigin().y()) * unfitted->transform;
+                EXPECT_NEAR(unfitted->scaleX(), unfitted->scaleY(), 1e-9) << "one factor for both directions";
+                // The part as large as the page holds it, and centred.
+                const QRectF placed = toPage.mapRect(QRectF(parts[i]));
+                EXPECT_GE(placed.left(), -0.5);
+                EXPECT_GE(placed.top(), -0.5);
+                EXPECT_LE(placed.right(), page.right() + 0.5);
+                EXPECT_LE(placed.bottom(), page.bottom() + 0.5);
+                EXPECT_NEAR(placed.left(), page.width() - placed.right(), 1.0);
+                EXPECT_NEAR(placed.top(), page.height() - placed.bottom(), 1.0);
+                EXPECT_TRUE(std::abs(placed.width() - page.width()) < 1.0 || std::abs(placed.height() - page.height()) < 1.0)
+                    << placed.width() << " x " << placed.height() << " on " << page.width() << " x " << page.height();
+                for (const DrawnText& text : printer.engine.drawn[i]) {
+                    EXPECT_NEAR(text.scaleX(), text.scaleY(), 1e-9) << text.text.toStdString();
+                    if (text.text != QLatin1String("Winner"))
+                        continue;
+                    ++winners;
+                    // Its shape in the font itself, as a screen shows it.
+                    const double own = text.width / (text.ascent + text.descent);
+                    EXPECT_NEAR(text.aspect() / own, 1.0, 0.01);
+                    narrowest = std::min(narrowest, text.aspect());
+                    widest = std::max(widest, text.aspect());
+                }
+            }
+            EXPECT_GE(winners, 1);
+        }
+    }
+    EXPECT_LE(widest / narrowest, 1.1) << "\"Winner\" has one shape on the prints of all ten charts";
+}
+
+TEST(Print, LongNamesTitleAndPayoutsPrintWhole)
+{
+    const QString title = QStringLiteral("Spring Open 9-Ball Championship 2026");
+    const QStringList longNames = {QStringLiteral("Maximilian Alexander von Hohenbe"),
+                                   QStringLiteral("Anna-Katharina Featherstonehaugh"),
+                                   QStringLiteral("Christopher Montgomery-Wrightson")};
+    const QStringList payouts = {QStringLiteral("$1,234.56"), QStringLiteral("$987.65"), QStringLiteral("$12,345.67")};
+    ASSERT_EQ(title.size(), 36);
+    for (const QString& n : longNames)
+        ASSERT_EQ(n.size(), 32);
+    for (const char* name : {"frm16se", "frm32de", "frm64se", "frm128de"}) {
+        SCOPED_TRACE(name);
+        ChartModel chart(tmpl(name));
+        const ChartTemplate& t = chart.chartTemplate();
+        chart.setDetail(Detail::TourneyName, title.toStdString());
+        chart.setDetail(Detail::EntryFee, "$1,234.56");
+        chart.setDetail(Detail::Purse, "$123,456.78");
+        for (int i = 1; i <= t.playerCount; ++i)
+            chart.setText(t.idMain, i, longNames[(i - 1) % longNames.size()].toStdString());
+        for (int row = 1; row <= t.placeRows; ++row) {
+            chart.setText(t.idFinish, row, longNames[(row - 1) % longNames.size()].toStdString());
+            chart.setText(t.idPayout, row, payouts[(row - 1) % payouts.size()].toStdString());
+        }
+        RecordingPrinter printer;
+        ASSERT_TRUE(printChart(chart, printer));
+        std::multiset<QString> whole;
+        int elided = 0;
+        for (const std::vector<DrawnText>& page : printer.engine.drawn) {
+            const double scale = pageScale(page);
+            for (const DrawnText& text : page) {
+                whole.insert(text.text);
+                if (!text.text.endsWith(QChar(0x2026)))
+                    continue;
+                // A name cut only at the smallest size, and never money or a title.
+                ++elided;
+                EXPECT_NEAR(text.scaleX() / scale, kMinTextScale, 1e-6) << text.text.toStdString();
+                EXPECT_TRUE(std::any_of(longNames.begin(), longNames.end(),
+                                        [&](const QString& n) { return n.startsWith(text.text.chopped(1)); }))
+                    << text.text.toStdString();
+            }
+        }
+        EXPECT_EQ(whole.count(title), 1u);
+        EXPECT_EQ(whole.count(QStringLiteral("$1,234.56")), 1u + static_cast<size_t>((t.placeRows + 2) / 3));
+        EXPECT_EQ(whole.count(QStringLiteral("$123,456.78")), 1u);
+        for (int row = 1; row <= t.placeRows; ++row) {
+            EXPECT_GE(whole.count(longNames[(row - 1) % longNames.size()]), 1u) << "place " << row;
+            EXPECT_GE(whole.count(payouts[(row - 1) % payouts.size()]), 1u) << "place " << row;
+        }
+        EXPECT_GT(elided, 0) << "the bracket's slots are narrower than these names at the smallest size";
+    }
 }

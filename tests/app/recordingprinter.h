@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A printer that prints nothing but remembers, page by page, every text drawn on it, and its
-// orientation, so tests can see what a print would put on paper.
+// A printer that prints nothing but remembers, page by page, every text drawn on it, where
+// and in which shape, and its orientation, so tests can see what a print would put on paper.
+#include "tests/render/textrecorder.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPaintEngine>
@@ -18,6 +20,7 @@ public:
     RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
     std::vector<QStringList> pages{QStringList()};
+    std::vector<std::vector<DrawnText>> drawn{{}};  // the same texts with their placing
     QPageLayout layout{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                        QPageLayout::Millimeter};
     QPrinter::PrinterState state = QPrinter::Idle;
@@ -38,7 +41,11 @@ public:
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawPath(const QPainterPath&) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { pages.back() << item.text(); }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        pages.back() << item.text();
+        drawn.back().push_back(DrawnText::from(*QPaintEngine::state, at, item));
+    }
     QPaintEngine::Type type() const override { return QPaintEngine::User; }
 
     // QPrintEngine
@@ -62,6 +69,7 @@ public:
     bool newPage() override
     {
         pages.emplace_back();
+        drawn.emplace_back();
         return true;
     }
     bool abort() override { return false; }

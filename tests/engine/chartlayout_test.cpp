@@ -302,6 +302,78 @@ TEST_P(EveryTemplate, RescaleByTwoDoublesEverythingButTheMarginAndTextHeights)
     EXPECT_NE(twice.hitTest(r.left + 5, r.top + 5), (ChartLayout::Hit{ChartLayout::Hit::Slot, t.idMain, 5}));
 }
 
+TEST_P(EveryTemplate, CaptionColumnsGrowIntoTheFieldsBesideThem)
+{
+    auto descOf = [&](DescRole role, int which) {
+        for (const DescLabel& d : t.descLabels)
+            if (d.role == role && d.which == which)
+                return d.index;
+        return -1;
+    };
+    const int titleCaption = descOf(DescRole::Caption, 1);
+    const int placeCaption = descOf(DescRole::Caption, 11);
+    const int playerCaption = descOf(DescRole::Caption, 12);
+    const int captionW = layout.rect(t.idDesc, titleCaption).width;
+    const int placeW = layout.rect(t.idDesc, placeCaption).width;
+    const int titleW = layout.cell(ChartCell::TourneyName).width;
+    const int finishW = layout.rect(t.idFinish, 1).width;
+    struct Case {
+        const char* what;
+        ChartLayout::CaptionRoom room;
+        int detailsGrowth;
+        int placesGrowth;
+    } cases[] = {
+        {"nothing asked", {}, 0, 0},
+        {"as wide as they are", {captionW, placeW}, 0, 0},
+        {"narrower than they are", {captionW / 2, placeW / 2}, 0, 0},
+        {"wider event captions", {captionW + 300, 0}, 300, 0},
+        {"a wider place column", {0, placeW + 120}, 0, 120},
+        {"both", {captionW + 45, placeW + 15}, 45, 15},
+        {"more than the fields can give", {captionW + 100000, placeW + 100000}, titleW / 2, finishW / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartLayout grown = layout;
+        grown.giveCaptionsRoom(t, c.room);
+        for (const DescLabel& d : t.descLabels) {
+            const TwipRect before = layout.rect(t.idDesc, d.index);
+            const TwipRect after = grown.rect(t.idDesc, d.index);
+            int growth = 0, shift = 0;
+            if (d.role == DescRole::Caption && d.which <= 10 && d.which != 9)
+                growth = c.detailsGrowth;
+            else if (d.index == placeCaption || d.role == DescRole::PlaceLabel)
+                growth = c.placesGrowth;
+            else if (d.index == playerCaption)
+                shift = c.placesGrowth;
+            EXPECT_EQ(after, (TwipRect{before.left + shift, before.top, before.width + growth - shift, before.height}))
+                << grown.rect(t.idDesc, d.index).width << " " << d.which;
+        }
+        for (int cell = 0; cell < kChartCellCount; ++cell) {
+            const ChartCell cc = static_cast<ChartCell>(cell);
+            const TwipRect before = layout.cell(cc);
+            const TwipRect after = grown.cell(cc);
+            const int shift = cc == ChartCell::Matches ? 0 : c.detailsGrowth;
+            const bool narrows = ChartLayout::cellKind(cc) == ControlKind::TextField;
+            EXPECT_EQ(after, (TwipRect{before.left + shift, before.top, before.width - (narrows ? shift : 0), before.height}))
+                << "cell " << cell;
+            // The hit test follows.
+            const ChartLayout::Hit hit = grown.hitTest(after.left + after.width / 2, after.top + after.height / 2);
+            EXPECT_EQ(hit.type, ChartLayout::Hit::Cell);
+            EXPECT_EQ(hit.cell, cc);
+        }
+        for (int row = 1; row <= t.placeRows; ++row) {
+            const TwipRect before = layout.rect(t.idFinish, row);
+            EXPECT_EQ(grown.rect(t.idFinish, row),
+                      (TwipRect{before.left + c.placesGrowth, before.top, before.width - c.placesGrowth, before.height}));
+            EXPECT_EQ(grown.rect(t.idPayout, row), layout.rect(t.idPayout, row)) << "money stays";
+        }
+        for (int i = 0; i < layout.descriptionBoxCount(); ++i)
+            EXPECT_EQ(grown.descriptionBox(i), layout.descriptionBox(i)) << "boxes stay";
+        EXPECT_EQ(grown.rect(t.idMain, 1), layout.rect(t.idMain, 1));
+        EXPECT_EQ(grown.width(), layout.width());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ChartLayout, EveryTemplate, ::testing::ValuesIn(templateNames()),
                          [](const auto& info) { return info.param; });
 

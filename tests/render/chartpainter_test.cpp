@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/chartpainter.h"
+#include "render/textfit.h"
+#include "tests/render/textrecorder.h"
 #include "tests/render/samplecharts.h"
 #include "engine/templatecatalog.h"
 
@@ -176,6 +178,78 @@ TEST(ChartPainter, EverySampleChartDrawsTheTextOfEveryFilledSlot)
             }
         }
         EXPECT_GT(filled, t.playerCount);
+    }
+}
+
+TEST(ChartPainter, ThePictureDrawsLongTitlesPlacesAndPayoutsWholeAndInsideTheirFields)
+{
+    const std::string title = "Spring Open 9-Ball Championship 2026";
+    const std::vector<std::string> names = {"Maximilian Alexander von Hohenbe", "Anna-Katharina Featherstonehaugh",
+                                            "Bo Li", "Christopher Montgomery"};
+    const std::vector<std::string> payouts = {"$1,234.56", "$987.65", "$12,345.67"};
+    for (const char* name : {"frm16se", "frm32de", "frm128de"}) {
+        SCOPED_TRACE(name);
+        ChartModel chart(tmpl(name));
+        const ChartTemplate& t = chart.chartTemplate();
+        chart.setDetail(Detail::TourneyName, title);
+        chart.setDetail(Detail::Purse, "$123,456.78");
+        for (int i = 1; i <= t.playerCount; ++i)
+            chart.setText(t.idMain, i, names[static_cast<size_t>(i - 1) % names.size()]);
+        for (int row = 1; row <= t.placeRows; ++row) {
+            chart.setText(t.idFinish, row, names[static_cast<size_t>(row - 1) % names.size()]);
+            chart.setText(t.idPayout, row, payouts[static_cast<size_t>(row - 1) % payouts.size()]);
+        }
+        TextRecordingDevice device(ChartPainter::surfaceSize(chart));
+        {
+            QPainter painter(&device);
+            PaintOptions picture;
+            picture.editableCells = true;  // as the exported picture draws the fields
+            ChartPainter::paint(painter, chart, picture);
+        }
+        // The text drawn inside a field, or null.
+        auto drawnIn = [&](const TwipRect& field) -> const DrawnText* {
+            const QRectF r = twipsToPixels(field);
+            for (const DrawnText& d : device.texts())
+                if (r.contains(d.deviceRect().center()))
+                    return &d;
+            return nullptr;
+        };
+        auto expectWholeInside = [&](const TwipRect& field, const std::string& text) {
+            const DrawnText* d = drawnIn(field);
+            ASSERT_NE(d, nullptr) << text;
+            EXPECT_EQ(d->text.toStdString(), text);
+            const QRectF r = twipsToPixels(field);
+            EXPECT_GE(d->deviceRect().left(), r.left() - 0.01) << text;
+            EXPECT_LE(d->deviceRect().right(), r.right() + 0.01) << text;
+        };
+        expectWholeInside(chart.layout().cell(ChartCell::TourneyName), title);
+        expectWholeInside(chart.layout().cell(ChartCell::Purse), "$123,456.78");
+        for (int row = 1; row <= t.placeRows; ++row) {
+            SCOPED_TRACE("place " + std::to_string(row));
+            expectWholeInside(chart.layout().rect(t.idFinish, row), chart.text(t.idFinish, row));
+            expectWholeInside(chart.layout().rect(t.idPayout, row), chart.text(t.idPayout, row));
+        }
+        // First-round names: whole while the smallest size holds them, else cut there.
+        int whole = 0, cut = 0;
+        for (int i = 1; i <= t.playerCount; ++i) {
+            const TwipRect slot = chart.layout().rect(t.idMain, i);
+            const DrawnText* d = drawnIn(slot);
+            ASSERT_NE(d, nullptr) << "slot " << i;
+            const QRectF r = twipsToPixels(slot);
+            EXPECT_GE(d->deviceRect().left(), r.left() - 0.01) << "slot " << i;
+            EXPECT_LE(d->deviceRect().right(), r.right() + 0.01) << "slot " << i;
+            if (d->text.toStdString() == chart.text(t.idMain, i)) {
+                ++whole;
+                EXPECT_GE(d->scaleX(), kMinTextScale);
+            } else {
+                ++cut;
+                EXPECT_EQ(d->scaleX(), kMinTextScale);
+                EXPECT_TRUE(d->text.endsWith(QChar(0x2026)));
+                EXPECT_TRUE(QString::fromStdString(chart.text(t.idMain, i)).startsWith(d->text.chopped(1)));
+            }
+        }
+        EXPECT_GT(whole, 0);
+        EXPECT_GT(cut, 0);
     }
 }
 

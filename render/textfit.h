@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How a text longer than its field is drawn: in a smaller size of the same font, and only
+// past a limit with an ellipsis. The screen, the paper, the picture and the editable fields
+// all draw by this one rule.
+#include <QString>
+
+class QFontMetricsF;
+class QPainter;
+class QRectF;
+
+namespace quillon {
+
+// How far a text may shrink before a name gives way to an ellipsis.
+inline constexpr double kMinTextScale = 0.6;
+
+enum class TextFit {
+    Elide,   // names and titles: smaller down to kMinTextScale, then cut with "…"
+    Shrink,  // money, numbers, places and captions: smaller as far as needed, never cut
+};
+
+struct FittedText {
+    QString text;        // the whole text, or its start with "…"
+    double scale = 1.0;  // of the font size
+};
+
+// Fits `text`, measured with `metrics` at the full size, into `width` (same units).
+FittedText fitText(const QString& text, double width, const QFontMetricsF& metrics, TextFit fit);
+
+// Draws `text` on one line in `rect` at the painter's font, fitted by `fit`; `alignment`
+// is horizontal, the text is centred vertically.
+void drawFittedText(QPainter& painter, const QRectF& rect, int alignment, const QString& text, TextFit fit);
+void drawFittedText(QPainter& painter, const QFontMetricsF& metrics, const QRectF& rect, int alignment,
+                    const QString& text, TextFit fit);
+
+}  // namespace quillon

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart's editable fields on screen: a text too long for its field shows whole in a
+// smaller size while nobody edits it (names cut only past the smallest size), normally while
+// it is edited; the Track Games box grows with a larger chart font.
+#include "app/chartsurface.h"
+#include "render/textfit.h"
+#include "tests/app/guitest.h"
+#include "tests/render/textrecorder.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QToolTip>
+
+using namespace quillon;
+
+namespace {
+
+std::vector<DrawnText> drawnTexts(QWidget* field)
+{
+    TextRecordingDevice device(field->size());
+    field->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    return device.texts();
+}
+
+class FittedFieldsTest : public GuiTest {};
+
+}  // namespace
+
+TEST_F(FittedFieldsTest, LongTextsShowWholeInTheirFieldsWhileNotEdited)
+{
+    ChartWindow* c = main.newChartWindow("frm32de");
+    ChartDocument& doc = c->document();
+    ChartSurface& surface = c->surface();
+    const QString title = QStringLiteral("Spring Open 9-Ball Championship 2026");
+    const QString name = QStringLiteral("Maximilian Alexander von Hohenbe");
+    const QString tooLong = QStringLiteral("The Annual Spring Open 9-Ball Championship of the Riverside Club 2026");
+    doc.setDetail(Detail::Purse, "$123,456.78");
+    doc.setPlace(1, name.toStdString());
+    doc.setPayout(1, "$1,234.56");
+    doc.setPayout(2, "$987.65");
+    doc.setPayout(3, "5");
+
+    struct Case {
+        const char* what;
+        QLineEdit* field;
+        QString text;
+        TextFit fit;
+        bool whole;
+    } cases[] = {
+        {"a title a little long", surface.detailField(static_cast<int>(Detail::TourneyName)), title, TextFit::Elide, true},
+        {"a title far too long", surface.detailField(static_cast<int>(Detail::TourneyName)), tooLong, TextFit::Elide, false},
+        {"the purse", surface.detailField(static_cast<int>(Detail::Purse)), QStringLiteral("$123,456.78"), TextFit::Shrink, true},
+        {"a long finisher's name", surface.finishField(1), name, TextFit::Shrink, true},
+        {"a payout", surface.payoutField(1), QStringLiteral("$1,234.56"), TextFit::Shrink, true},
+        {"another payout", surface.payoutField(2), QStringLiteral("$987.65"), TextFit::Shrink, true},
+        {"a short payout", surface.payoutField(3), QStringLiteral("5"), TextFit::Shrink, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        if (k.field == surface.detailField(static_cast<int>(Detail::TourneyName)))
+            doc.setDetail(Detail::TourneyName, k.text.toStdString());
+        ASSERT_EQ(k.field->text(), k.text);
+        const std::vector<DrawnText> drawn = drawnTexts(k.field);
+        ASSERT_EQ(drawn.size(), 1u);
+        const QRectF r = drawn[0].deviceRect();
+        EXPECT_GE(r.left(), 0.0);
+        EXPECT_LE(r.right(), k.field->width() + 0.01) << "inside the field";
+        if (k.whole) {
+            EXPECT_EQ(drawn[0].text, k.text);
+            EXPECT_GE(drawn[0].scaleX(), k.fit == TextFit::Elide ? kMinTextScale : 0.0);
+        } else {
+            EXPECT_EQ(drawn[0].scaleX(), kMinTextScale);
+            EXPECT_TRUE(drawn[0].text.endsWith(QChar(0x2026)));
+            EXPECT_TRUE(k.text.startsWith(drawn[0].text.chopped(1)));
+        }
+        EXPECT_EQ(drawn[0].scaleX() < 1.0, QFontMetricsF(k.field->font()).horizontalAdvance(k.text) > k.field->width() - 4)
+            << "smaller only when too long";
+    }
+    EXPECT_EQ(c->model().detail(Detail::TourneyName), tooLong.toStdString()) << "the chart keeps the whole text";
+}
+
+TEST_F(FittedFieldsTest, ATextShownSmallerHasItsWholeSelfInATooltip)
+{
+    main.show();
+    ChartWindow* c = main.newChartWindow("frm16se");
+    const std::string title = "The Annual Spring Open 9-Ball Championship of the Riverside Club 2026";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool tip;
+    } cases[] = {{"a title that fits", "Club Night", false}, {"a title cut", title, true}};
+    QLineEdit* field = c->surface().detailField(static_cast<int>(Detail::TourneyName));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c->document().setDetail(Detail::TourneyName, k.text);
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &help);
+        EXPECT_EQ(QToolTip::isVisible(), k.tip);
+        if (k.tip) {
+            EXPECT_EQ(QToolTip::text().toStdString(), k.text);
+        }
+    }
+    QToolTip::hideText();
+}
+
+TEST_F(FittedFieldsTest, AFieldBeingEditedShowsItsTextAtTheFullSize)
+{
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ChartWindow* c = main.newChartWindow("frm16se");
+    c->document().setPayout(1, "$12,345,678.90");
+    QLineEdit* payout = c->surface().payoutField(1);
+    ASSERT_LT(drawnTexts(payout).at(0).scaleX(), 1.0);
+    payout->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(payout->hasFocus());
+    for (const DrawnText& d : drawnTexts(payout))
+        EXPECT_EQ(d.scaleX(), 1.0) << d.text.toStdString();
+}
+
+TEST_F(FittedFieldsTest, TheTrackGamesBoxGrowsWithTheChartFont)
+{
+    ChartWindow* c = main.newChartWindow("frm32de");
+    QCheckBox* box = c->surface().trackGamesBox();
+    auto indicator = [&] {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    };
+    const QRect small = indicator();
+    ChartFont big = c->model().font();
+    big.size = 24.0f;
+    ASSERT_EQ(c->document().applyFont(big), std::nullopt);
+    const QRect large = indicator();
+    EXPECT_GE(large.width(), small.width() * 3) << "as the letters grow";
+    EXPECT_EQ(large.width(), large.height());
+    EXPECT_TRUE(box->rect().contains(large));
+    c->document().applyFont(ChartFont{});
+    EXPECT_EQ(indicator(), small) << "back at the template font";
+}
