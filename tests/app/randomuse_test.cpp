@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole program used at random: runs of steps from seeds, each checked as it goes
+// (tests/README.md). QUILLON_RANDOM_USE_SECONDS sets how long the timed run lasts,
+// QUILLON_RANDOM_USE_SEED its first seed and QUILLON_RANDOM_USE_STEPS the length of each
+// seed's run, which is also how a failure is replayed.
+#include "tests/app/randomuser.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace quillon;
+
+namespace {
+
+long long envNumber(const char* name, long long fallback)
+{
+    const char* text = std::getenv(name);
+    return text && *text ? std::atoll(text) : fallback;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// How far resident memory may grow after the first run: charts come and go, so it levels
+// off. The address sanitizer holds freed memory back for a while.
+constexpr std::size_t kGrowthBound = (kSanitized ? 512u : 96u) * 1024 * 1024;
+
+// One seed's run: `steps` steps, or fewer once `until` has passed; then every chart is
+// closed. The steps taken, or -1 after a failure.
+int runSeed(std::uint64_t seed, int steps, std::chrono::steady_clock::time_point until, std::size_t* peakHistory = nullptr)
+{
+    QTemporaryDir dir;
+    const qsizetype widgetsBefore = QApplication::allWidgets().size();
+    int taken = 0;
+    {
+        RandomUser user(seed, dir.path());
+        for (; taken < steps && std::chrono::steady_clock::now() < until; ++taken) {
+            if (!user.step()) {
+                ADD_FAILURE() << "seed " << seed << " failed at step " << user.steps()
+                              << "; replay: QUILLON_RANDOM_USE_SEED=" << seed
+                              << " QUILLON_RANDOM_USE_STEPS=" << user.steps() << "\n"
+                              << user.recentSteps();
+                return -1;
+            }
+        }
+        if (!user.closeAll()) {
+            ADD_FAILURE() << "seed " << seed << " failed closing after " << taken << " steps\n" << user.recentSteps();
+            return -1;
+        }
+        if (peakHistory)
+            *peakHistory = std::max(*peakHistory, user.peakHistoryBytes());
+    }
+    flushEvents();
+    EXPECT_LE(QApplication::allWidgets().size(), widgetsBefore) << "seed " << seed << ": widgets left behind";
+    return taken;
+}
+
+}  // namespace
+
+// Runs that once found a fault, replayed to the step where it showed.
+TEST(RandomUse, FoundRunsReplay)
+{
+    struct Found {
+        std::uint64_t seed;
+        int steps;
+        const char* what;
+    };
+    const Found found[] = {
+        {1, 50, "a first run"},
+    };
+    const auto never = std::chrono::steady_clock::time_point::max();
+    for (const Found& f : found) {
+        SCOPED_TRACE(f.what);
+        EXPECT_EQ(runSeed(f.seed, f.steps, never), f.steps);
+    }
+}
+
+TEST(RandomUse, RunsForTheGivenTime)
+{
+    using namespace std::chrono;
+    const auto seconds = envNumber("QUILLON_RANDOM_USE_SECONDS", 12);
+    const auto firstSeed = static_cast<std::uint64_t>(envNumber("QUILLON_RANDOM_USE_SEED", 1000));
+    const int steps = static_cast<int>(envNumber("QUILLON_RANDOM_USE_STEPS", 400));
+    const auto began = steady_clock::now();
+    const auto until = began + std::chrono::seconds(seconds);
+
+    std::size_t peakHistory = 0;
+    std::size_t residentAfterFirst = 0;
+    long long total = 0;
+    int seeds = 0;
+    for (std::uint64_t seed = firstSeed; seeds == 0 || steady_clock::now() < until; ++seed, ++seeds) {
+        const int taken = runSeed(seed, steps, until, &peakHistory);
+        if (taken < 0)
+            break;
+        total += taken;
+        if (seeds == 0)
+            residentAfterFirst = RandomUser::residentBytes();
+    }
+    const std::size_t resident = RandomUser::residentBytes();
+    const double elapsed = duration<double>(steady_clock::now() - began).count();
+    std::printf("random use: %lld steps over %d seeds from %llu in %.1f s (%.1f steps/s); undo histories at most "
+                "%.1f kB; resident %.1f MB, %+.1f MB since the first seed\n",
+                total, seeds, static_cast<unsigned long long>(firstSeed), elapsed, static_cast<double>(total) / elapsed,
+                static_cast<double>(peakHistory) / 1024, static_cast<double>(resident) / 1048576,
+                (static_cast<double>(resident) - static_cast<double>(residentAfterFirst)) / 1048576);
+    if (residentAfterFirst > 0) {
+        EXPECT_LT(resident, residentAfterFirst + kGrowthBound) << "resident memory keeps growing";
+    }
+}
