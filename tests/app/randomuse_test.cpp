@@ -81,7 +81,7 @@ TEST(RandomUse, FoundRunsReplay)
         const char* what;
     };
     const Found found[] = {
-        {1, 50, "a first run"},
+        {3, 195, "a chart whose file another window saved over closed without asking"},
     };
     const auto never = std::chrono::steady_clock::time_point::max();
     for (const Found& f : found) {
