@@ -6,6 +6,7 @@
 #include "tests/app/randomuser.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 using namespace quillon;
 
@@ -36,9 +38,20 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
-// How far resident memory may grow after the first run: charts come and go, so it levels
-// off. The address sanitizer holds freed memory back for a while.
-constexpr std::size_t kGrowthBound = (kSanitized ? 512u : 96u) * 1024 * 1024;
+// How far memory may grow after the first seed's run: charts come and go, so the heap in
+// use levels off once Qt's pixmap cache is emptied. Resident memory also keeps what the
+// allocator has not handed back, and the address sanitizer holds freed memory back for a
+// while, so its bound only catches a runaway.
+constexpr std::size_t kHeapGrowthBound = 16u * 1024 * 1024;
+constexpr std::size_t kResidentGrowthBound = (kSanitized ? 768u : 256u) * 1024 * 1024;
+
+// Bytes the C library's allocator has handed out and not had back; 0 under the sanitizer,
+// whose allocator it does not see.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 // One seed's run: `steps` steps, or fewer once `until` has passed; then every chart is
 // closed. The steps taken, or -1 after a failure.
@@ -101,6 +114,7 @@ TEST(RandomUse, RunsForTheGivenTime)
 
     std::size_t peakHistory = 0;
     std::size_t residentAfterFirst = 0;
+    std::size_t heapAfterFirst = 0;
     long long total = 0;
     int seeds = 0;
     for (std::uint64_t seed = firstSeed; seeds == 0 || steady_clock::now() < until; ++seed, ++seeds) {
@@ -108,8 +122,15 @@ TEST(RandomUse, RunsForTheGivenTime)
         if (taken < 0)
             break;
         total += taken;
-        if (seeds == 0)
+        QPixmapCache::clear();
+        std::printf("seed %llu: %d steps, resident %.1f MB, heap in use %.1f MB\n", static_cast<unsigned long long>(seed),
+                    taken, static_cast<double>(RandomUser::residentBytes()) / 1048576,
+                    static_cast<double>(heapInUse()) / 1048576);
+        std::fflush(stdout);
+        if (seeds == 0) {
             residentAfterFirst = RandomUser::residentBytes();
+            heapAfterFirst = heapInUse();
+        }
     }
     const std::size_t resident = RandomUser::residentBytes();
     const double elapsed = duration<double>(steady_clock::now() - began).count();
@@ -119,6 +140,7 @@ TEST(RandomUse, RunsForTheGivenTime)
                 static_cast<double>(peakHistory) / 1024, static_cast<double>(resident) / 1048576,
                 (static_cast<double>(resident) - static_cast<double>(residentAfterFirst)) / 1048576);
     if (residentAfterFirst > 0) {
-        EXPECT_LT(resident, residentAfterFirst + kGrowthBound) << "resident memory keeps growing";
+        EXPECT_LT(resident, residentAfterFirst + kResidentGrowthBound) << "resident memory keeps growing";
+        EXPECT_LT(heapInUse(), heapAfterFirst + kHeapGrowthBound) << "the heap keeps growing";
     }
 }

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,6 +80,17 @@ std::string readFile(const QString& path)
     std::string bytes, why;
     fileio::readAll(path.toStdString(), bytes, why);
     return bytes;
+}
+
+// Typing, a key press and release per character; QTest::keyClicks knows only ASCII keys.
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &release);
+    }
 }
 
 }  // namespace
@@ -463,7 +475,7 @@ void RandomUser::typeInto()
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Backspace);
     }
-    QTest::keyClicks(field, text);
+    typeText(field, text);
     if (m_prompter.chance(50))
         QTest::keyClick(field, Qt::Key_Return);
 }
@@ -580,7 +592,7 @@ void RandomUser::payout()
                   for (QLineEdit* f : dialog->findChildren<QLineEdit*>())
                       if (!f->isReadOnly() && m_prompter.chance(40)) {
                           f->selectAll();
-                          QTest::keyClicks(f, m_prompter.chance(70) ? QString::number(m_prompter.below(500))
+                          typeText(f, m_prompter.chance(70) ? QString::number(m_prompter.below(500))
                                                                     : m_prompter.someText());
                       }
                   for (const char* b : {"calculateButton", "applyButton"})
