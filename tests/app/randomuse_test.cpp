@@ -2,10 +2,12 @@
 // The whole program used at random: runs of steps from seeds, each checked as it goes
 // (tests/README.md). QUILLON_RANDOM_USE_SECONDS sets how long the timed run lasts,
 // QUILLON_RANDOM_USE_SEED its first seed and QUILLON_RANDOM_USE_STEPS the length of each
-// seed's run, which is also how a failure is replayed.
+// seed's run, which is also how a failure is replayed; QUILLON_RANDOM_USE_PICTURES names a
+// folder for a picture of the window at the end of each seed's run.
 #include "tests/app/randomuser.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QPixmapCache>
 #include <QTemporaryDir>
 
@@ -71,6 +73,9 @@ int runSeed(std::uint64_t seed, int steps, std::chrono::steady_clock::time_point
                 return -1;
             }
         }
+        // A picture of the window as the run left it, for a person to look at.
+        if (const char* pictures = std::getenv("QUILLON_RANDOM_USE_PICTURES"))
+            user.window().grab().save(QStringLiteral("%1/seed-%2.png").arg(QString::fromLocal8Bit(pictures)).arg(seed));
         if (!user.closeAll()) {
             ADD_FAILURE() << "seed " << seed << " failed closing after " << taken << " steps\n" << user.recentSteps();
             return -1;
