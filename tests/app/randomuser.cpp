@@ -670,6 +670,29 @@ bool RandomUser::checkChart(ChartWindow& chart)
     EXPECT_TRUE(same) << caption << " (" << t.name << "): the highlights differ from a recount of its file: "
                       << difference(shown, recounted, t);
     EXPECT_EQ(m.matches(), back.chart->matches()) << caption << ": the playable-matches count";
+    for (size_t id = 0; id < t.arrays.size(); ++id) {
+        const int a = static_cast<int>(id);
+        if (!t.isPlayerArray(a))
+            continue;
+        for (int k : t.arrays[id].indices)
+            if (m.tooltip(a, k) != back.chart->tooltip(a, k)) {
+                ADD_FAILURE() << caption << ": the tooltip of " << test::name(t, a, k) << " is \"" << m.tooltip(a, k)
+                              << "\", a recount gives \"" << back.chart->tooltip(a, k) << "\"";
+                break;
+            }
+    }
+
+    // The cells the director types into show what the chart holds.
+    ChartSurface& s = chart.surface();
+    for (int d = 0; d < kDetailCount; ++d)
+        EXPECT_EQ(s.detailField(d)->text().toStdString(), m.detail(static_cast<Detail>(d))) << caption << ": detail " << d;
+    for (int row = 1; row <= t.placeRows; ++row) {
+        EXPECT_EQ(s.finishField(row)->text().toStdString(), m.text(t.idFinish, row)) << caption << ": place " << row;
+        EXPECT_EQ(s.payoutField(row)->text().toStdString(), m.text(t.idPayout, row)) << caption << ": payout " << row;
+    }
+    EXPECT_EQ(s.tableDescField()->text().toStdString(), m.tableDesc()) << caption;
+    EXPECT_EQ(s.tablesBox()->currentText().toStdString(), m.tables()) << caption;
+    EXPECT_EQ(s.trackGamesBox()->isChecked(), m.trackGames()) << caption;
 
     const ChartDocument& d = chart.document();
     EXPECT_EQ(chart.isWindowModified(), d.isModified()) << caption << ": the caption's modified mark";
