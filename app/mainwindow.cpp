@@ -473,7 +473,9 @@ void MainWindow::startTournament(ChartWindow& window)
         mode = answer == Prompter::Answer::Yes ? DrawMode::Random : DrawMode::Entered;
     }
     // Seeded from the clock, once per draw.
-    std::mt19937_64 rng(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const auto seed = m_drawSeed ? (*m_drawSeed)++
+                                 : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::mt19937_64 rng(seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     chart->document().start(mode, [&] { return unit(rng); });
 }

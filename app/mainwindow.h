@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,6 +68,8 @@ public:
     void saveAs(ChartWindow& chart);
     void showPlayerList(ChartWindow& chart);
     void startTournament(ChartWindow& chart);
+    // Random draws from a fixed seed instead of the clock, so a run can be repeated.
+    void setDrawSeed(std::uint64_t seed) { m_drawSeed = seed; }
     void changeFont(ChartWindow& chart);
     // What follows the player list: the switch to another template, or the recount.
     void finishPlayerList(ChartWindow& chart);
@@ -135,6 +138,7 @@ private:
     QPointer<ChartColorsDialog> m_colours;
     QPointer<RecoveryStore> m_recovery;
     std::optional<ChartFont> m_dialogFont;
+    std::optional<std::uint64_t> m_drawSeed;  // the next draw's seed when not the clock's
     QUndoGroup* m_undoGroup = nullptr;
     QMetaObject::Connection m_activeChanged;  // the active chart's changes, for updateActions
 

@@ -203,7 +203,9 @@ bool ChartDocument::saveAs(QWidget* parent)
 
 bool ChartDocument::mayClose(QWidget* parent)
 {
-    if (!isModified())
+    // The history may be clean while the file holds another chart's save (two windows on
+    // one file): the file's content decides then, or closing would lose this chart.
+    if (!isModified() && !ChartFile::hasChanged(*m_model))
         return true;
     const auto answer = Prompter::instance().ask(parent, kProgramTitle,
                                                  "Would you like to save your changes to " + caption() + "?",

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and runs the whole test suite without a display, then the engine and
-# file-format tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs the whole test suite without a display, then the engine, file,
+# output, command-line and GUI tests once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the random use of the whole program for a minute among them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,10 +10,13 @@ scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
-# Only the std-only libraries, so this needs no Qt and stays quick.
+# Unoptimised with line tables only (-g1): the quickest build whose reports still name the
+# file and line. The start-up, recovery, desktop and soak programs are left out to keep the
+# stage short; ctest lists them as *_NOT_BUILT.
 asan=build-asan
-cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON -DQUILLON_GUI=OFF \
+cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUILLON_SANITIZE=ON \
   -DQUILLON_BUILD_BENCH=OFF >/dev/null
-cmake --build "$asan" -j"$(nproc)" --target engine_tests persistence_tests
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$asan" --output-on-failure -j"$(nproc)"
+cmake --build "$asan" -j"$(nproc)" --target engine_tests persistence_tests cli_tests quillon-cli render_tests \
+  payout_tests app_tests output_tests players_tests payoutdialog_tests randomuse_tests
+QUILLON_RANDOM_USE_SECONDS=60 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$asan" --output-on-failure -j"$(nproc)" -E '_NOT_BUILT$|^packaging[.]|^scripts[.]'

@@ -232,6 +232,25 @@ TEST_F(FileOpsTest, SameFileTwiceGivesTwoWindows)
     EXPECT_EQ(main.charts().size(), 3);
 }
 
+TEST_F(FileOpsTest, ClosingAWindowWhoseFileAnotherWindowSavedOverAsks)
+{
+    ChartWindow* first = main.newChartWindow("frm16se");
+    prompter.fileNames = {path("shared.qln")};
+    main.save(*first);
+    ASSERT_TRUE(main.openFile(path("shared.qln")));
+    ChartWindow* second = main.activeChart();
+    ASSERT_NE(second, first);
+    setPlayers(*second, {"Ann", "Bob"});
+    main.save(*second);
+    ASSERT_FALSE(first->document().isModified()) << "its own history is still at its save";
+    prompter.answers = {Answer::Cancel};
+    first->parentWidget()->close();
+    flushEvents();
+    ASSERT_FALSE(prompter.asked.empty());
+    EXPECT_EQ(prompter.asked.back().text, "Would you like to save your changes to shared?");
+    EXPECT_TRUE(main.charts().contains(first)) << "Cancel keeps the chart the file no longer holds";
+}
+
 namespace {
 
 // The file chosen in the open dialog is gone before it is read, as when another program
