@@ -2,8 +2,8 @@
 #pragma once
 // What the fuzz targets share: a scratch folder of their own, files in it, and a way to
 // stop on a broken promise so libFuzzer keeps the input.
+#include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +20,18 @@ namespace fuzzhelp {
     std::abort();
 }
 
-// One scratch folder for the whole run, removed at the end.
+// One scratch folder for the whole run: $QUILLON_FUZZ_SCRATCH (fuzz/run.sh sets it and clears
+// it), else one named after the process in the temporary folder. Never removed on exit: a
+// QTemporaryDir destroyed after Qt's own statics frees memory twice.
 inline const QString& scratch()
 {
-    static QTemporaryDir dir;
-    static const QString path = dir.path();
+    static const QString path = [] {
+        QString p = qEnvironmentVariable("QUILLON_FUZZ_SCRATCH");
+        if (p.isEmpty())
+            p = QDir::tempPath() + QStringLiteral("/quillon-fuzz-") + QString::number(QCoreApplication::applicationPid());
+        QDir().mkpath(p);
+        return QDir(p).absolutePath();
+    }();
     return path;
 }
 

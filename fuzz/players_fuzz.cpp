@@ -34,7 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
         }
     }
 
-    // The last read is the CSV reading, as for a names file called *.csv.
     static const std::string target = fuzzhelp::inScratch("players.qln");
     std::istringstream in(bytes);
     std::ostringstream out, err;
@@ -42,8 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     cli.setInput(in);
     std::remove(target.c_str());
     const std::vector<std::string> plain = *NameList::read(bytes, false);
-    const int code = cli.run({"new", "frm128de", "-o", target, "--players", "-"});
-    if (plain.size() > 128) {
+    // The smallest chart keeps the run quick; the largest takes up to 128 names.
+    const int seats = plain.size() <= 16 ? 16 : 128;
+    const int code = cli.run({"new", seats == 16 ? "frm16se" : "frm128de", "-o", target, "--players", "-"});
+    if (plain.size() > static_cast<size_t>(seats)) {
         if (code != Cli::Failed)
             fuzzhelp::broken("more names than seats were taken");
         return 0;

@@ -32,6 +32,10 @@ dict=()
 if [ -f "fuzz/$target.dict" ]; then dict=(-dict="$PWD/fuzz/$target.dict"); fi
 # Drawing for quillon-cli export needs no display.
 export QT_QPA_PLATFORM=offscreen
+# The files the targets write, cleared before and after.
+export QUILLON_FUZZ_SCRATCH="$dir/scratch/$target"
+rm -rf "$QUILLON_FUZZ_SCRATCH"
+trap 'rm -rf "$QUILLON_FUZZ_SCRATCH"' EXIT
 # Leaks are checked at the end of each input; a slow input counts as a hang after 10 s.
 "$dir/$target" "$corpus" "$seeds" "${dict[@]}" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=200000 \
