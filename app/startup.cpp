@@ -6,6 +6,7 @@
 #include "app/splashscreen.h"
 #include "app/mainwindow.h"
 #include "app/singleinstance.h"
+#include "app/startupargs.h"
 #include "app/startupsettings.h"
 #include "document/recoverystore.h"
 #include "ui/prompter.h"
@@ -92,10 +93,11 @@ int StartUp::programMain(int& argc, char** argv)
     QApplication::setWindowIcon(QIcon::fromTheme("app.quillon.Quillon"));
 
     QStringList args = QApplication::arguments().mid(1);
-    const bool newInstance = args.removeAll(kNewInstanceOption) > 0;
+    const StartUpArguments start = parseStartUpArguments(args);
+    args.removeAll(kNewInstanceOption);
     // A file for the program already running opens there, and this start ends.
-    const QString path = commandLinePath(args);
-    if (!newInstance && !path.isEmpty() && SingleInstance::handOver(QFileInfo(path).absoluteFilePath()))
+    if (!start.newInstance && !start.path.isEmpty() &&
+        SingleInstance::handOver(QFileInfo(start.path).absoluteFilePath()))
         return 0;
 
     // Made before the main window so it outlives every chart: a chart that closes takes its
@@ -117,12 +119,7 @@ int StartUp::programMain(int& argc, char** argv)
 
 QString StartUp::commandLinePath(const QStringList& args)
 {
-    QString path = args.join(QLatin1Char(' '));
-    if (path.startsWith(QLatin1Char('"')))
-        path.remove(0, 1);
-    if (path.endsWith(QLatin1Char('"')))
-        path.chop(1);
-    return path;
+    return quillon::commandLinePath(args);
 }
 
 void StartUp::run(MainWindow& main, const QStringList& args, Timing timing)

@@ -10,6 +10,7 @@
 #include "persistence/chartfile.h"
 #include "persistence/fileio.h"
 #include "persistence/namelist.h"
+#include "persistence/quoted.h"
 #include "render/printlayout.h"
 #include "engine/templatecatalog.h"
 #include "persistence/tournamentfile.h"
@@ -203,12 +204,12 @@ bool playerSlot(const ChartTemplate& t, const std::string& array, const std::str
 {
     long long k = 0;
     if (!parseInt(index, k)) {
-        why = "\"" + index + "\" is not a slot index";
+        why = quoteForMessage(index) + " is not a slot index";
         return false;
     }
     press.array = t.arrayId(array);
     if (press.array < 0 || !t.isPlayerArray(press.array) || !t.array(press.array).has(static_cast<int>(k))) {
-        why = t.name + " has no player slot " + array + "(" + index + ")";
+        why = t.name + " has no player slot " + quoteForMessage(array + "(" + index + ")");
         return false;
     }
     press.index = static_cast<int>(k);
@@ -333,8 +334,9 @@ int Cli::cmdNew(const std::vector<std::string>& args)
         const std::string shownName = playersFile == "-" ? std::string("standard input") : playersFile;
         const auto read = NameList::read(bytes, NameList::isCsvFileName(playersFile));
         if (!read)
-            return failed(shownName + ": not a text file; a names file is UTF-8 or Windows-1252 text, one name a line "
-                                      "or a CSV whose first column holds the names");
+            return failed(shownName + ": not a text file (" + NameList::whyNotText(bytes) +
+                          "); a names file is UTF-8 or Windows-1252 text, one name a line "
+                          "or a CSV whose first column holds the names");
         std::vector<std::string> names;
         for (const std::string& name : *read)
             names.push_back(ByeText::normalise(name));
@@ -575,6 +577,10 @@ int Cli::cmdPlay(const std::vector<std::string>& args)
             return failed(args[1] + ": cannot be read: " + why);
     }
 
+    // A script saved by an editor that marks UTF-8 starts with a byte order mark.
+    if (script.starts_with("\xEF\xBB\xBF"))
+        script.erase(0, 3);
+
     // Every line is checked before the first press, so a bad script writes nothing.
     const ChartTemplate& t = chart->chartTemplate();
     std::vector<Press> presses;
@@ -591,7 +597,7 @@ int Cli::cmdPlay(const std::vector<std::string>& args)
             continue;
         const std::string where = args[1] + ": line " + std::to_string(number) + ": ";
         if (w.size() != 3 || (w[2] != "left" && w[2] != "other"))
-            return usage("play: " + where + "expected ARRAY INDEX left|other");
+            return usage("play: " + where + "expected ARRAY INDEX left|other, not " + quoteForMessage(line));
         Press press;
         std::string why;
         if (!playerSlot(t, w[0], w[1], press, why))

@@ -3,6 +3,7 @@
 
 #include "payout/payoutcalculator.h"
 #include "payout/payouttext.h"
+#include "persistence/quoted.h"
 
 #include <QLocale>
 
@@ -12,16 +13,33 @@
 namespace quillon {
 namespace {
 
-const char* const kPayoutUsage =
-    "usage: quillon-cli payout --players N --entry N [--added N]\n"
-    "                          [--house-percent N | --house-amount N] [--rows PLACE:PERCENT,...]\n"
-    "  whole numbers as the calculator takes them; places: 1 2 3 4 3-4 5-6 5-8 7-8 9-12 9-16 13-16\n"
-    "  --rows replaces the prize table (at most eight rows); without it the calculator's own is used\n";
-
-bool wholeNumber(const std::string& s, double& out)
+std::string payoutUsage()
 {
-    if (s.empty() || s.size() > 15 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return "usage: quillon-cli payout --players N --entry N [--added N]\n"
+           "                          [--house-percent PERCENT | --house-amount N] [--rows PLACE:PERCENT,...]\n"
+           "  whole numbers as the calculator takes them: at most " +
+           std::to_string(kAmountDigits) + " digits for N, " + std::to_string(kPercentDigits) +
+           " for a PERCENT\n"
+           "  places: 1 2 3 4 3-4 5-6 5-8 7-8 9-12 9-16 13-16\n"
+           "  --rows replaces the prize table (at most eight rows); without it the calculator's own is used\n";
+}
+
+bool isDigits(const std::string& s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A whole number within the calculator's limit for its kind; otherwise why not.
+bool wholeNumber(const std::string& s, PayoutInputKind kind, double& out, std::string& problem)
+{
+    if (!isDigits(s)) {
+        problem = "takes a whole number, not " + quoteForMessage(s);
         return false;
+    }
+    if (s.size() > static_cast<size_t>(maxDigits(kind))) {
+        problem = quoteForMessage(s) + " has too many digits. " + inputLimitText().toStdString();
+        return false;
+    }
     out = std::stod(s);
     return true;
 }
@@ -44,8 +62,13 @@ bool parseRows(const std::string& text, std::array<PayoutRow, kPayoutRows>& rows
         const bool known = std::any_of(kPayoutPlaces.begin(), kPayoutPlaces.end(),
                                        [&](const PayoutPlace& p) { return p.label == place; });
         double percent = 0;
-        if (colon == std::string::npos || !known || !wholeNumber(item.substr(colon + 1), percent)) {
-            problem = "bad row \"" + item + "\"";
+        std::string why;
+        if (colon == std::string::npos || !known) {
+            problem = "bad row " + quoteForMessage(item) + ": a row is PLACE:PERCENT with one of the places below";
+            return false;
+        }
+        if (!wholeNumber(item.substr(colon + 1), PayoutInputKind::Percent, percent, why)) {
+            problem = "bad row " + quoteForMessage(item) + ": the percentage " + why;
             return false;
         }
         if (n == kPayoutRows) {
@@ -65,25 +88,27 @@ int PayoutCommand::run(const std::vector<std::string>& args, std::ostream& out, 
     in.rows = defaultPayoutRows();
     bool players = false, entry = false, housePercent = false, houseAmount = false;
     auto bad = [&](const std::string& why) {
-        err << "quillon-cli: payout: " << why << "\n" << kPayoutUsage;
+        err << "quillon-cli: payout: " << why << "\n" << payoutUsage();
         return 2;
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help")
-            return out << kPayoutUsage, 0;
+            return out << payoutUsage(), 0;
         if (i + 1 >= args.size())
-            return bad("\"" + a + "\" needs a value");
+            return bad(quoteForMessage(a) + " needs a value");
         const std::string& v = args[++i];
         double number = 0;
+        std::string why;
         if (a == "--rows") {
             std::string problem;
             if (!parseRows(v, in.rows, problem))
                 return bad(problem);
             continue;
         }
-        if (!wholeNumber(v, number))
-            return bad(a + " takes a whole number, not \"" + v + "\"");
+        const bool percent = a == "--house-percent";
+        if (!wholeNumber(v, percent ? PayoutInputKind::Percent : PayoutInputKind::Amount, number, why))
+            return bad(a + " " + why);
         if (a == "--players")
             in.players = number, players = true;
         else if (a == "--entry")
@@ -95,7 +120,7 @@ int PayoutCommand::run(const std::vector<std::string>& args, std::ostream& out, 
         else if (a == "--house-amount")
             in.houseAmount = number, in.house = HouseFee::Amount, houseAmount = true;
         else
-            return bad("unknown option \"" + a + "\"");
+            return bad("unknown option " + quoteForMessage(a));
     }
     if (!players || !entry)
         return bad("--players and --entry are needed");

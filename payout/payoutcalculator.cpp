@@ -2,7 +2,9 @@
 #include "payout/payoutcalculator.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace quillon {
 
@@ -30,32 +32,124 @@ std::array<PayoutRow, kPayoutRows> defaultPayoutRows()
 
 double roundHalfAway(double value, int decimals)
 {
-    if (!std::isfinite(value))
+    if (!std::isfinite(value) || decimals < 0 || decimals > 15)
         return value;
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = std::fabs(value) * scale;
-    double whole = std::floor(scaled);
-    // Relative tolerance: a product like 1.005 * 100 lands just under the half it stands for.
-    if (scaled - whole >= 0.5 - 1e-9 * std::max(1.0, scaled))
-        whole += 1;
-    const double r = whole / scale;
+    // The shortest decimal text that reads back as this double is the number it stands
+    // for: 1.005 is "1.005" although its binary value is a hair below. Rounded as text.
+    char buf[400];
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
+    if (written.ec != std::errc())
+        return value;
+    std::string digits(buf, written.ptr);
+    const size_t point = digits.find('.');
+    const size_t intEnd = point == std::string::npos ? digits.size() : point;
+    std::string kept = digits.substr(0, intEnd);
+    std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
+    fraction.resize(static_cast<size_t>(decimals) + 1, '0');
+    const bool up = fraction.back() >= '5';
+    fraction.pop_back();
+    kept += fraction;
+    if (up) {
+        size_t i = kept.size();
+        while (i > 0 && kept[i - 1] == '9')
+            kept[--i] = '0';
+        if (i == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[i - 1];
+    }
+    const std::string text = kept.substr(0, kept.size() - static_cast<size_t>(decimals)) + '.' +
+                             kept.substr(kept.size() - static_cast<size_t>(decimals));
+    double r = 0;
+    std::from_chars(text.data(), text.data() + text.size(), r);
     if (r == 0)
         return 0.0;
     return value < 0 ? -r : r;
 }
 
-PayoutResult calculatePayout(const PayoutInput& in)
+namespace {
+
+// Wide enough for purse × percentage × 10^decimals at any input the limits let through.
+__extension__ typedef __int128 Wide;
+
+// A whole number the exact path can take without overflowing.
+std::optional<Wide> whole(double v, double bound)
+{
+    if (!std::isfinite(v) || std::floor(v) != v || std::fabs(v) > bound)
+        return std::nullopt;
+    return static_cast<Wide>(v);
+}
+
+Wide power10(int n)
+{
+    Wide p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// num / den rounded half away from zero; den > 0.
+Wide divideRounded(Wide num, Wide den)
+{
+    const bool negative = num < 0;
+    const Wide a = negative ? -num : num;
+    Wide q = a / den;
+    if (2 * (a % den) >= den)
+        ++q;
+    return negative ? -q : q;
+}
+
+// The total purse in hundredths, exact, when every input is a whole number of a sane size.
+std::optional<Wide> totalPurseHundredths(const PayoutInput& in)
+{
+    constexpr double kBound = 1e15;
+    const auto players = whole(in.players, kBound), fee = whole(in.entryFee, kBound), added = whole(in.added, kBound);
+    if (!players || !fee || !added)
+        return std::nullopt;
+    const Wide gross = *added + *fee * *players;
+    if (in.house == HouseFee::Percent) {
+        const auto percent = whole(in.housePercent, 1e9);
+        if (!percent)
+            return std::nullopt;
+        return gross * (100 - *percent);
+    }
+    const auto amount = whole(in.houseAmount, kBound);
+    if (!amount)
+        return std::nullopt;
+    return (gross - *amount) * 100;
+}
+
+}  // namespace
+
+PayoutResult calculatePayout(const PayoutInput& in, std::optional<int> decimals)
 {
     PayoutResult out;
     out.grossPurse = in.added + in.entryFee * in.players;
-    out.totalPurse = in.house == HouseFee::Percent ? out.grossPurse - out.grossPurse * in.housePercent / 100
+    // G × (100 − h) / 100 rather than G − G × h / 100: one rounding instead of three, and
+    // none while the product is a whole number a double holds.
+    out.totalPurse = in.house == HouseFee::Percent ? out.grossPurse * (100 - in.housePercent) / 100
                                                    : out.grossPurse - in.houseAmount;
+    const std::optional<Wide> purse100 = decimals && *decimals >= 0 && *decimals <= 6
+                                             ? totalPurseHundredths(in)
+                                             : std::nullopt;
     for (int r = 0; r < kPayoutRows; ++r) {
         const PayoutRow& row = in.rows[static_cast<size_t>(r)];
         if (!row.percent)
             continue;
         const double p = roundHalfAway(*row.percent, 2);
-        out.payout[static_cast<size_t>(r)] = out.totalPurse * p / 100 / playersSharing(row.place);
+        const int sharing = playersSharing(row.place);
+        auto& payout = out.payout[static_cast<size_t>(r)];
+        const auto p100 = whole(std::round(p * 100), 1e9);
+        if (purse100 && p100) {
+            // payout = T/100 × p100/100 / 100 / n, counted in units of the last place.
+            const Wide num = *purse100 * *p100 * power10(*decimals);
+            const Wide units = divideRounded(num, Wide(1000000) * sharing);
+            payout = static_cast<double>(units) / static_cast<double>(power10(*decimals));
+        } else {
+            payout = out.totalPurse * p / 100 / sharing;
+            if (decimals)
+                payout = roundHalfAway(*payout, *decimals);
+        }
         out.totalPercent += *row.percent;
     }
     return out;
@@ -64,11 +158,12 @@ PayoutResult calculatePayout(const PayoutInput& in)
 double payoutTotal(const std::array<std::optional<double>, kPayoutRows>& shown,
                    const std::array<PayoutRow, kPayoutRows>& rows)
 {
-    double sum = 0;
+    // Summed wider than a double, so eight large payouts still add up to the cent.
+    long double sum = 0;
     for (int r = 0; r < kPayoutRows; ++r)
         if (const auto& v = shown[static_cast<size_t>(r)])
-            sum += *v * playersSharing(rows[static_cast<size_t>(r)].place);
-    return sum;
+            sum += static_cast<long double>(*v) * playersSharing(rows[static_cast<size_t>(r)].place);
+    return static_cast<double>(sum);
 }
 
 }  // namespace quillon

@@ -55,8 +55,8 @@ struct PayoutInput {
 struct PayoutResult {
     double grossPurse = 0;
     double totalPurse = 0;
-    // Payout per player of each row, unrounded; nullopt where the percentage is empty, so
-    // whatever the row showed before stays.
+    // Payout per player of each row; nullopt where the percentage is empty, so whatever the
+    // row showed before stays.
     std::array<std::optional<double>, kPayoutRows> payout;
     double totalPercent = 0;
 };
@@ -65,8 +65,10 @@ struct PayoutResult {
 std::array<PayoutRow, kPayoutRows> defaultPayoutRows();
 
 // Purses, payouts and Total %. No lower bound: a house fee above the gross purse makes
-// everything negative.
-PayoutResult calculatePayout(const PayoutInput& in);
+// everything negative. With `decimals` each payout comes rounded to that many places
+// (halves away from zero), worked out on whole numbers, so it is exact to the last place
+// however large the purse within the input limits; without, it is left unrounded.
+PayoutResult calculatePayout(const PayoutInput& in, std::optional<int> decimals = std::nullopt);
 
 // Total Payout: each shown payout (nullopt for an empty or unreadable one) times the players
 // sharing its row's place.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payout/payouttext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quillon {
@@ -10,11 +11,46 @@ double noNegativeZero(double v) { return v == 0 ? 0.0 : v; }
 
 }  // namespace
 
+int maxDigits(PayoutInputKind kind)
+{
+    return kind == PayoutInputKind::Amount ? kAmountDigits : kPercentDigits;
+}
+
+QString inputLimitText()
+{
+    return QStringLiteral("The number of players and the amounts take whole numbers of at most %1 digits, the "
+                          "percentages of at most %2 digits.")
+        .arg(kAmountDigits)
+        .arg(kPercentDigits);
+}
+
+bool fitsInputLimit(const QString& text, PayoutInputKind kind)
+{
+    return isDigitsOnly(text) && text.size() <= maxDigits(kind);
+}
+
 QString plainNumber(double value, const QLocale& locale)
 {
     QLocale l = locale;
     l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
-    return l.toString(noNegativeZero(value), 'g', 15);
+    value = noNegativeZero(value);
+    if (!std::isfinite(value))
+        return l.toString(value);
+    // Fixed notation with as many decimals as leave 15 significant digits; 'g' would switch
+    // to an exponent from 10^15 on.
+    const int whole = value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+    QString s = l.toString(value, 'f', std::clamp(15 - whole, 0, 30));
+    const QString point = l.decimalPoint();
+    if (s.contains(point)) {
+        while (s.endsWith(l.zeroDigit()))
+            s.chop(l.zeroDigit().size());
+        if (s.endsWith(point))
+            s.chop(point.size());
+    }
+    // A tiny negative number rounds to zero; it shows without a sign.
+    if (s == l.negativeSign() + l.zeroDigit())
+        s = l.zeroDigit();
+    return s;
 }
 
 int currencyDecimals(const QLocale& locale)
@@ -92,7 +128,7 @@ bool isDigitsOnly(const QString& text)
 PayoutTexts calculatePayoutTexts(const PayoutInput& in, const std::array<QString, kPayoutRows>& shownPayouts,
                                  const QLocale& locale)
 {
-    const PayoutResult r = calculatePayout(in);
+    const PayoutResult r = calculatePayout(in, currencyDecimals(locale));
     PayoutTexts out;
     out.grossPurse = plainNumber(r.grossPurse, locale);
     out.totalPurse = plainNumber(r.totalPurse, locale);

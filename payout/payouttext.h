@@ -11,7 +11,27 @@
 
 namespace quillon {
 
-// Up to 15 significant digits, no trailing zeros, no grouping, no currency sign: 420, 113.4.
+// The digits the calculator's inputs take, in the dialog and in quillon-cli alike. Every
+// amount then stays exact to the cent through the whole calculation: the gross purse is
+// below 10^10, the total purse below 9 × 10^10, a payout below 9 × 10^11 and Total Payout
+// below 7.2 × 10^12, where a double still tells apart a thousandth; the largest product on
+// the way (purse in cents × percentage in hundredths × 10^decimals) fits the wide integer
+// the payouts are counted in. One digit more for the amounts would take Total Payout past
+// 7 × 10^13, where a double no longer holds the cents.
+inline constexpr int kAmountDigits = 5;   // # of Players, Entry Fee, Added Money, the house amount
+inline constexpr int kPercentDigits = 3;  // the house percentage and the row percentages
+
+enum class PayoutInputKind { Amount, Percent };
+int maxDigits(PayoutInputKind kind);
+
+// What both front ends say about a number with too many digits.
+QString inputLimitText();
+
+// True when the text is a whole number within its kind's digits (empty counts, as zero).
+bool fitsInputLimit(const QString& text, PayoutInputKind kind);
+
+// Up to 15 significant digits, no trailing zeros, no grouping, no currency sign, never an
+// exponent: 420, 113.4.
 QString plainNumber(double value, const QLocale& locale = QLocale());
 
 // Decimals of the locale's currency (2 for dollars, 0 for yen).

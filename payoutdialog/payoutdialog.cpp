@@ -152,8 +152,8 @@ QLineEdit* PayoutDialog::inputField(const char* name, const QString& text)
     f->setObjectName(name);
     f->setAlignment(Qt::AlignRight);
     f->setMaximumWidth(90);
-    // Whole numbers beyond what a double holds exactly would only end in "inf" and "nan".
-    f->setMaxLength(15);
+    // No maximum length: it would cut a pasted number short without a word. Too many
+    // digits are refused with a message when the field is left, as other characters are.
     f->installEventFilter(this);
     return f;
 }
@@ -193,14 +193,33 @@ bool PayoutDialog::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             if (field->text().isEmpty())
                 field->setText("0");
-            else if (!isDigitsOnly(field->text()))
-                rejectInput(field);
+            else
+                checkInput(field);
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void PayoutDialog::rejectInput(QLineEdit* field)
+PayoutInputKind PayoutDialog::kindOf(const QLineEdit* field) const
+{
+    const bool percent = field == m_percentHouse || std::find(m_percent.begin(), m_percent.end(), field) != m_percent.end();
+    return percent ? PayoutInputKind::Percent : PayoutInputKind::Amount;
+}
+
+bool PayoutDialog::checkInput(QLineEdit* field)
+{
+    if (!isDigitsOnly(field->text())) {
+        rejectInput(field, kNumbersOnly);
+        return false;
+    }
+    if (!fitsInputLimit(field->text(), kindOf(field))) {
+        rejectInput(field, inputLimitText());
+        return false;
+    }
+    return true;
+}
+
+void PayoutDialog::rejectInput(QLineEdit* field, const QString& why)
 {
     // The field falls back at once, so a button pressed on the way out already sees "0";
     // the message waits until that press is over, so no button is left half pressed.
@@ -208,10 +227,10 @@ void PayoutDialog::rejectInput(QLineEdit* field)
     QPointer<QLineEdit> guard(field);
     QMetaObject::invokeMethod(
         this,
-        [this, guard] {
+        [this, guard, why] {
             if (!guard || !isVisible())
                 return;
-            Prompter::instance().message(this, kProgramTitle, kNumbersOnly, Prompter::Icon::Information);
+            Prompter::instance().message(this, kProgramTitle, why, Prompter::Icon::Information);
             guard->setFocus(Qt::OtherFocusReason);
         },
         Qt::QueuedConnection);
@@ -239,11 +258,11 @@ void PayoutDialog::calculate()
     // Calculate by keyboard leaves the focus where it is, so the field being typed in has
     // not been checked yet.
     for (QLineEdit* f : {m_players, m_entryFee, m_added, m_percentHouse, m_moneyHouse})
-        if (!isDigitsOnly(f->text()))
-            return rejectInput(f);
+        if (!checkInput(f))
+            return;
     for (QLineEdit* f : m_percent)
-        if (!isDigitsOnly(f->text()))
-            return rejectInput(f);
+        if (!checkInput(f))
+            return;
 
     std::array<QString, kPayoutRows> shown;
     for (size_t r = 0; r < kPayoutRows; ++r)

@@ -3,6 +3,7 @@
 // The payout calculator: works out the purse, splits it among up to eight places and can
 // copy the payouts into a chart's payout column.
 #include "payout/payoutcalculator.h"
+#include "payout/payouttext.h"
 
 #include <QDialog>
 
@@ -41,7 +42,10 @@ private:
     QLineEdit* inputField(const char* name, const QString& text);
     QLineEdit* outputField(const char* name);
     bool isInputField(QObject* o) const;
-    void rejectInput(QLineEdit* field);
+    PayoutInputKind kindOf(const QLineEdit* field) const;
+    // Digits within the field's limit; otherwise the field is refused with the reason.
+    bool checkInput(QLineEdit* field);
+    void rejectInput(QLineEdit* field, const QString& why);
 
     ChartModel* m_chart;
     QLineEdit* m_players = nullptr;

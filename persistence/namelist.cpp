@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persistence/namelist.h"
 
+#include "persistence/quoted.h"
 #include "persistence/textcodec.h"
 
 #include <algorithm>
@@ -35,12 +36,30 @@ size_t blankAtEnd(std::string_view s)
     return 0;
 }
 
+bool isControl(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f';
+}
+
 bool isText(std::string_view bytes)
 {
-    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f';
-    });
+    return std::none_of(bytes.begin(), bytes.end(), isControl);
+}
+
+// A quoted CSV field may run over several lines, and a form feed or a tab may stand inside a
+// line; a name shows on one line, so each run of them becomes one space.
+std::string oneLine(std::string_view field)
+{
+    std::string out;
+    out.reserve(field.size());
+    for (char c : field) {
+        if (static_cast<unsigned char>(c) >= 0x20)
+            out += c;
+        else if (out.empty() || out.back() != ' ')
+            out += ' ';
+    }
+    return out;
 }
 
 // The words spreadsheets put above a column of names.
@@ -150,6 +169,30 @@ bool NameList::isCsvFileName(std::string_view path)
     return ext == ".csv";
 }
 
+std::string NameList::whyNotText(std::string_view bytes)
+{
+    const auto bad = std::find_if(bytes.begin(), bytes.end(), isControl);
+    if (bad == bytes.end())
+        return {};
+    const size_t at = static_cast<size_t>(bad - bytes.begin());
+    // Lines as read() counts them: a line feed, a carriage return or the pair ends one.
+    size_t line = 1;
+    size_t start = 0;
+    for (size_t i = 0; i < at; ++i) {
+        if (bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        if (bytes[i] == '\r' && i + 1 < at && bytes[i + 1] == '\n')
+            ++i;
+        ++line;
+        start = i + 1;
+    }
+    size_t end = bytes.find_first_of("\r\n", at);
+    if (end == std::string_view::npos)
+        end = bytes.size();
+    const std::string text = textcodec::decode(bytes.substr(start, end - start));
+    return "line " + std::to_string(line) + " holds a control character: " + quoteForMessage(text);
+}
+
 std::optional<std::vector<std::string>> NameList::read(std::string_view bytes, bool csv)
 {
     if (!isText(bytes))
@@ -180,7 +223,7 @@ std::optional<std::vector<std::string>> NameList::read(std::string_view bytes, b
     std::vector<std::string> names;
     bool skippedHeader = !headed;
     for (const std::string& raw : csv ? firstFields(delimiter == '\t' ? records : text, delimiter) : all) {
-        std::string name = trimmed(raw);
+        std::string name = trimmed(oneLine(raw));
         if (name.empty())
             continue;
         if (!skippedHeader) {

@@ -26,6 +26,10 @@ public:
     // form feed.
     static std::optional<std::vector<std::string>> read(std::string_view bytes, bool csv);
 
+    // Why read() refuses the bytes, for a message: the first line that holds a control
+    // character, numbered from 1 and quoted. Empty when the bytes are text.
+    static std::string whyNotText(std::string_view bytes);
+
     // Whether a file's name says it is a CSV file.
     static bool isCsvFileName(std::string_view path);
 

@@ -79,6 +79,11 @@ int cp1252Byte(char32_t c)
 
 }  // namespace
 
+size_t codePointAt(std::string_view bytes, size_t i, char32_t* cp)
+{
+    return i < bytes.size() ? sequenceLength(bytes, i, cp) : 0;
+}
+
 bool isValidUtf8(std::string_view bytes)
 {
     char32_t cp;

@@ -9,6 +9,10 @@ namespace quillon::textcodec {
 
 bool isValidUtf8(std::string_view bytes);
 
+// The character whose UTF-8 sequence starts at byte i: its length in bytes, or 0 when the
+// bytes there are no valid UTF-8 (an overlong form, a surrogate, a cut-off sequence).
+size_t codePointAt(std::string_view bytes, size_t i, char32_t* cp);
+
 // Bytes of a file -> UTF-8: taken as UTF-8 when valid, else as Windows-1252.
 std::string decode(std::string_view bytes);
 

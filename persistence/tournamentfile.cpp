@@ -2,6 +2,7 @@
 #include "persistence/tournamentfile.h"
 
 #include "engine/templatecatalog.h"
+#include "persistence/quoted.h"
 #include "persistence/textcodec.h"
 
 #include <algorithm>
@@ -84,6 +85,28 @@ void writeSlotLines(const ChartModel& chart, std::vector<std::string>& out)
     }
 }
 
+bool isBoardType(std::string_view text)
+{
+    const auto& all = TemplateCatalog::all();
+    return std::any_of(all.begin(), all.end(), [text](const ChartTemplate& t) { return t.boardType == text; });
+}
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// Editors that save UTF-8 with a byte order mark put it before the version line; it says
+// what the bytes are and is no part of the text.
+std::string_view withoutBom(std::string_view bytes)
+{
+    if (bytes.starts_with(kUtf8Bom))
+        bytes.remove_prefix(kUtf8Bom.size());
+    return bytes;
+}
+
+bool startsUtf16(std::string_view bytes)
+{
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 class Reader {
 public:
     explicit Reader(std::vector<std::string_view> lines) : m_lines(std::move(lines)) {}
@@ -134,12 +157,12 @@ bool Reader::readFont(ChartModel& chart)
     for (int k = 0; k < 4; ++k) {
         flags[k] = TournamentFile::parseFlag(text[flagLine[k]]);
         if (!flags[k])
-            return fail(first + flagLine[k], std::string(names[flagLine[k]]) + " \"" + std::string(text[flagLine[k]]) +
-                                                 "\" is neither True nor False");
+            return fail(first + flagLine[k], std::string(names[flagLine[k]]) + " " + quoteForMessage(text[flagLine[k]]) +
+                                                 " is neither True nor False");
     }
     const std::optional<float> size = TournamentFile::parseFontSize(text[3]);
     if (!size)
-        return fail(first + 3, "the font size \"" + std::string(text[3]) + "\" is not a usable number");
+        return fail(first + 3, "the font size " + quoteForMessage(text[3]) + " is not a usable number");
     font.bold = *flags[0];
     font.italic = *flags[1];
     font.strikethrough = *flags[2];
@@ -160,10 +183,10 @@ bool Reader::readSlots(ChartModel& chart)
             return fail(lineNo(), problem);
         const int id = t.arrayId(slot->array);
         if (id < 0 || !t.array(id).saved)
-            return fail(lineNo(), "this chart has no slot array \"" + std::string(slot->array) + "\"");
+            return fail(lineNo(), "this chart has no slot array " + quoteForMessage(slot->array));
         if (!t.array(id).has(slot->index))
-            return fail(lineNo(), "this chart has no slot " + std::string(slot->array) + "(" +
-                                      std::to_string(slot->index) + ")");
+            return fail(lineNo(), "this chart has no slot " + quoteForMessage(std::string(slot->array) + "(" +
+                                                                            std::to_string(slot->index) + ")"));
         chart.setText(id, slot->index, std::string(slot->text));
     }
     return true;
@@ -176,6 +199,12 @@ LoadResult Reader::run()
         return std::move(m_result);
     const bool current = line == kVersion;
     m_result.olderLayout = !current;
+    if (!current && !isBoardType(line)) {
+        // Not the start of either layout: most likely no tournament file at all.
+        fail(1, "the first line " + quoteForMessage(line) + " is neither the version " + std::string(kVersion) +
+                    " of a tournament file nor the board type (se, de or ms) of an older one");
+        return std::move(m_result);
+    }
     std::string_view board = line;
     if (current && !next(board, "the board type"))
         return std::move(m_result);
@@ -185,8 +214,12 @@ LoadResult Reader::run()
     const std::string name = "frm" + std::string(players) + std::string(board);
     const ChartTemplate* tmpl = TemplateCatalog::byName(name);
     if (!tmpl) {
-        fail(lineNo(), "board type \"" + std::string(board) + "\" and player count \"" + std::string(players) +
-                           "\" name no chart template");
+        if (!isBoardType(board)) {
+            fail(2, "the board type " + quoteForMessage(board) + " is none of se, de and ms");
+            return std::move(m_result);
+        }
+        fail(lineNo(), "board type " + quoteForMessage(board) + " and player count " + quoteForMessage(players) +
+                           " name no chart template");
         return std::move(m_result);
     }
     auto chart = std::make_unique<ChartModel>(*tmpl);
@@ -209,7 +242,7 @@ LoadResult Reader::run()
         if (!next(line, "the Track Games switch"))
             return std::move(m_result);
         if (line != "0" && line != "1") {
-            fail(lineNo(), "the Track Games switch \"" + std::string(line) + "\" is neither 0 nor 1");
+            fail(lineNo(), "the Track Games switch " + quoteForMessage(line) + " is neither 0 nor 1");
             return std::move(m_result);
         }
         chart->setTrackGames(line == "1");
@@ -217,7 +250,7 @@ LoadResult Reader::run()
             return std::move(m_result);
         const auto tables = wholeNumber(line);
         if (!tables || *tables > kMaxTables) {
-            fail(lineNo(), "the table count \"" + std::string(line) + "\" is not a whole number from 0 to 400");
+            fail(lineNo(), "the table count " + quoteForMessage(line) + " is not a whole number from 0 to 400");
             return std::move(m_result);
         }
         chart->setTables(std::to_string(*tables));
@@ -227,7 +260,7 @@ LoadResult Reader::run()
                 return std::move(m_result);
             const auto v = wholeNumber(line);
             if (!v || *v > kMaxColour) {
-                fail(lineNo(), "the colour \"" + std::string(line) + "\" is not a whole number from 0 to 16777215");
+                fail(lineNo(), "the colour " + quoteForMessage(line) + " is not a whole number from 0 to 16777215");
                 return std::move(m_result);
             }
             colours[static_cast<size_t>(c)] = static_cast<std::int32_t>(*v);
@@ -321,7 +354,7 @@ std::optional<TournamentFile::SlotLine> TournamentFile::splitSlotLine(std::strin
     const size_t second = first == std::string_view::npos ? first : line.find('=', first + 1);
     if (second == std::string_view::npos) {
         if (problem)
-            *problem = "a slot line needs the form name=index=text";
+            *problem = "the line " + quoteForMessage(line) + " is no slot line of the form name=index=text";
         return std::nullopt;
     }
     SlotLine out;
@@ -330,7 +363,7 @@ std::optional<TournamentFile::SlotLine> TournamentFile::splitSlotLine(std::strin
     const auto n = wholeNumber(index);
     if (!n || *n > 1000000) {
         if (problem)
-            *problem = "the slot index \"" + std::string(index) + "\" is not a whole number";
+            *problem = "the slot index " + quoteForMessage(index) + " is not a whole number";
         return std::nullopt;
     }
     out.index = static_cast<int>(*n);
@@ -377,6 +410,13 @@ std::string TournamentFile::write(const ChartModel& chart, char decimalSeparator
 
 LoadResult TournamentFile::read(std::string_view bytes)
 {
+    if (startsUtf16(bytes)) {
+        LoadResult result;
+        result.error = {1, "the file starts with a UTF-16 byte order mark: it is UTF-16 text, and a tournament "
+                           "file is UTF-8 or Windows-1252 text"};
+        return result;
+    }
+    bytes = withoutBom(bytes);
     // UTF-8 is read in place; only Windows-1252 needs a converted copy.
     if (textcodec::isValidUtf8(bytes))
         return Reader(splitLines(bytes)).run();
@@ -386,7 +426,7 @@ LoadResult TournamentFile::read(std::string_view bytes)
 
 bool TournamentFile::hasChanged(const ChartModel& chart, std::string_view fileBytes)
 {
-    const std::string text = textcodec::decode(fileBytes);
+    const std::string text = textcodec::decode(withoutBom(fileBytes));
     const std::vector<std::string_view> stored = splitLines(text);
     // An older-layout file never matches: its seventh line after the details is a font flag
     // where the current layout has more header lines.

@@ -436,8 +436,9 @@ void PlayerListDialog::importNames()
             ? std::nullopt
             : NameList::read(bytes, NameList::isCsvFileName(path.toStdString()));
     if (!names) {
-        warn(path + " is not a list of names. Import reads text: one name a line, or a CSV file whose first "
-                    "column holds the names.");
+        const std::string why = NameList::whyNotText(bytes);
+        warn(path + " is not a list of names" + (why.empty() ? QString() : " (" + QString::fromStdString(why) + ")") +
+             ". Import reads text: one name a line, or a CSV file whose first column holds the names.");
         return;
     }
     if (names->empty()) {

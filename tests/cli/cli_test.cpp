@@ -256,6 +256,56 @@ TEST_F(CliTest, PlayRunsAScriptLikeSinglePresses)
     EXPECT_EQ(played->slotText("lblWinner1", 1), "");
 }
 
+TEST_F(CliTest, PlayQuotesTheRefusedLineShortAndEscaped)
+{
+    const std::string chart = started("frm16se", 16);
+    const std::string before = read(chart);
+    const std::string x80(80, 'x');
+    const struct {
+        const char* what;
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {"a 200 KB line", "lblMain 1 left\n" + std::string(200 * 1024, 'x') + "\n",
+         "line 2: expected ARRAY INDEX left|other, not \"" + x80 + "\" (the first 80 of 204800 characters)"},
+        {"an escape sequence", "lblMain 1 left\x1b[2J\n",
+         "line 1: expected ARRAY INDEX left|other, not \"lblMain 1 left\\x1b[2J\""},
+        {"a long array name", "lblMain" + x80 + " 1 left\n",
+         "line 1: frm16se has no player slot \"lblMain" + std::string(73, 'x') + "\" (the first 80 of 90 characters)"},
+        {"a binary index", "lblMain \x01\x02 left\n", "line 1: \"\\x01\\x02\" is not a slot index"},
+        {"a byte order mark past the start", "lblMain 1 left\n\xEF\xBB\xBFlblMain 2 left\n",
+         "line 2: frm16se has no player slot \"\\uFEFFlblMain(2)\" (it holds a byte order mark (\\uFEFF))"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(run({"play", chart, "-"}, c.script), Cli::Usage);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_LT(err.str().size(), 1000u);
+        EXPECT_EQ(read(chart), before);
+    }
+    // A byte order mark before the first line is how some editors save UTF-8.
+    EXPECT_EQ(run({"play", chart, "-"}, "\xEF\xBB\xBFlblMain 1 left\r\n"), Cli::Ok) << err.str();
+    EXPECT_EQ(load(chart)->slotText("lblWinner1", 1), "p1");
+}
+
+TEST_F(CliTest, RefusedFilesAreToldAsTheWindowTellsThem)
+{
+    const std::string file = path("garbage.qln");
+    write(file, std::string(5000, '\x1b') + "\r\n");
+    EXPECT_EQ(run({"check", file}), Cli::Failed);
+    std::string error;
+    ASSERT_FALSE(ChartFile::open(file, error));
+    EXPECT_EQ(err.str(), "quillon-cli: " + error + "\n");
+    EXPECT_NE(error.find(": line 1: the first line \"\\x1b\\x1b"), std::string::npos) << error;
+    EXPECT_LT(error.size(), 600u);
+
+    write(file, "Anna\nBob\x1b]0;hi\x07\n");
+    EXPECT_EQ(run({"new", "frm16se", "-o", path("n.qln"), "--players", file}), Cli::Failed);
+    EXPECT_NE(err.str().find("not a text file (line 2 holds a control character: \"Bob\\x1b]0;hi\\x07\")"),
+              std::string::npos)
+        << err.str();
+}
+
 TEST_F(CliTest, OpeningAStartedFileOnlyCountsTheMatches)
 {
     // Saved with a bye the pass has not yet moved on: opening counts, it does not advance.

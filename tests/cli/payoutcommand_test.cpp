@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli.h"
+#include "payout/payouttext.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 using namespace quillon;
@@ -65,6 +67,55 @@ TEST(PayoutCommand, BadUsage)
         EXPECT_TRUE(r.out.empty());
         EXPECT_NE(r.err.find("usage"), std::string::npos);
     }
+}
+
+TEST(PayoutCommand, TakesTheDialogsDigitsAndSaysSoInItsWords)
+{
+    const std::string limit = inputLimitText().toStdString();
+    const struct {
+        std::vector<std::string> args;
+        bool taken;
+    } cases[] = {
+        {{"--players", "99999", "--entry", "99999", "--added", "99999", "--house-amount", "99999"}, true},
+        {{"--players", "100000", "--entry", "1"}, false},
+        {{"--players", "1", "--entry", "100000"}, false},
+        {{"--players", "1", "--entry", "1", "--added", "000000"}, false},
+        {{"--players", "1", "--entry", "1", "--house-amount", "99999999999999999999"}, false},
+        {{"--players", "1", "--entry", "1", "--house-percent", "999", "--rows", "1:999,9-16:999"}, true},
+        {{"--players", "1", "--entry", "1", "--house-percent", "1000"}, false},
+        {{"--players", "1", "--entry", "1", "--rows", "1:50,2:1000"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args[3]);
+        const CliRun r = payout(c.args);
+        if (c.taken) {
+            EXPECT_EQ(r.code, 0) << r.err;
+            continue;
+        }
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(limit), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("usage"), std::string::npos);
+    }
+}
+
+TEST(PayoutCommand, AtTheLimitsFiguresAreExactAndWithoutExponent)
+{
+    // The dialog's figures for the same inputs, worked out by hand on exact fractions.
+    CliRun r = payout({"--players", "99999", "--entry", "99999", "--house-percent", "0", "--rows", "1:999,9-16:1,9-16:4"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Gross Purse:\t9999800001\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1\t999\t$99,898,002,009.99\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("9-16\t1\t$12,499,750.00\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("9-16\t4\t$49,999,000.01\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Total Payout:\t$100,397,992,010.07\n"), std::string::npos) << r.out;
+
+    r = payout({"--players", "99999", "--entry", "99999", "--added", "99999", "--house-percent", "999", "--rows",
+                "1:999,2:999,3:999,4:999,5-6:999,7-8:999,9-12:999,9-16:999"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("Total Purse:\t-89899101000\n"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::regex_search(r.out, std::regex("[0-9.][eE][-+]?[0-9]"))) << r.out;
+    EXPECT_EQ(r.out.find("inf"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("nan"), std::string::npos) << r.out;
 }
 
 TEST(CliHelp, EveryCommandDescribesItsOptions)

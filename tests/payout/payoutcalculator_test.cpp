@@ -94,8 +94,47 @@ TEST(PayoutCalculator, RoundsHalvesAwayFromZeroByTheirDecimalValue)
     } cases[] = {
         {1.005, 2, 1.01},  {2.675, 2, 2.68}, {-1.005, 2, -1.01}, {0.125, 2, 0.13}, {1.004999, 2, 1.0},
         {113.4, 2, 113.4}, {2.5, 0, 3},      {-2.5, 0, -3},      {1234.5, 0, 1235}, {189, 2, 189},
+        // Large amounts: a thousandth of a cent above a whole cent is no half.
+        {10000000.001, 2, 10000000.0}, {12499750.00125, 2, 12499750.0}, {49999000.005, 2, 49999000.01},
+        {-99898002009.994, 2, -99898002009.99}, {7184736151920.005, 2, 7184736151920.01}, {0.5, 3, 0.5},
+        {999.9996, 3, 1000.0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(roundHalfAway(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
     EXPECT_FALSE(std::signbit(roundHalfAway(-0.004, 2)));
+}
+
+TEST(PayoutCalculator, RoundedPayoutsAreExactAtTheInputLimits)
+{
+    // Worked out by hand on the exact fractions: gross purse G = entry × players + added,
+    // payout = G × (100 − house %) / 100 × p / 100 / sharing.
+    struct Case {
+        const char* what;
+        double players, entry, added, housePercent;
+        const char* place;
+        double percent;
+        int decimals;
+        double expected;
+    };
+    const Case cases[] = {
+        // G = 9,999,800,001
+        {"999 % of the largest purse", 99999, 99999, 0, 0, "1", 999, 2, 99898002009.99},
+        {"a thousandth of a cent is dropped", 99999, 99999, 0, 0, "9-16", 1, 2, 12499750.00},
+        {"a half cent goes up", 99999, 99999, 0, 0, "9-16", 4, 2, 49999000.01},
+        {"and away from zero below it", 99999, 99999, 0, 200, "9-16", 4, 2, -49999000.01},
+        // G = 9,999,900,000; T = −89,899,101,000
+        {"the most negative purse", 99999, 99999, 99999, 999, "1", 999, 2, -898092018990.00},
+        {"in a currency without cents", 99999, 99999, 0, 0, "9-16", 4, 0, 49999000},
+        {"in a currency with three decimals", 99999, 99999, 0, 0, "9-16", 1, 3, 12499750.001},
+        {"the worked example", 16, 20, 100, 10, "2", 30, 2, 113.40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PayoutInput in{c.players, c.entry, c.added, HouseFee::Percent, c.housePercent, 0, {}};
+        in.rows[0] = {c.place, c.percent};
+        const PayoutResult r = calculatePayout(in, c.decimals);
+        ASSERT_TRUE(r.payout[0]);
+        EXPECT_EQ(*r.payout[0], c.expected);
+        EXPECT_FALSE(r.payout[1]);
+    }
 }

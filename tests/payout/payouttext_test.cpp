@@ -24,6 +24,10 @@ TEST(PayoutText, PlainNumbersHaveNoGroupingNoTrailingZerosAndFifteenDigits)
         {-42, us, "-42"},           {-0.0, us, "0"},           {0.1 + 0.2, us, "0.3"},
         {1.0 / 3, us, "0.333333333333333"},                    {113.4, de, "113,4"},
         {1234567.5, de, "1234567,5"},
+        // Never an exponent, however large or small.
+        {1e15, us, "1000000000000000"},         {-2.5e20, us, "-250000000000000000000"},
+        {1e-7, us, "0.0000001"},                {-1e-40, us, "0"},
+        {9999900000, us, "9999900000"},         {-89899101000, de, "-89899101000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(plainNumber(c.value, c.locale), QString::fromUtf8(c.expected)) << c.value;
@@ -107,4 +111,25 @@ TEST(PayoutText, TotalPayoutAddsThePayoutsAsRounded)
     EXPECT_EQ(t.payout[0], "$33.34");
     EXPECT_EQ(t.payout[1], "$33.33");
     EXPECT_EQ(t.totalPayout, "$100.01");
+}
+
+TEST(PayoutText, InputsTakeFiveDigitsForAmountsAndThreeForPercentages)
+{
+    const struct {
+        const char* text;
+        PayoutInputKind kind;
+        bool fits;
+    } cases[] = {
+        {"", PayoutInputKind::Amount, true},         {"99999", PayoutInputKind::Amount, true},
+        {"00000", PayoutInputKind::Amount, true},    {"100000", PayoutInputKind::Amount, false},
+        {"000000", PayoutInputKind::Amount, false},  {"999", PayoutInputKind::Percent, true},
+        {"1000", PayoutInputKind::Percent, false},   {"12a", PayoutInputKind::Amount, false},
+        {"-5", PayoutInputKind::Percent, false},     {"99999999999999999999", PayoutInputKind::Amount, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fitsInputLimit(QString::fromLatin1(c.text), c.kind), c.fits) << c.text;
+    EXPECT_EQ(maxDigits(PayoutInputKind::Amount), 5);
+    EXPECT_EQ(maxDigits(PayoutInputKind::Percent), 3);
+    EXPECT_EQ(inputLimitText(), "The number of players and the amounts take whole numbers of at most 5 digits, the "
+                                "percentages of at most 3 digits.");
 }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payoutdialog/payoutdialog.h"
 
+#include "payout/payouttext.h"
+
 #include "engine/chartmodel.h"
 #include "tests/app/scriptedprompter.h"
 #include "engine/templatecatalog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -228,17 +231,111 @@ TEST_F(PayoutDialogTest, CalculateByKeyboardChecksTheFieldStillBeingTyped)
     EXPECT_EQ(prompter.asked.size(), 1u);
 }
 
-TEST_F(PayoutDialogTest, HugeInputsStillGiveNumbers)
+TEST_F(PayoutDialogTest, InputsTakeTheirDigitsTypedOrPastedAndSaySoBeyond)
+{
+    const char* const amounts[] = {"txtPlayers", "txtEntryFee", "txtAdded", "txtMoneyHouse"};
+    const char* const percents[] = {"txtPercentHouse", "txtPercent(0)", "txtPercent(7)"};
+    struct Case {
+        const char* field;
+        QString value;
+        bool pasted;
+        bool refused;
+    };
+    std::vector<Case> cases;
+    for (bool pasted : {false, true}) {
+        for (const char* f : amounts) {
+            cases.push_back({f, "99999", pasted, false});
+            cases.push_back({f, "100000", pasted, true});
+            cases.push_back({f, QString(20, '9'), pasted, true});
+        }
+        for (const char* f : percents) {
+            cases.push_back({f, "999", pasted, false});
+            cases.push_back({f, "1000", pasted, true});
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + (c.pasted ? " pasted " : " typed ") + c.value.toStdString());
+        open();
+        prompter.asked.clear();
+        QLineEdit* f = field(c.field);
+        f->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        f->selectAll();
+        if (c.pasted) {
+            QApplication::clipboard()->setText(c.value);
+            f->paste();
+        } else {
+            QTest::keyClicks(f, c.value);
+        }
+        // Nothing is cut short on the way in: the whole number is there to be judged.
+        EXPECT_EQ(f->text(), c.value);
+        leaveFor(place(0));
+        if (c.refused) {
+            ASSERT_EQ(prompter.asked.size(), 1u);
+            EXPECT_EQ(prompter.asked[0].text, inputLimitText());
+            EXPECT_EQ(f->text(), "0");
+            EXPECT_EQ(QApplication::focusWidget(), f);
+        } else {
+            EXPECT_TRUE(prompter.asked.empty());
+            EXPECT_EQ(f->text(), c.value);
+        }
+    }
+    EXPECT_TRUE(inputLimitText().contains("at most 5 digits")) << inputLimitText().toStdString();
+    EXPECT_TRUE(inputLimitText().contains("at most 3 digits")) << inputLimitText().toStdString();
+}
+
+TEST_F(PayoutDialogTest, CalculateRefusesTooManyDigitsInTheFieldBeingTyped)
 {
     open();
-    for (const char* name : {"txtPlayers", "txtEntryFee", "txtPercentHouse"}) {
-        field(name)->setFocus();
-        QTest::keyClicks(field(name), QString(400, QLatin1Char('9')));
-    }
+    example();
+    QLineEdit* f = field("txtAdded");
+    f->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    f->setText("123456");
+    QTest::keyClick(f, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].text, inputLimitText());
+    EXPECT_EQ(f->text(), "0");
+    EXPECT_EQ(text("txtGrossPurse"), "0");
+}
+
+TEST_F(PayoutDialogTest, AtTheLimitsEveryFigureIsExactToTheCentAndWithoutExponent)
+{
+    // Gross purse 99999 × 99999 = 9,999,800,001. Worked out by hand, to the cent:
+    //   999 % of it:             99,898,002,009.99
+    //   1 % over 8 players:      12,499,750.00125 -> 12,499,750.00
+    //   4 % over 8 players:      49,999,000.005   -> 49,999,000.01 (a half, away from zero)
+    //   Total Payout:            99,898,002,009.99 + 8 × 12,499,750.00 + 8 × 49,999,000.01
+    open();
+    type("txtPlayers", "99999");
+    type("txtEntryFee", "99999");
+    type("txtAdded", "0");
+    type("txtPercentHouse", "0");
+    const int percents[kPayoutRows] = {999, 1, 4, 0, 0, 0, 0, 0};
+    for (int r = 0; r < kPayoutRows; ++r)
+        type(QStringLiteral("txtPercent(%1)").arg(r), QString::number(percents[r]));
+    place(1)->setCurrentText("9-16");
+    place(2)->setCurrentText("9-16");
     press("calculateButton");
-    for (const char* name : {"txtGrossPurse", "txtTotalPurse", "txtPayout(0)", "txtPayoutTotal"}) {
+    EXPECT_EQ(text("txtGrossPurse"), "9999800001");
+    EXPECT_EQ(text("txtTotalPurse"), "9999800001");
+    EXPECT_EQ(payout(0), "$99,898,002,009.99");
+    EXPECT_EQ(payout(1), "$12,499,750.00");
+    EXPECT_EQ(payout(2), "$49,999,000.01");
+    EXPECT_EQ(text("txtPercentTotal"), "1004");
+    EXPECT_EQ(text("txtPayoutTotal"), "$100,397,992,010.07");
+
+    // The most negative purse there is: a 999 % house fee on the largest gross purse.
+    type("txtAdded", "99999");
+    type("txtPercentHouse", "999");
+    press("calculateButton");
+    EXPECT_EQ(text("txtGrossPurse"), "9999900000");
+    EXPECT_EQ(text("txtTotalPurse"), "-89899101000");
+    for (const char* name : {"txtGrossPurse", "txtTotalPurse", "txtPercentTotal", "txtPayoutTotal", "txtPayout(0)",
+                             "txtPayout(1)", "txtPayout(2)", "txtPayout(7)"}) {
         const QString t = text(name).toLower();
-        EXPECT_FALSE(t.contains("inf") || t.contains("nan")) << name << ": " << t.toStdString();
+        EXPECT_FALSE(t.contains('e') || t.contains("inf") || t.contains("nan")) << name << ": " << t.toStdString();
     }
 }
 
@@ -248,15 +345,15 @@ TEST_F(PayoutDialogTest, EnteringAnInputSelectsItsWholeText)
     for (const char* name : {"txtPlayers", "txtEntryFee", "txtAdded", "txtPercentHouse", "txtMoneyHouse",
                              "txtPercent(0)", "txtPercent(7)"}) {
         QLineEdit* f = field(name);
-        f->setText("1234");
+        f->setText("123");
         leaveFor(place(0));
         leaveFor(f);
-        EXPECT_EQ(f->selectedText(), "1234") << name << " by Tab";
+        EXPECT_EQ(f->selectedText(), "123") << name << " by Tab";
         leaveFor(place(0));
         QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(3, f->height() / 2));
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), f);
-        EXPECT_EQ(f->selectedText(), "1234") << name << " by click";
+        EXPECT_EQ(f->selectedText(), "123") << name << " by click";
     }
 }
 

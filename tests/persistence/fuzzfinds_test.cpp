@@ -18,7 +18,7 @@ namespace {
 std::vector<fs::path> finds()
 {
     std::vector<fs::path> out;
-    for (const auto& e : fs::directory_iterator(fs::path(QUILLON_TEST_DATA) / "fuzz"))
+    for (const auto& e : fs::directory_iterator(fs::path(QUILLON_TEST_DATA) / "fuzz" / "tournamentfile_fuzz"))
         out.push_back(e.path());
     std::sort(out.begin(), out.end());
     return out;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace quillon;
 using Names = std::vector<std::string>;
 
@@ -37,6 +40,9 @@ TEST(NameList, ReadsListsAsDirectorsKeepThem)
         {"bye spellings are names here; the list's rules turn them into byes", "BYE\nBye\n", false, {"BYE", "Bye"}},
         {"nothing", "", false, {}},
         {"form feeds are blanks", "Anna\f\n", false, {"Anna"}},
+        {"a name over two lines of a quoted field stays on one", "Name,Club\n\"Ann\r\nLee\",North\n", true,
+         {"Ann Lee"}},
+        {"a form feed or a tab inside a name is a space", "Ann\fLee\nBo\f\f\fKim\n", false, {"Ann Lee", "Bo Kim"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,4 +75,31 @@ TEST(NameList, CsvFileNamesAndTrimming)
     };
     for (auto [raw, trimmed] : names)
         EXPECT_EQ(NameList::trimmed(raw), trimmed) << raw;
+}
+
+// Lists the fuzzer once got a wrong name out of: every name must be one trimmed line, and a
+// list is refused exactly when a reason can be given.
+TEST(NameList, FuzzFindsGiveOneLineNamesOrAReason)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(QUILLON_TEST_DATA) / "fuzz" / "players_fuzz";
+    ASSERT_TRUE(fs::exists(dir));
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        for (bool csv : {false, true}) {
+            const auto names = NameList::read(bytes, csv);
+            EXPECT_EQ(!names, !NameList::whyNotText(bytes).empty());
+            if (!names)
+                continue;
+            for (const std::string& name : *names) {
+                EXPECT_FALSE(name.empty());
+                EXPECT_EQ(NameList::trimmed(name), name);
+                EXPECT_TRUE(std::none_of(name.begin(), name.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+                    << name;
+            }
+        }
+    }
 }

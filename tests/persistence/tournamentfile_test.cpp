@@ -193,7 +193,9 @@ TEST(TournamentFile, FailuresNameTheirLineAndReturnNoChart)
         {"header cut short", [](auto& l) { l.resize(20); }, 21, "ends"},
         {"cut inside the reserved lines", [](auto& l) { l.resize(50); }, 51, "reserved"},
         {"unknown template", [](auto& l) { l[2] = "24"; }, 3, "name no chart template"},
-        {"unknown board type", [](auto& l) { l[1] = "xe"; }, 3, "name no chart template"},
+        {"unknown board type", [](auto& l) { l[1] = "xe"; }, 2, "board type \"xe\" is none of se, de and ms"},
+        {"board type and count that name no template", [](auto& l) { l[1] = "ms"; l[2] = "64"; }, 3,
+         "board type \"ms\" and player count \"64\" name no chart template"},
         {"Track Games yes", [](auto& l) { l[10] = "yes"; }, 11, "Track Games"},
         {"Track Games 2", [](auto& l) { l[10] = "2"; }, 11, "Track Games"},
         {"table count 401", [](auto& l) { l[11] = "401"; }, 12, "table count"},
@@ -312,8 +314,8 @@ TEST(TournamentFile, VersionLineMustMatchExactly)
         lines[0] = first;
         const LoadResult r = TournamentFile::read(join(lines));
         EXPECT_FALSE(r);
-        EXPECT_EQ(r.error.line, 2);
-        EXPECT_NE(r.error.message.find("name no chart template"), std::string::npos);
+        EXPECT_EQ(r.error.line, 1);
+        EXPECT_NE(r.error.message.find("neither the version 2.0"), std::string::npos) << r.error.message;
     }
 }
 

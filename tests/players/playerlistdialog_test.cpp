@@ -696,7 +696,8 @@ TEST_F(PlayerListTest, ImportRefusalsChangeNothing)
         {"", ""},
         {dir.filePath("photo.jpg"),
          dir.filePath("photo.jpg") +
-             " is not a list of names. Import reads text: one name a line, or a CSV file whose first column holds the "
+             " is not a list of names (line 1 holds a control character: \"\u00FF\u00D8\u00FF\u00E0\\x00\\x10JFIF\\x00\"). "
+             "Import reads text: one name a line, or a CSV file whose first column holds the "
              "names."},
         {dir.filePath("blank.txt"), dir.filePath("blank.txt") + " holds no names."},
         {dir.filePath("missing.csv"), dir.filePath("missing.csv") + " cannot be read: No such file or directory"},
