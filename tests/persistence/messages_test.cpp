@@ -107,8 +107,8 @@ TEST(Quoted, ShowsShortReadableText)
 TEST(RefusedFileMessages, QuoteLittleEscapeAllAndNumberFromTheVersionLine)
 {
     const std::string longLine(200 * 1024, 'Q');
-    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24);
-    const std::string elf = std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0\x01\0\0\0", 28) + "\n";
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20);
+    const std::string elf = std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0\x01\0\0\0", 24) + "\n";
     const struct {
         const char* what;
         std::string bytes;
