@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/recentfiles.h"
 #include "tests/app/charthelpers.h"
+#include "tests/app/screenshottool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,14 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-bool write(const QPixmap& picture, const QString& dir, const char* name)
-{
-    const QString path = QDir(dir).filePath(QString::fromLatin1(name));
-    const bool ok = picture.save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
 
 // The window with its menus painted where they open, one beside the other.
 QPixmap withMenus(quillon::MainWindow& main, const std::vector<QMenu*>& menus, QPoint at)
@@ -63,17 +56,9 @@ quillon::ChartWindow* chart(quillon::MainWindow& main, const char* templ, int pl
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: desktop_screenshots OUTDIR   (QT_SCALE_FACTOR=2 for the high-resolution picture)\n");
+    quillon::ScreenshotTool tool(argc, argv, "desktop_screenshots OUTDIR   (QT_SCALE_FACTOR=2 for the high-resolution picture)");
+    if (!tool.ready())
         return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
     bool ok = true;
 
     quillon::MainWindow main;
@@ -82,7 +67,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) {
         chart(main, "frm16se", 12);
         QApplication::processEvents();
-        return write(main.grab(), out, "main-window-2x.png") ? 0 : 1;
+        return tool.write(main.grab(), "main-window-2x.png") ? 0 : 1;
     }
 
     for (const char* f : {"/home/director/spring-open.qln", "/home/director/club-night.qln",
@@ -92,7 +77,7 @@ int main(int argc, char** argv)
     QMenu* recent = main.recentMenu();
     emit file->aboutToShow();
     emit recent->aboutToShow();
-    ok &= write(withMenus(main, {file, recent}, QPoint(4, main.menuBar()->height() + 30)), out, "file-menu-recent.png");
+    ok &= tool.write(withMenus(main, {file, recent}, QPoint(4, main.menuBar()->height() + 30)), "file-menu-recent.png");
 
     chart(main, "frm16se", 12);
     chart(main, "frm32de", 24);
@@ -100,6 +85,6 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     auto* windows = main.menuBar()->findChild<QMenu*>("windowsMenu");
     emit windows->aboutToShow();
-    ok &= write(withMenus(main, {windows}, QPoint(280, main.menuBar()->height() + 30)), out, "windows-menu-cascade.png");
+    ok &= tool.write(withMenus(main, {windows}, QPoint(280, main.menuBar()->height() + 30)), "windows-menu-cascade.png");
     return ok ? 0 : 1;
 }

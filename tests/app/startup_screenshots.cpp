@@ -9,6 +9,7 @@
 #include "app/mainwindow.h"
 #include "app/chartwindow.h"
 #include "tests/app/charthelpers.h"
+#include "tests/app/screenshottool.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,17 +36,10 @@ bool save(QWidget& w, const QString& dir, const char* name)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: startup_screenshots OUTDIR\n");
+    quillon::ScreenshotTool tool(argc, argv, "startup_screenshots OUTDIR");
+    if (!tool.ready())
         return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
+    const QString out = tool.outDir();
 
     quillon::MainWindow main;
     bool ok = true;
@@ -76,7 +70,7 @@ int main(int argc, char** argv)
         names << QString::fromLatin1(n);
     quillon::setPlayers(*chart, names);
     chart->document().start(quillon::DrawMode::Entered, [] { return 0.0; });
-    chart->document().saveTo(QDir(settingsDir.path()).filePath("spring.qln"), *new QString);
+    chart->document().saveTo(QDir(tool.scratchDir()).filePath("spring.qln"), *new QString);
     chart->pressSlot(chart->model().chartTemplate().idMain, 1, Qt::LeftButton, QPoint());
     chart->parentWidget()->showMaximized();
     ok &= save(main, out, "main-window-undo.png");

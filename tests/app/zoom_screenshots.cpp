@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "engine/draw.h"
 #include "tests/app/charthelpers.h"
+#include "tests/app/screenshottool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,14 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-bool write(const QPixmap& picture, const QString& dir, const char* name)
-{
-    const QString path = QDir(dir).filePath(QString::fromLatin1(name));
-    const bool ok = picture.save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
 
 // A started chart of the given size, names in entered order, a few results recorded.
 quillon::ChartWindow* started(quillon::MainWindow& main, const char* templ, int players, int results)
@@ -54,17 +47,9 @@ void closeAll(quillon::MainWindow& main)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zoom_screenshots OUTDIR\n");
+    quillon::ScreenshotTool tool(argc, argv, "zoom_screenshots OUTDIR");
+    if (!tool.ready())
         return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
     bool ok = true;
 
     quillon::MainWindow main;
@@ -75,14 +60,14 @@ int main(int argc, char** argv)
     big->parentWidget()->showMaximized();
     big->fitToWindow();
     QApplication::processEvents();
-    ok &= write(main.grab(), out, "zoom-fit-128de.png");
+    ok &= tool.write(main.grab(), "zoom-fit-128de.png");
     closeAll(main);
 
     quillon::ChartWindow* small = started(main, "frm16se", 12, 4);
     small->parentWidget()->showMaximized();
     small->setZoomMode({false, 150});
     QApplication::processEvents();
-    ok &= write(main.grab(), out, "zoom-150-16se.png");
+    ok &= tool.write(main.grab(), "zoom-150-16se.png");
     closeAll(main);
     return ok ? 0 : 1;
 }
