@@ -298,7 +298,7 @@ int Cli::run(const std::vector<std::string>& args)
         return cmdExport(rest);
     if (cmd == "tables")
         return cmdTables(rest);
-    return usage("unknown command \"" + cmd + "\"");
+    return usage("unknown command " + quoteForMessage(cmd));
 }
 
 int Cli::cmdNew(const std::vector<std::string>& args)
@@ -309,18 +309,18 @@ int Cli::cmdNew(const std::vector<std::string>& args)
         if ((a == "-o" || a == "--players") && i + 1 < args.size()) {
             (a == "-o" ? out : playersFile) = args[++i];
         } else if (!a.empty() && a[0] == '-') {
-            return usage("new: unknown option \"" + a + "\"");
+            return usage("new: unknown option " + quoteForMessage(a));
         } else if (templ.empty()) {
             templ = a;
         } else {
-            return usage("new: unexpected argument \"" + a + "\"");
+            return usage("new: unexpected argument " + quoteForMessage(a));
         }
     }
     if (templ.empty() || out.empty())
         return usage("new: needs a template and -o FILE");
     const ChartTemplate* t = TemplateCatalog::byName(templ);
     if (!t)
-        return usage("new: unknown template \"" + templ + "\"");
+        return usage("new: unknown template " + quoteForMessage(templ));
 
     ChartModel chart(*t);
     if (!playersFile.empty()) {
@@ -369,11 +369,11 @@ int Cli::cmdShow(const std::vector<std::string>& args)
         if (a == "--json")
             json = true;
         else if (!a.empty() && a[0] == '-')
-            return usage("show: unknown option \"" + a + "\"");
+            return usage("show: unknown option " + quoteForMessage(a));
         else if (path.empty())
             path = a;
         else
-            return usage("show: unexpected argument \"" + a + "\"");
+            return usage("show: unexpected argument " + quoteForMessage(a));
     }
     if (path.empty())
         return usage("show: needs a FILE");
@@ -472,11 +472,11 @@ int Cli::cmdStart(const std::vector<std::string>& args)
         if ((a == "--draw" || a == "--seed") && i + 1 < args.size()) {
             (a == "--draw" ? draw : seedText) = args[++i];
         } else if (!a.empty() && a[0] == '-') {
-            return usage("start: unknown option \"" + a + "\"");
+            return usage("start: unknown option " + quoteForMessage(a));
         } else if (path.empty()) {
             path = a;
         } else {
-            return usage("start: unexpected argument \"" + a + "\"");
+            return usage("start: unexpected argument " + quoteForMessage(a));
         }
     }
     if (path.empty() || draw.empty())
@@ -489,10 +489,10 @@ int Cli::cmdStart(const std::vector<std::string>& args)
     else if (draw == "seeded")
         mode = DrawMode::Seeded;
     else
-        return usage("start: unknown draw \"" + draw + "\"");
+        return usage("start: unknown draw " + quoteForMessage(draw));
     long long seed = 0;
     if (!seedText.empty() && (!parseInt(seedText, seed) || seed < 0))
-        return usage("start: --seed needs a whole number, not \"" + seedText + "\"");
+        return usage("start: --seed needs a whole number, not " + quoteForMessage(seedText));
 
     std::string error;
     auto chart = ChartFile::open(path, error);
@@ -523,7 +523,7 @@ int Cli::cmdPress(const std::vector<std::string>& args)
             rename = true;
             name = args[++i];
         } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
-            return usage("press: unknown option \"" + a + "\"");
+            return usage("press: unknown option " + quoteForMessage(a));
         } else {
             positional.push_back(a);
         }
@@ -558,7 +558,7 @@ int Cli::cmdPlay(const std::vector<std::string>& args)
 {
     for (const std::string& a : args)
         if (a.size() > 1 && a[0] == '-')
-            return usage("play: unknown option \"" + a + "\"");
+            return usage("play: unknown option " + quoteForMessage(a));
     if (args.size() != 2)
         return usage("play: needs FILE SCRIPT");
     std::string error;
@@ -636,11 +636,11 @@ int Cli::cmdExport(const std::vector<std::string>& args)
             else
                 scaleText = args[++i];
         } else if (!a.empty() && a[0] == '-') {
-            return usage("export: unknown option \"" + a + "\"");
+            return usage("export: unknown option " + quoteForMessage(a));
         } else if (path.empty()) {
             path = a;
         } else {
-            return usage("export: unexpected argument \"" + a + "\"");
+            return usage("export: unexpected argument " + quoteForMessage(a));
         }
     }
     if (path.empty() || out.empty())
@@ -650,13 +650,13 @@ int Cli::cmdExport(const std::vector<std::string>& args)
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool jpeg = ext == "jpg" || ext == "jpeg";
     if (!jpeg && ext != "png" && ext != "svg" && ext != "pdf")
-        return usage("export: OUT must end in .png, .jpg, .jpeg, .svg or .pdf, not \"" + out + "\"");
+        return usage("export: OUT must end in .png, .jpg, .jpeg, .svg or .pdf, not " + quoteForMessage(out));
     double scale = 1.0;
     if (scaleText) {
         if (ext == "pdf")
             return usage("export: --scale sizes a picture (.png, .jpg, .svg); PDF pages take the paper's size");
         if (!parseScale(*scaleText, m_decimal, scale))
-            return usage("export: --scale needs a number from 0.5 to 8, not \"" + *scaleText + "\"");
+            return usage("export: --scale needs a number from 0.5 to 8, not " + quoteForMessage(*scaleText));
     }
 
     std::string error;
@@ -732,11 +732,11 @@ int Cli::cmdTables(const std::vector<std::string>& args)
         } else if (a == "--assign") {
             assign = true;
         } else if (!a.empty() && a[0] == '-') {
-            return usage("tables: unknown option \"" + a + "\"");
+            return usage("tables: unknown option " + quoteForMessage(a));
         } else if (path.empty()) {
             path = a;
         } else {
-            return usage("tables: unexpected argument \"" + a + "\"");
+            return usage("tables: unexpected argument " + quoteForMessage(a));
         }
     }
     if (path.empty() || countText.empty())
@@ -744,7 +744,7 @@ int Cli::cmdTables(const std::vector<std::string>& args)
     // The file holds at most as many tables as the window offers.
     long long count = 0;
     if (!parseInt(countText, count) || count < 0 || count > 400)
-        return usage("tables: --count needs a whole number from 0 to 400, not \"" + countText + "\"");
+        return usage("tables: --count needs a whole number from 0 to 400, not " + quoteForMessage(countText));
 
     std::string error;
     auto chart = ChartFile::open(path, error);

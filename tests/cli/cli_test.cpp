@@ -491,6 +491,32 @@ TEST_F(CliTest, ExportRefusesBadUsageAndReportsWhatCannotBeWritten)
         EXPECT_FALSE(fs::exists(path(name))) << name;
 }
 
+TEST_F(CliTest, RefusedArgumentsAreQuotedShortAndEscaped)
+{
+    const std::string f = started("frm16se", 8);
+    const std::string longArg = "--" + std::string(300, 'w');
+    const std::string quotedLong = "\"--" + std::string(78, 'w') + "\" (the first 80 of 302 characters)";
+    const struct Case {
+        std::vector<std::string> args;
+        std::string told;
+    } cases[] = {
+        {{"frob\x1b[2J"}, "unknown command \"frob\\x1b[2J\""},
+        {{"new", "frm16se", longArg}, "new: unknown option " + quotedLong},
+        {{"show", f, "--x\ty"}, "show: unknown option \"--x\\ty\""},
+        {{"start", f, "--draw", "sideways\r"}, "start: unknown draw \"sideways\\r\""},
+        {{"start", f, "--draw", "random", "--seed", "1\x07"}, "--seed needs a whole number, not \"1\\x07\""},
+        {{"tables", f, "--count", std::string("9\0", 2)}, "not \"9\\x00\""},
+        {{"export", f, "-o", path("x.jpg"), longArg}, "export: unknown option " + quotedLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        EXPECT_EQ(run(c.args), Cli::Usage);
+        EXPECT_NE(err.str().find(c.told), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find('\x1b'), std::string::npos);
+        EXPECT_LT(err.str().size(), 4000u) << "the argument is not echoed whole";
+    }
+}
+
 TEST_F(CliTest, ExportScaleTakesTheUsersDecimalSeparator)
 {
     const std::string f = started("frm16se", 8);
