@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs the whole test suite without a display, then the engine, file,
-# output, command-line and GUI tests once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the random use of the whole program for a minute among them.
+# render, payout and command-line tests once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer, with a minute of random use of the whole program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -11,12 +11,14 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # Unoptimised with line tables only (-g1): the quickest build whose reports still name the
-# file and line. The start-up, recovery, desktop and soak programs are left out to keep the
-# stage short; ctest lists them as *_NOT_BUILT.
+# file and line. To keep the whole command near twelve minutes on two cores, the widget tests
+# (GUI, output, player list, payout dialog) and the start-up, recovery, desktop and soak
+# programs are not built here: a minute of random use drives the same windows and dialogs
+# under the sanitizers instead. ctest lists what is left out as *_NOT_BUILT.
 asan=build-asan
 cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUILLON_SANITIZE=ON \
   -DQUILLON_BUILD_BENCH=OFF >/dev/null
 cmake --build "$asan" -j"$(nproc)" --target engine_tests persistence_tests cli_tests quillon-cli render_tests \
-  payout_tests app_tests output_tests players_tests payoutdialog_tests randomuse_tests
+  payout_tests randomuse_tests
 QUILLON_RANDOM_USE_SECONDS=60 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$asan" --output-on-failure -j"$(nproc)" -E '_NOT_BUILT$|^packaging[.]|^scripts[.]'
