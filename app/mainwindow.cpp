@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
+#include "app/programsettings.h"
 
 #include "app/aboutdialog.h"
 #include "app/chartcolorsdialog.h"
@@ -31,7 +32,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -716,13 +716,13 @@ void MainWindow::placeNewWindow(QMdiSubWindow* sub)
 
 void MainWindow::saveWindowState() const
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon");
+    ProgramSettings s;
     s.setValue(kGeometryKey, saveGeometry());
 }
 
 bool MainWindow::restoreWindowState()
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon");
+    ProgramSettings s;
     const QByteArray state = s.value(kGeometryKey).toByteArray();
     if (state.isEmpty() || !restoreGeometry(state))
         return false;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/recentfiles.h"
+#include "app/programsettings.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 namespace quillon {
 namespace {
@@ -11,7 +11,7 @@ const QString kKey = QStringLiteral("RecentFiles/Files");
 
 void write(const QStringList& files)
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon");
+    ProgramSettings s;
     if (files.isEmpty())
         s.remove(kKey);
     else
@@ -25,7 +25,7 @@ QString canonical(const QString& path) { return QFileInfo(path).absoluteFilePath
 
 QStringList RecentFiles::list()
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon");
+    ProgramSettings s;
     QStringList files = s.value(kKey).toStringList();
     files.removeAll(QString());
     return files.mid(0, kLimit);

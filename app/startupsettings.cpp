@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startupsettings.h"
-
-#include <QSettings>
+#include "app/programsettings.h"
 
 namespace quillon {
 
@@ -10,13 +9,9 @@ const QString StartUpSettings::kWelcomeKey = QStringLiteral("Show Welcome");
 
 namespace {
 
-// Named explicitly so the store does not depend on what main() set on the application.
-constexpr auto kOrg = "Quillon";
-constexpr auto kApp = "Quillon";
-
 bool read(const QString& key)
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kOrg, kApp);
+    ProgramSettings s;
     s.beginGroup(QStringLiteral("StartUp"));
     const bool present = s.contains(key);
     return StartUpSettings::isOn(present ? s.value(key).toString() : QString(), present);
@@ -24,7 +19,7 @@ bool read(const QString& key)
 
 void write(const QString& key, bool on)
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kOrg, kApp);
+    ProgramSettings s;
     s.beginGroup(QStringLiteral("StartUp"));
     s.setValue(key, on ? QStringLiteral("1") : QStringLiteral("0"));
 }

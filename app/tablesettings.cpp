@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tablesettings.h"
-
-#include <QSettings>
+#include "app/programsettings.h"
 
 namespace quillon {
 namespace {
@@ -9,23 +8,18 @@ namespace {
 constexpr auto kGroup = "Tables";
 constexpr auto kKey = "Assign Automatically";
 
-// Named explicitly, as the start-up switches are, so the store does not depend on what
-// main() set on the application.
-constexpr auto kOrganisation = "Quillon";
-constexpr auto kApplication = "Quillon";
-
 }  // namespace
 
 bool TableSettings::assignAutomatically()
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
+    ProgramSettings s;
     s.beginGroup(kGroup);
     return s.value(kKey, QStringLiteral("0")).toString() == QStringLiteral("1");
 }
 
 void TableSettings::setAssignAutomatically(bool on)
 {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
+    ProgramSettings s;
     s.beginGroup(kGroup);
     s.setValue(kKey, on ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/zoom.h"
+#include "app/programsettings.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,8 +19,6 @@ constexpr double kSteps[] = {10, 25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 175
 // A fitted zoom lies between steps; a step within 2 % of it would look like no change.
 constexpr double kNearby = 1.02;
 
-constexpr auto kOrganisation = "Quillon";
-constexpr auto kApplication = "Quillon";
 constexpr auto kKey = "View/Zoom";
 constexpr int kWriteDelayMs = 500;
 
@@ -88,7 +86,7 @@ ZoomMode Zoom::lastMode()
 {
     if (pending())
         return *pending();
-    const QSettings s(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
+    const ProgramSettings s;
     return fromText(s.value(kKey).toString());
 }
 
@@ -105,7 +103,7 @@ void Zoom::flush()
 {
     if (!pending())
         return;
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
+    ProgramSettings s;
     s.setValue(kKey, toText(*pending()));
     pending().reset();
 }
