@@ -88,8 +88,6 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
 {
     setObjectName("chartSurface");
     setMouseTracking(false);
-    const ChartModel& model = document.model();
-    const ChartTemplate& t = model.chartTemplate();
     for (int d = 0; d < kDetailCount; ++d) {
         QLineEdit* f = makeField(kDetailNames[d], kDetailFits[d]);
         connect(f, &QLineEdit::textEdited, this, [this, d](const QString& s) {
@@ -97,22 +95,7 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
         });
         m_details.push_back(f);
     }
-    for (int row = 1; row <= t.placeRows; ++row) {
-        // Who finished where and for how much is never cut.
-        QLineEdit* name = makeField(QStringLiteral("txtPlayerFinish(%1)").arg(row), TextFit::Shrink);
-        QLineEdit* money = makeField(QStringLiteral("txtPayout(%1)").arg(row), TextFit::Shrink);
-        connect(name, &QLineEdit::textEdited, this, [this, row](const QString& s) {
-            m_document.setPlace(row, s.toStdString());
-        });
-        connect(money, &QLineEdit::textEdited, this, [this, row](const QString& s) {
-            m_document.setPayout(row, s.toStdString());
-        });
-        // Entering a place-row field selects its whole text.
-        name->installEventFilter(this);
-        money->installEventFilter(this);
-        m_finish.push_back(name);
-        m_payout.push_back(money);
-    }
+    buildPlaceFields();
     m_tableDesc = makeField("txtTableDesc", TextFit::Elide);
     connect(m_tableDesc, &QLineEdit::textChanged, this, [this](const QString& s) {
         if (m_syncing)
@@ -127,7 +110,7 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
     connect(m_tables, &QComboBox::currentTextChanged, this, [this](const QString& s) {
         if (m_syncing)
             return;
-        m_document.setTableCount(s.toStdString());
+        m_document.setTableCount(s.toInt());
     });
     m_trackGames = new QCheckBox(this);
     m_trackGames->setObjectName("chkTrackGames");
@@ -144,6 +127,41 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
     });
     connect(&m_document, &ChartDocument::coloursChanged, this, qOverload<>(&QWidget::update));
     connect(&m_document, &ChartDocument::geometryChanged, this, &ChartSurface::syncGeometry);
+    // Another chart type has other place rows.
+    connect(&m_document, &ChartDocument::templateChanged, this, [this] {
+        buildPlaceFields();
+        syncFromModel();
+        syncGeometry();
+    });
+}
+
+void ChartSurface::buildPlaceFields()
+{
+    for (QLineEdit* f : m_finish)
+        delete f;
+    for (QLineEdit* f : m_payout)
+        delete f;
+    m_finish.clear();
+    m_payout.clear();
+    const ChartTemplate& t = m_document.model().chartTemplate();
+    for (int row = 1; row <= t.placeRows; ++row) {
+        // Who finished where and for how much is never cut.
+        QLineEdit* name = makeField(QStringLiteral("txtPlayerFinish(%1)").arg(row), TextFit::Shrink);
+        QLineEdit* money = makeField(QStringLiteral("txtPayout(%1)").arg(row), TextFit::Shrink);
+        connect(name, &QLineEdit::textEdited, this, [this, row](const QString& s) {
+            m_document.setPlace(row, s.toStdString());
+        });
+        connect(money, &QLineEdit::textEdited, this, [this, row](const QString& s) {
+            m_document.setPayout(row, s.toStdString());
+        });
+        // Entering a place-row field selects its whole text.
+        name->installEventFilter(this);
+        money->installEventFilter(this);
+        m_finish.push_back(name);
+        m_payout.push_back(money);
+        name->show();
+        money->show();
+    }
 }
 
 QLineEdit* ChartSurface::makeField(const QString& name, TextFit fit)
@@ -173,7 +191,7 @@ void ChartSurface::syncFromModel()
         set(m_payout[static_cast<size_t>(row - 1)], model.text(t.idPayout, row));
     }
     set(m_tableDesc, model.tableDesc());
-    m_tables->setCurrentText(QString::fromStdString(model.tables()));
+    m_tables->setCurrentText(QString::number(model.tableCount()));
     m_trackGames->setChecked(model.trackGames());
     m_syncing = false;
 }
@@ -285,7 +303,7 @@ void ChartSurface::mousePressEvent(QMouseEvent* event)
     const QPoint global = event->globalPosition().toPoint();
     if (hit.arrayId == t.idTables) {
         // Hidden table labels (no tables) take no clicks.
-        if (event->button() == Qt::LeftButton && model.tables() != "0")
+        if (event->button() == Qt::LeftButton && model.tableCount() > 0)
             emit tableLabelClicked(hit.index, global);
     } else if (hit.arrayId == t.idGames) {
         if (event->button() == Qt::LeftButton)

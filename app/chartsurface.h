@@ -64,6 +64,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The place rows' name and payout fields, for the chart's template.
+    void buildPlaceFields();
     QLineEdit* makeField(const QString& name, TextFit fit);
     // The Track Games tick box grows with its cell.
     void fitTrackGamesBox();

@@ -2,6 +2,7 @@
 #include "app/chartwindow.h"
 
 #include "app/chartsurface.h"
+#include "app/documentquestions.h"
 #include "render/chartpainter.h"
 #include "ui/prompter.h"
 
@@ -131,7 +132,7 @@ bool ChartWindow::mayClose()
     // Some kinds of chart bring their window to the front before they ask.
     if (model().chartTemplate().frontBeforeClosePrompt && m_document->isModified())
         bringToFront();
-    return m_document->mayClose(this);
+    return DocumentQuestions::mayClose(this, *m_document);
 }
 
 void ChartWindow::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 #include "app/chartcolorsdialog.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
+#include "app/documentquestions.h"
 #include "app/helpwindow.h"
 #include "app/newtournamentdialog.h"
 #include "app/optionsdialog.h"
@@ -18,6 +19,7 @@
 #include "engine/templatecatalog.h"
 #include "payoutdialog/payoutdialog.h"
 #include "players/playerlistdialog.h"
+#include "ui/busypointer.h"
 #include "ui/prompter.h"
 
 #include <QAction>
@@ -348,7 +350,11 @@ void MainWindow::open()
 bool MainWindow::openFile(const QString& path)
 {
     QString error;
-    std::unique_ptr<ChartDocument> document = ChartDocument::open(path, error);
+    std::unique_ptr<ChartDocument> document;
+    {
+        BusyPointer busy;
+        document = ChartDocument::open(path, error);
+    }
     if (!document) {
         Prompter::instance().message(this, kProgramTitle, error, Prompter::Icon::Warning);
         return false;
@@ -373,13 +379,13 @@ void MainWindow::saveAs()
 
 void MainWindow::save(ChartWindow& chart)
 {
-    if (chart.document().save(this))
+    if (DocumentQuestions::save(this, chart.document()))
         rememberFile(chart.document());
 }
 
 void MainWindow::saveAs(ChartWindow& chart)
 {
-    if (chart.document().saveAs(this))
+    if (DocumentQuestions::saveAs(this, chart.document()))
         rememberFile(chart.document());
 }
 
@@ -410,40 +416,15 @@ void MainWindow::showPlayerList()
 void MainWindow::showPlayerList(ChartWindow& window)
 {
     QPointer<ChartWindow> chart = &window;
-    const ChartTemplate* target = nullptr;
-    window.document().recordEdit(QStringLiteral("Player List"), [&] {
-        {
-            PlayerListDialog dialog(window.model(), &window);
-            dialog.receivePlayers(PlayerListDialog::firstRoundOf(window.model()));
-            dialog.exec();
-        }
-        if (chart)
-            target = window.document().afterPlayerList();
-    });
-    if (chart && target)
-        switchTemplate(*chart, *target);
-}
-
-void MainWindow::finishPlayerList(ChartWindow& chart)
-{
-    const ChartTemplate* target = nullptr;
-    chart.document().recordEdit(QStringLiteral("Player List"), [&] { target = chart.document().afterPlayerList(); });
-    if (target)
-        switchTemplate(chart, *target);
-}
-
-void MainWindow::switchTemplate(ChartWindow& from, const ChartTemplate& to)
-{
-    // A new chart of the chosen template takes the names, the event details and Track
-    // Games; everything else starts as in a new chart.
-    ChartWindow* next = newChartWindow(QString::fromStdString(to.name));
-    ChartOperations::carryOver(from.model(), next->model());
-    next->document().refreshViews();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(next->parentWidget()))
-        m_mdi->setActiveSubWindow(sub);
-    from.model().setNewBoardType({});
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(from.parentWidget()))
-        sub->close();
+    PlayerListRequest request;
+    {
+        PlayerListDialog dialog(PlayerListSetup::of(window.model()), &window);
+        dialog.exec();
+        request = dialog.request();
+    }
+    // The chart may have closed while the list was open.
+    if (chart)
+        chart->document().applyPlayerList(request);
 }
 
 void MainWindow::startTournament()
@@ -459,7 +440,7 @@ void MainWindow::startTournament(ChartWindow& window)
         return;
     Prompter& prompter = Prompter::instance();
     DrawMode mode;
-    if (chart->model().isSeeded() == 1) {
+    if (chart->model().seeded()) {
         const auto answer = prompter.ask(chart, kProgramTitle, "You are about to start your seeded tournament. Continue?",
                                          Prompter::Buttons::YesNo, Prompter::Icon::Question);
         if (answer != Prompter::Answer::Yes)
@@ -516,15 +497,16 @@ void MainWindow::changeFont(ChartWindow& window)
 void MainWindow::showPayout()
 {
     QPointer<ChartWindow> chart = activeChart();
-    PayoutDialog dialog(chart ? &chart->model() : nullptr, this);
-    connect(&dialog, &PayoutDialog::applied, this, [chart] {
-        if (chart)
-            chart->document().refreshViews();
+    PayoutDialog dialog(chart ? std::optional(PayoutChart::of(chart->model())) : std::nullopt, this);
+    connect(&dialog, &PayoutDialog::applied, this, [chart](const QStringList& amounts) {
+        if (!chart)
+            return;
+        std::vector<std::string> rows;
+        for (const QString& amount : amounts)
+            rows.push_back(amount.toStdString());
+        chart->document().applyPayouts(rows);
     });
-    if (chart)
-        chart->document().recordEdit(QStringLiteral("Apply Payouts"), [&] { dialog.exec(); });
-    else
-        dialog.exec();
+    dialog.exec();
 }
 
 void MainWindow::showColours()

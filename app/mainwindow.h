@@ -71,8 +71,6 @@ public:
     // Random draws from a fixed seed instead of the clock, so a run can be repeated.
     void setDrawSeed(std::uint64_t seed) { m_drawSeed = seed; }
     void changeFont(ChartWindow& chart);
-    // What follows the player list: the switch to another template, or the recount.
-    void finishPlayerList(ChartWindow& chart);
     void showColours();
     void showPayout();
     void showNewTournament();
@@ -126,8 +124,6 @@ private:
     // Cascaded below the window before it, as large as its chart or the area allows.
     void placeNewWindow(QMdiSubWindow* sub);
     void chartActivated(QMdiSubWindow* sub);
-    // The chart of another template the player list asked for, taking this chart's names.
-    void switchTemplate(ChartWindow& from, const ChartTemplate& to);
 
     QMdiArea* m_mdi = nullptr;
     QMenu* m_windowsMenu = nullptr;

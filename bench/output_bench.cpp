@@ -52,7 +52,7 @@ ChartModel fullChart(bool longTexts = false)
     chart.setDetail(Detail::Director, "R. Alvarez");
     chart.setDetail(Detail::Players, "128");
     chart.setTrackGames(true);
-    chart.setTables("24");
+    chart.setTableCount(24);
     chart.markStarted();
     return chart;
 }

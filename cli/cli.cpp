@@ -6,6 +6,7 @@
 #include "engine/advancement.h"
 #include "engine/byetext.h"
 #include "engine/chartoperations.h"
+#include "engine/playerroster.h"
 #include "engine/draw.h"
 #include "persistence/chartfile.h"
 #include "persistence/fileio.h"
@@ -67,8 +68,8 @@ const CommandHelp kCommandHelp[] = {
      "                 called *.csv, a first row \"Name\" or \"Player\" followed by more columns,\n"
      "                 or tab-separated columns); UTF-8 or Windows-1252; names trimmed, blank\n"
      "                 lines and a header row \"Name\" or \"Player\" skipped, Bye/BYE/... become\n"
-     "                 \"bye\"; more names than the chart's first round, or a file that is not\n"
-     "                 text, is refused\n"},
+     "                 \"bye\"; more names than the chart's first round, a player named twice,\n"
+     "                 or a file that is not text, is refused\n"},
     {"start",
      "usage: quillon-cli start FILE --draw random|entered|seeded [--seed N]\n"
      "  Draws the first round and starts the tournament; a started chart is refused.\n"
@@ -281,7 +282,7 @@ int Cli::run(const std::vector<std::string>& args)
         return Ok;
     }
     if (cmd == "payout")
-        return PayoutCommand::run(rest, m_out, m_err);
+        return PayoutCommand::run(rest, m_out, m_err, m_decimal);
     if (cmd == "new")
         return cmdNew(rest);
     if (cmd == "show")
@@ -339,19 +340,20 @@ int Cli::cmdNew(const std::vector<std::string>& args)
                           "or a CSV whose first column holds the names");
         std::vector<std::string> names;
         for (const std::string& name : *read)
-            names.push_back(ByeText::normalise(name));
+            names.push_back(PlayerRoster::entered(name));
+        if (const auto twice = PlayerRoster::duplicates(names); !twice.empty()) {
+            std::string listed;
+            for (const std::string& name : twice)
+                listed += (listed.empty() ? "" : ", ") + quoteForMessage(name);
+            return failed(shownName + " names " + (twice.size() == 1 ? "a player" : "players") +
+                          " more than once: " + listed);
+        }
         if (static_cast<int>(names.size()) > t->playerCount) {
             m_err << "quillon-cli: " << shownName << " holds " << names.size() << " names, but " << t->name
                   << " has only " << t->playerCount << " first-round slots\n";
             return Failed;
         }
-        int players = 0;
-        for (size_t i = 0; i < names.size(); ++i) {
-            if (names[i] != kBye)
-                ++players;
-            chart.setText(t->idMain, static_cast<int>(i + 1), names[i]);
-        }
-        chart.setDetail(Detail::Players, std::to_string(players));
+        PlayerRoster::writeFirstRound(chart, names);
     }
     std::string error;
     if (!ChartFile::save(chart, out, m_decimal, error)) {
@@ -750,7 +752,7 @@ int Cli::cmdTables(const std::vector<std::string>& args)
     auto chart = ChartFile::open(path, error);
     if (!chart)
         return failed(error);
-    chart->setTables(std::to_string(count));
+    chart->setTableCount(static_cast<int>(count));
     chart->setTableDesc(description);
     if (assign) {
         if (!chart->started())

@@ -3,6 +3,8 @@
 
 #include "payout/payoutcalculator.h"
 #include "payout/payouttext.h"
+#include "payout/placepayouts.h"
+#include "persistence/chartfile.h"
 #include "persistence/quoted.h"
 
 #include <QLocale>
@@ -21,7 +23,9 @@ std::string payoutUsage()
            std::to_string(kAmountDigits) + " digits for N, " + std::to_string(kPercentDigits) +
            " for a PERCENT\n"
            "  places: 1 2 3 4 3-4 5-6 5-8 7-8 9-12 9-16 13-16\n"
-           "  --rows replaces the prize table (at most eight rows); without it the calculator's own is used\n";
+           "  --rows replaces the prize table (at most eight rows); without it the calculator's own is used\n"
+           "  --apply FILE writes the payouts into FILE's place rows, each row paid by the row of the\n"
+           "    prize table whose place covers it (0.00 where none does)\n";
 }
 
 bool isDigits(const std::string& s)
@@ -82,8 +86,9 @@ bool parseRows(const std::string& text, std::array<PayoutRow, kPayoutRows>& rows
 
 }  // namespace
 
-int PayoutCommand::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int PayoutCommand::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, char decimal)
 {
+    std::string applyTo;
     PayoutInput in;
     in.rows = defaultPayoutRows();
     bool players = false, entry = false, housePercent = false, houseAmount = false;
@@ -100,6 +105,10 @@ int PayoutCommand::run(const std::vector<std::string>& args, std::ostream& out, 
         const std::string& v = args[++i];
         double number = 0;
         std::string why;
+        if (a == "--apply") {
+            applyTo = v;
+            continue;
+        }
         if (a == "--rows") {
             std::string problem;
             if (!parseRows(v, in.rows, problem))
@@ -141,6 +150,28 @@ int PayoutCommand::run(const std::vector<std::string>& args, std::ostream& out, 
     }
     out << "Total %:\t" << t.totalPercent.toStdString() << "\n";
     out << "Total Payout:\t" << t.totalPayout.toStdString() << "\n";
+    if (applyTo.empty())
+        return 0;
+
+    std::string error;
+    auto chart = ChartFile::open(applyTo, error);
+    if (!chart) {
+        err << "quillon-cli: " << error << "\n";
+        return 1;
+    }
+    std::vector<CalculatorPayout> rows;
+    for (int r = 0; r < kPayoutRows; ++r)
+        rows.push_back({in.rows[static_cast<size_t>(r)].place, t.payout[static_cast<size_t>(r)].toStdString()});
+    const ChartTemplate& tmpl = chart->chartTemplate();
+    const PlacePayouts matched = payoutsByPlace(tmpl.placeLabels, rows);
+    for (size_t i = 0; i < matched.amounts.size(); ++i)
+        chart->setText(tmpl.idPayout, static_cast<int>(i + 1), matched.amounts[i]);
+    for (const std::string& place : matched.coveredTwice)
+        err << "quillon-cli: payout: more than one row pays place " << place << "; the first of them was applied\n";
+    if (!ChartFile::save(*chart, chart->fileName(), decimal, error)) {
+        err << "quillon-cli: " << error << "\n";
+        return 1;
+    }
     return 0;
 }
 

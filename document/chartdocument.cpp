@@ -4,12 +4,12 @@
 #include "engine/recount.h"
 #include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
-#include "ui/busypointer.h"
-#include "ui/prompter.h"
 
 #include <QFileInfo>
 #include <QLocale>
 #include <QUndoStack>
+
+#include <utility>
 
 namespace quillon {
 namespace {
@@ -22,12 +22,19 @@ char decimalSeparator()
 
 }  // namespace
 
+// A step of the document's history, measured for the history's size.
+class HistoryStep : public QUndoCommand {
+public:
+    using QUndoCommand::QUndoCommand;
+    virtual std::size_t bytes() const = 0;
+};
+
 // One step of the history: what one operation changed. The operation has already run
 // when the step is pushed, so its first redo does nothing.
-class ChartStep : public QUndoCommand {
+class ChartStep : public HistoryStep {
 public:
     ChartStep(ChartDocument& document, const QString& text, ChartChange change, int mergeKey)
-        : QUndoCommand(text), m_document(document), m_change(std::move(change)), m_mergeKey(mergeKey)
+        : HistoryStep(text), m_document(document), m_change(std::move(change)), m_mergeKey(mergeKey)
     {
     }
 
@@ -51,12 +58,49 @@ public:
         m_change.absorb(static_cast<const ChartStep*>(other)->m_change);
         return true;
     }
-    std::size_t bytes() const { return sizeof(*this) + m_change.bytes(); }
+    std::size_t bytes() const override { return sizeof(*this) + m_change.bytes(); }
 
 private:
     ChartDocument& m_document;
     ChartChange m_change;
     int m_mergeKey;
+    bool m_firstRedo = true;
+};
+
+// A chart-type switch: the whole chart of the other template is kept, and undo and redo
+// swap it with the document's. The switch has already run when the step is pushed.
+class TemplateStep : public HistoryStep {
+public:
+    TemplateStep(ChartDocument& document, const QString& text, std::unique_ptr<ChartModel> other)
+        : HistoryStep(text), m_document(document), m_other(std::move(other))
+    {
+    }
+
+    void redo() override
+    {
+        if (!std::exchange(m_firstRedo, false))
+            swap();
+    }
+    void undo() override { swap(); }
+    std::size_t bytes() const override
+    {
+        std::size_t n = sizeof(*this) + sizeof(ChartModel);
+        const ChartTemplate& t = m_other->chartTemplate();
+        for (std::size_t id = 0; id < t.arrays.size(); ++id)
+            for (int pos = 0; pos < t.arrays[id].size(); ++pos)
+                n += sizeof(std::string) + m_other->textAt(static_cast<int>(id), pos).capacity();
+        return n;
+    }
+
+private:
+    void swap()
+    {
+        std::swap(m_document.m_model, m_other);
+        m_document.modelReplaced();
+    }
+
+    ChartDocument& m_document;
+    std::unique_ptr<ChartModel> m_other;
     bool m_firstRedo = true;
 };
 
@@ -79,12 +123,8 @@ ChartDocument::~ChartDocument()
 
 std::unique_ptr<ChartDocument> ChartDocument::open(const QString& path, QString& error)
 {
-    std::unique_ptr<ChartModel> model;
     std::string why;
-    {
-        BusyPointer busy;
-        model = ChartFile::open(path.toStdString(), why);
-    }
+    std::unique_ptr<ChartModel> model = ChartFile::open(path.toStdString(), why);
     if (!model) {
         error = QString::fromStdString(why);
         return nullptr;
@@ -149,7 +189,16 @@ void ChartDocument::markUnsaved()
 bool ChartDocument::saveTo(const QString& path, QString& error)
 {
     std::string why;
-    if (!ChartFile::save(*m_model, path.toStdString(), decimalSeparator(), why)) {
+    bool written;
+    if (m_committedColours) {
+        // Colours being previewed are not chosen yet: the file gets the chart's own.
+        ChartModel committed = *m_model;
+        committed.setColours(*m_committedColours);
+        written = ChartFile::save(committed, path.toStdString(), decimalSeparator(), why);
+    } else {
+        written = ChartFile::save(*m_model, path.toStdString(), decimalSeparator(), why);
+    }
+    if (!written) {
         error = QString::fromStdString(why);
         return false;
     }
@@ -164,60 +213,20 @@ bool ChartDocument::saveTo(const QString& path, QString& error)
     return true;
 }
 
-bool ChartDocument::write(const QString& path, QWidget* parent)
+bool ChartDocument::save(QString& error)
 {
-    QString error;
-    if (saveTo(path, error))
-        return true;
-    Prompter::instance().message(parent, kProgramTitle, error, Prompter::Icon::Critical);
-    return false;
-}
-
-bool ChartDocument::save(QWidget* parent)
-{
-    BusyPointer busy;
-    if (fileName().isEmpty())
-        return saveAs(parent);
-    return write(fileName(), parent);
-}
-
-bool ChartDocument::saveAs(QWidget* parent)
-{
-    BusyPointer busy;
-    for (;;) {
-        const QString path = Prompter::instance().saveFileName(parent, kProgramTitle, QStringLiteral("*.qln"), "qln");
-        if (path.isEmpty())
-            return false;
-        if (QFileInfo::exists(path)) {
-            const auto answer = Prompter::instance().ask(parent, kProgramTitle,
-                                                         QStringLiteral("This file exists. Do you want to overwrite it?"),
-                                                         Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
-            if (answer == Prompter::Answer::No)
-                continue;
-            if (answer != Prompter::Answer::Yes)
-                return false;
-        }
-        return write(path, parent);
+    if (fileName().isEmpty()) {
+        error = QStringLiteral("The chart has no file yet.");
+        return false;
     }
+    return saveTo(fileName(), error);
 }
 
-bool ChartDocument::mayClose(QWidget* parent)
+bool ChartDocument::mayCloseWithoutSaving() const
 {
     // The history may be clean while the file holds another chart's save (two windows on
     // one file): the file's content decides then, or closing would lose this chart.
-    if (!isModified() && !ChartFile::hasChanged(*m_model))
-        return true;
-    const auto answer = Prompter::instance().ask(parent, kProgramTitle,
-                                                 "Would you like to save your changes to " + caption() + "?",
-                                                 Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
-    if (answer == Prompter::Answer::Cancel)
-        return false;
-    if (answer == Prompter::Answer::Yes) {
-        save(parent);
-        if (isModified())
-            return false;  // not saved (cancelled or failed): keep the chart
-    }
-    return true;
+    return !isModified() && !ChartFile::hasChanged(*m_model);
 }
 
 bool ChartDocument::perform(const QString& text, const std::function<void()>& op, int mergeKey, bool moveLayout)
@@ -245,15 +254,11 @@ void ChartDocument::stepApplied(const ChartChange& change)
     emit changed();
 }
 
-void ChartDocument::recordEdit(const QString& text, const std::function<void()>& edit) { perform(text, edit); }
-
-void ChartDocument::refreshViews() { emit changed(); }
-
 std::size_t ChartDocument::historyBytes() const
 {
     std::size_t n = 0;
     for (int i = 0; i < m_undo->count(); ++i)
-        n += static_cast<const ChartStep*>(m_undo->command(i))->bytes();
+        n += static_cast<const HistoryStep*>(m_undo->command(i))->bytes();
     return n;
 }
 
@@ -331,9 +336,9 @@ void ChartDocument::setTableDescription(const std::string& description)
 
 void ChartDocument::finishEdit() { m_openEdit = 0; }
 
-void ChartDocument::setTableCount(const std::string& count)
+void ChartDocument::setTableCount(int count)
 {
-    perform(QStringLiteral("Table Count: %1").arg(QString::fromStdString(count)), [&] { m_model->setTables(count); });
+    perform(QStringLiteral("Table Count: %1").arg(count), [&] { m_model->setTableCount(count); });
 }
 
 void ChartDocument::setTrackGames(bool on)
@@ -344,13 +349,19 @@ void ChartDocument::setTrackGames(bool on)
 
 void ChartDocument::previewColours(const ColourSet& colours)
 {
+    if (!m_committedColours)
+        m_committedColours = m_model->colours();
     m_model->setColours(colours);
+    // Back at the chosen colours (the dialog's Cancel): no preview is shown any more.
+    if (colours == *m_committedColours)
+        m_committedColours.reset();
     emit coloursChanged();
     emit changed();
 }
 
 void ChartDocument::setColours(const ColourSet& colours, const std::optional<ColourSet>& from)
 {
+    m_committedColours.reset();
     if (from)
         m_model->setColours(*from);  // the step runs from the colours before the preview
     // A preview that ends where it began leaves no step, but the views must show it.
@@ -377,18 +388,80 @@ std::optional<std::string> ChartDocument::applyFont(const ChartFont& font)
     return problem;
 }
 
-const ChartTemplate* ChartDocument::afterPlayerList()
+void ChartDocument::setFirstRound(const std::vector<std::string>& names, bool seeded)
 {
-    const ChartTemplate* target = switchTarget();
-    if (!target && m_model->started())
-        Recount::run(*m_model);
-    return target;
+    perform(QStringLiteral("Player List"), [&] {
+        PlayerRoster::writeFirstRound(*m_model, names);
+        m_model->setSeeded(seeded);
+        if (m_model->started())
+            Recount::run(*m_model);
+    });
 }
 
-const ChartTemplate* ChartDocument::switchTarget() const
+std::unique_ptr<ChartModel> ChartDocument::switchedChart(const ChartTemplate& to) const
 {
-    const std::string& name = m_model->newBoardType();
-    return name.empty() ? nullptr : TemplateCatalog::byDisplayName(name);
+    // Everything else starts as in a new chart of that template.
+    auto next = std::make_unique<ChartModel>(to);
+    next->setAllGamesVisible(false);
+    next->setAssignsTablesAutomatically(m_model->assignsTablesAutomatically());
+    next->setFileName(m_model->fileName());
+    ChartOperations::carryOver(*m_model, *next);
+    return next;
+}
+
+void ChartDocument::pushTemplateSwitch(const QString& text, std::unique_ptr<ChartModel> before,
+                                       std::unique_ptr<ChartModel> after)
+{
+    m_openEdit = 0;
+    // Fitted before it is shown, so no view sees the new chart with the old one's fields.
+    m_rescaler.fitOpenedChart(*after);
+    std::unique_ptr<ChartModel> current = std::exchange(m_model, std::move(after));
+    modelReplaced();
+    m_undo->push(new TemplateStep(*this, text, before ? std::move(before) : std::move(current)));
+}
+
+void ChartDocument::requestTemplate(const ChartTemplate& to)
+{
+    std::unique_ptr<ChartModel> next = switchedChart(to);
+    pushTemplateSwitch(QStringLiteral("Chart Type: %1").arg(QString::fromStdString(to.displayName)), nullptr,
+                       std::move(next));
+}
+
+void ChartDocument::applyPlayerList(const PlayerListRequest& request)
+{
+    if (!request.chartType) {
+        setFirstRound(request.firstRound, request.seeded);
+        return;
+    }
+    // The names go across with the switch, in the same step.
+    auto before = std::make_unique<ChartModel>(*m_model);
+    PlayerRoster::writeFirstRound(*m_model, request.firstRound);
+    m_model->setSeeded(request.seeded);
+    std::unique_ptr<ChartModel> next = switchedChart(*request.chartType);
+    pushTemplateSwitch(QStringLiteral("Chart Type: %1").arg(QString::fromStdString(request.chartType->displayName)),
+                       std::move(before), std::move(next));
+}
+
+void ChartDocument::applyPayouts(const std::vector<std::string>& amounts)
+{
+    perform(QStringLiteral("Apply Payouts"), [&] {
+        const ChartTemplate& t = m_model->chartTemplate();
+        if (t.idPayout < 0)
+            return;
+        const std::vector<int>& rows = t.array(t.idPayout).indices;
+        for (std::size_t i = 0; i < rows.size() && i < amounts.size(); ++i)
+            m_model->setText(t.idPayout, rows[i], amounts[i]);
+    });
+}
+
+void ChartDocument::modelReplaced()
+{
+    m_committedColours.reset();
+    rebuildTableItems();
+    emit templateChanged();
+    emit coloursChanged();
+    emit geometryChanged();
+    emit changed();
 }
 
 void ChartDocument::rebuildTableItems()

@@ -2,9 +2,11 @@
 #pragma once
 // One chart as the program holds it: the model, the file it belongs to, its undo history
 // (whose clean state is the saved state), and every change a director makes to it. Views
-// follow its signals; no one refreshes a view by hand.
+// follow its signals; no one refreshes a view by hand. It asks nothing: what needs a
+// question (a file name, whether to save) is the caller's, and failures come back as text.
 #include "engine/chartchange.h"
 #include "engine/chartoperations.h"
+#include "engine/playerroster.h"
 #include "render/fontrescaler.h"
 
 #include <QObject>
@@ -16,7 +18,6 @@
 #include <optional>
 
 class QUndoStack;
-class QWidget;
 
 namespace quillon {
 
@@ -51,15 +52,13 @@ public:
     // restored after a crash): modified until saved.
     void markUnsaved();
 
-    // Save to the chart's file, or ask for one when it has none; Save As always asks.
-    // True once written. Questions and failures go through the prompt seam to `parent`.
-    bool save(QWidget* parent);
-    bool saveAs(QWidget* parent);
+    // Writes the chart to its own file; false with error when it has none or the write
+    // failed, the chart unchanged.
+    bool save(QString& error);
     // Writes the chart to path and takes the name; false with error, the chart unchanged.
     bool saveTo(const QString& path, QString& error);
-    // The close question: true when the chart may close (unchanged, saved, or the changes
-    // given up); false keeps it.
-    bool mayClose(QWidget* parent);
+    // Whether closing loses nothing: the chart is unchanged and its file still holds it.
+    bool mayCloseWithoutSaving() const;
 
     // The operations; each is one step of the undo history and is followed by the signals.
     bool start(DrawMode mode, const Draw::Uniform& uniform);
@@ -73,7 +72,7 @@ public:
     void setPayout(int row, const std::string& amount);
     void setTableDescription(const std::string& description);
     void finishEdit();
-    void setTableCount(const std::string& count);
+    void setTableCount(int count);
     void setTrackGames(bool on);
     // Colours shown without a step (the colour dialog's preview), and the chosen set as one
     // step from `from`, the set before the dialog opened.
@@ -82,16 +81,16 @@ public:
     // A new font, rescaling the layout from the current one; nullopt when done, or what
     // went wrong.
     std::optional<std::string> applyFont(const ChartFont& font);
-    // Runs `edit` (a dialog writing into the model: the player list, the payout
-    // calculator) and records what it wrote as one step named `text`.
-    void recordEdit(const QString& text, const std::function<void()>& edit);
-    // The player list wrote into the model: a started chart is recounted, unless another
-    // template was chosen, which is returned (the caller then makes the chart of that
-    // template). Call inside recordEdit.
-    const ChartTemplate* afterPlayerList();
-    const ChartTemplate* switchTarget() const;
-    // The model was written by a dialog still open inside recordEdit: show it now.
-    void refreshViews();
+    // The player list's first round and Seed Players; a started chart is recounted.
+    void setFirstRound(const std::vector<std::string>& names, bool seeded);
+    // Another chart type: a new chart of that template takes the names, the event details
+    // and Track Games, and keeps the file name; one step, undone back to this chart.
+    void requestTemplate(const ChartTemplate& to);
+    // What the player list's close asks for, as one step: its first round, and a chart
+    // type when another was chosen.
+    void applyPlayerList(const PlayerListRequest& request);
+    // The payout column, row by row (as the calculator maps it to places).
+    void applyPayouts(const std::vector<std::string>& amounts);
 
     // The Tables popup's items for the chart's table count and description. With no tables
     // the list is kept as it was (the labels are hidden then and take no clicks).
@@ -107,6 +106,9 @@ signals:
     void changed();
     // Positions and sizes changed (a font change).
     void geometryChanged();
+    // The chart became one of another template (a chart-type switch, or its undo): views
+    // built for the old template's fields rebuild them.
+    void templateChanged();
     void coloursChanged();
     void modifiedChanged(bool modified);
     void fileNameChanged(const QString& path);
@@ -114,14 +116,20 @@ signals:
 
 private:
     friend class ChartStep;
+    friend class TemplateStep;
     // Runs op and keeps what it changed as one step (false when it changed nothing);
     // `mergeKey` > 0 lets the keystrokes of one typed edit join one step.
     bool perform(const QString& text, const std::function<void()>& op, int mergeKey = 0, bool moveLayout = false);
     // After a step is done, undone or redone: the views follow.
     void stepApplied(const ChartChange& change);
     void rebuildTableItems();
-    bool write(const QString& path, QWidget* parent);
     void updateModified();
+    // After the chart was swapped for one of another template.
+    void modelReplaced();
+    // A chart of `to` made from the current one, as a chart-type switch makes it.
+    std::unique_ptr<ChartModel> switchedChart(const ChartTemplate& to) const;
+    // Shows `after` and keeps `before` (null: the chart shown until now) for undo.
+    void pushTemplateSwitch(const QString& text, std::unique_ptr<ChartModel> before, std::unique_ptr<ChartModel> after);
 
     std::unique_ptr<ChartModel> m_model;
     QUndoStack* m_undo;
@@ -131,6 +139,8 @@ private:
     bool m_unsaved = false;    // differs from its file whatever the history says
     bool m_modified = false;   // as last signalled
     int m_openEdit = 0;        // merge key of the typed edit in progress
+    // The colours before a preview began, while one is shown; a save writes these.
+    std::optional<ColourSet> m_committedColours;
 
 public:
     // Tournament > Assign Free Tables: the free tables to the playable matches still without

@@ -42,10 +42,9 @@ ChartSnapshot::ChartSnapshot(const ChartModel& chart, bool withLayout)
 ChartFields ChartSnapshot::fieldsOf(const ChartModel& chart)
 {
     return ChartFields{.started = chart.m_started,
-                       .isSeeded = chart.m_isSeeded,
-                       .newBoardType = chart.m_newBoardType,
+                       .seeded = chart.m_seeded,
                        .details = chart.m_details,
-                       .tables = chart.m_tables,
+                       .tableCount = chart.m_tableCount,
                        .tableDesc = chart.m_tableDesc,
                        .trackGames = chart.m_trackGames,
                        .matches = chart.m_matches,
@@ -56,10 +55,9 @@ ChartFields ChartSnapshot::fieldsOf(const ChartModel& chart)
 void ChartSnapshot::setFields(ChartModel& chart, const ChartFields& f)
 {
     chart.m_started = f.started;
-    chart.m_isSeeded = f.isSeeded;
-    chart.m_newBoardType = f.newBoardType;
+    chart.m_seeded = f.seeded;
     chart.m_details = f.details;
-    chart.m_tables = f.tables;
+    chart.m_tableCount = f.tableCount;
     chart.m_tableDesc = f.tableDesc;
     chart.m_trackGames = f.trackGames;
     chart.m_matches = f.matches;
@@ -103,7 +101,7 @@ std::size_t ChartChange::bytes() const
         for (const ChartFields* f : {&m_fields->first, &m_fields->second}) {
             for (const std::string& d : f->details)
                 n += textBytes(d);
-            n += textBytes(f->newBoardType) + textBytes(f->tables) + textBytes(f->tableDesc) + textBytes(f->matches) +
+            n += textBytes(f->tableDesc) + textBytes(f->matches) +
                  textBytes(f->font.face);
         }
     }

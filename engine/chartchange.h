@@ -16,10 +16,9 @@ namespace quillon {
 // The chart's single fields, compared and restored as one.
 struct ChartFields {
     bool started = false;
-    int isSeeded = 0;
-    std::string newBoardType;
+    bool seeded = false;
     std::array<std::string, kDetailCount> details;
-    std::string tables;
+    int tableCount = 0;
     std::string tableDesc;
     bool trackGames = false;
     std::string matches;

@@ -85,17 +85,17 @@ public:
     // Flags and single cells.
     bool started() const { return m_started; }
     void markStarted();  // flag and status label; the recount is the caller's
-    int isSeeded() const { return m_isSeeded; }
-    void setIsSeeded(int v) { m_isSeeded = v; }
-    const std::string& newBoardType() const { return m_newBoardType; }
-    void setNewBoardType(std::string v) { m_newBoardType = std::move(v); }
+    // The draw follows the order of entry (Seed Players).
+    bool seeded() const { return m_seeded; }
+    void setSeeded(bool on) { m_seeded = on; }
     const std::string& fileName() const { return m_fileName; }
     void setFileName(std::string v) { m_fileName = std::move(v); }
 
     const std::string& detail(Detail d) const { return m_details[static_cast<size_t>(d)]; }
     void setDetail(Detail d, std::string v) { m_details[static_cast<size_t>(d)] = std::move(v); }
-    const std::string& tables() const { return m_tables; }  // cmbTables
-    void setTables(std::string v) { m_tables = std::move(v); }
+    // Pool tables for the Tables popup, 0 to 400 (cmbTables).
+    int tableCount() const { return m_tableCount; }
+    void setTableCount(int count) { m_tableCount = count; }
     const std::string& tableDesc() const { return m_tableDesc; }  // txtTableDesc
     void setTableDesc(std::string v) { m_tableDesc = std::move(v); }
     bool trackGames() const { return m_trackGames; }
@@ -129,11 +129,10 @@ private:
     std::vector<std::vector<std::string>> m_tooltip;
     std::vector<char> m_gamesVisible;
     bool m_started = false;
-    int m_isSeeded = 0;
-    std::string m_newBoardType;
+    bool m_seeded = false;
     std::string m_fileName;
     std::array<std::string, kDetailCount> m_details;
-    std::string m_tables = "0";
+    int m_tableCount = 0;
     std::string m_tableDesc = "Table";
     bool m_trackGames = false;
     std::string m_matches = "0";

@@ -97,21 +97,7 @@ void ChartOperations::setGamesWon(ChartModel& chart, int index, const std::strin
     chart.setText(chart.chartTemplate().idGames, index, text.empty() ? std::string("?") : text);
 }
 
-int ChartOperations::tableCount(const ChartModel& chart)
-{
-    // As a whole number would be read from the combo box: leading and trailing blanks
-    // allowed, anything else makes it none.
-    const std::string& s = chart.tables();
-    size_t begin = s.find_first_not_of(" \t");
-    size_t end = s.find_last_not_of(" \t");
-    if (begin == std::string::npos)
-        return 0;
-    if (s[begin] == '+')
-        ++begin;
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(s.data() + begin, s.data() + end + 1, value);
-    return ec == std::errc() && ptr == s.data() + end + 1 ? value : 0;
-}
+int ChartOperations::tableCount(const ChartModel& chart) { return chart.tableCount(); }
 
 int ChartOperations::assignFreeTables(ChartModel& chart)
 {

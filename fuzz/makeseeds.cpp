@@ -71,7 +71,7 @@ int main(int argc, char** argv)
         c.setDetail(Detail::TourneyName, "Spring Open");
         c.setDetail(Detail::EntryFee, "25.00");
         c.setTrackGames(true);
-        c.setTables("8");
+        c.setTableCount(8);
         put(dir, t.name + "-new.qln", TournamentFile::write(c));
         std::uniform_real_distribution<double> unit(0, 1);
         Draw::start(c, DrawMode::Random, [&] { return unit(gen); });

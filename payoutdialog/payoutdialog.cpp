@@ -3,6 +3,7 @@
 
 #include "engine/chartmodel.h"
 #include "payout/payouttext.h"
+#include "payout/placepayouts.h"
 #include "ui/prompter.h"
 
 #include <QComboBox>
@@ -42,15 +43,31 @@ QLabel* heading(const QString& text)
 
 }  // namespace
 
-PayoutDialog::PayoutDialog(ChartModel* chart, QWidget* parent) : QDialog(parent), m_chart(chart)
+PayoutChart PayoutChart::of(const ChartModel& chart)
+{
+    PayoutChart out;
+    // Larger than the calculator takes is as good as unknown.
+    const auto fits = [](std::optional<long long> v) {
+        return v && std::to_string(*v).size() <= static_cast<size_t>(maxDigits(PayoutInputKind::Amount))
+                   ? v
+                   : std::nullopt;
+    };
+    out.players = fits(wholeAmount(chart.detail(Detail::Players)));
+    out.entryFee = fits(wholeAmount(chart.detail(Detail::EntryFee)));
+    out.placeLabels = chart.chartTemplate().placeLabels;
+    return out;
+}
+
+PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* parent) : QDialog(parent), m_chart(chart)
 {
     setObjectName("payoutDialog");
     setWindowTitle("Payout Calculator");
     setModal(true);
 
     auto* purse = new QGridLayout;
-    m_players = inputField("txtPlayers", "0");
-    m_entryFee = inputField("txtEntryFee", "0");
+    const auto known = [](const std::optional<long long>& v) { return v ? QString::number(*v) : QStringLiteral("0"); };
+    m_players = inputField("txtPlayers", chart ? known(chart->players) : QStringLiteral("0"));
+    m_entryFee = inputField("txtEntryFee", chart ? known(chart->entryFee) : QStringLiteral("0"));
     m_added = inputField("txtAdded", "0");
     m_grossPurse = outputField("txtGrossPurse");
     m_totalPurse = outputField("txtTotalPurse");
@@ -118,6 +135,12 @@ PayoutDialog::PayoutDialog(ChartModel* chart, QWidget* parent) : QDialog(parent)
     prizes->addWidget(m_percentTotal, kPayoutRows + 3, 1);
     prizes->addWidget(m_payoutTotal, kPayoutRows + 3, 2);
     prizes->setColumnStretch(2, 1);
+    // Told, never refused: a director may keep part of the purse back on purpose.
+    m_percentWarning = new QLabel("Total % is not 100.");
+    m_percentWarning->setObjectName("percentWarning");
+    m_percentWarning->setStyleSheet("color: #b00000");
+    m_percentWarning->setVisible(false);
+    prizes->addWidget(m_percentWarning, kPayoutRows + 4, 0, 1, 3);
 
     auto* calc = new QPushButton("&Calculate");
     calc->setObjectName("calculateButton");
@@ -274,22 +297,30 @@ void PayoutDialog::calculate()
         m_payout[r]->setText(t.payout[r]);
     m_percentTotal->setText(t.totalPercent);
     m_payoutTotal->setText(t.totalPayout);
+    m_percentWarning->setVisible(calculatePayout(input()).totalPercent != 100.0);
 }
 
 void PayoutDialog::applyToChart()
 {
-    if (!m_chart)
+    if (!m_chart || m_chart->placeLabels.empty())
         return;
-    const ChartTemplate& tmpl = m_chart->chartTemplate();
-    if (tmpl.idPayout < 0)
-        return;
-    // By position only: the chart's first payout row takes the calculator's first row.
-    const std::vector<int>& indices = tmpl.array(tmpl.idPayout).indices;
-    for (size_t i = 0; i < indices.size(); ++i) {
-        const QString shown = i < kPayoutRows ? m_payout[i]->text() : QString();
-        m_chart->setText(tmpl.idPayout, indices[i], shown.isEmpty() ? "0.00" : shown.toStdString());
+    std::vector<CalculatorPayout> rows;
+    for (size_t r = 0; r < kPayoutRows; ++r)
+        rows.push_back({m_place[r]->currentText().toStdString(), m_payout[r]->text().toStdString()});
+    const PlacePayouts matched = payoutsByPlace(m_chart->placeLabels, rows);
+    QStringList amounts;
+    for (const std::string& amount : matched.amounts)
+        amounts << QString::fromStdString(amount);
+    emit applied(amounts);
+    if (!matched.coveredTwice.empty()) {
+        QStringList places;
+        for (const std::string& label : matched.coveredTwice)
+            places << QString::fromStdString(label);
+        Prompter::instance().message(this, kProgramTitle,
+                                     "More than one row of the calculator pays place " + places.join(", ") +
+                                         "; the chart took the first of them.",
+                                     Prompter::Icon::Information);
     }
-    emit applied();
 }
 
 }  // namespace quillon

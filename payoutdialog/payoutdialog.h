@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The payout calculator: works out the purse, splits it among up to eight places and can
-// copy the payouts into a chart's payout column.
+// hand the payouts, matched to a chart's place rows, to whoever holds the chart.
 #include "payout/payoutcalculator.h"
 #include "payout/payouttext.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -18,11 +23,19 @@ namespace quillon {
 
 class ChartModel;
 
+// What the calculator knows of the active chart.
+struct PayoutChart {
+    std::optional<long long> players;   // when the chart's count is a whole number
+    std::optional<long long> entryFee;  // likewise
+    std::vector<std::string> placeLabels;  // of its place rows, top down
+    static PayoutChart of(const ChartModel& chart);
+};
+
 class PayoutDialog : public QDialog {
     Q_OBJECT
 public:
-    // `chart` is the active chart, or null when none is open; it must outlive the dialog.
-    explicit PayoutDialog(ChartModel* chart, QWidget* parent = nullptr);
+    // `chart`: the active chart, or nothing when none is open (Apply then does nothing).
+    explicit PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* parent = nullptr);
 
     // The dialog's fields as they stand, for Calculate.
     PayoutInput input() const;
@@ -32,8 +45,8 @@ public slots:
     void applyToChart();
 
 signals:
-    // The chart's payout column was rewritten; its window should show it again.
-    void applied();
+    // Apply to Chart: one amount per place row of the chart, top down.
+    void applied(const QStringList& amounts);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,7 +60,8 @@ private:
     bool checkInput(QLineEdit* field);
     void rejectInput(QLineEdit* field, const QString& why);
 
-    ChartModel* m_chart;
+    std::optional<PayoutChart> m_chart;
+    QLabel* m_percentWarning = nullptr;
     QLineEdit* m_players = nullptr;
     QLineEdit* m_entryFee = nullptr;
     QLineEdit* m_added = nullptr;

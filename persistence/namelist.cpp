@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persistence/namelist.h"
 
+#include "engine/playerroster.h"
+
 #include "persistence/quoted.h"
 #include "persistence/textcodec.h"
 
@@ -10,31 +12,6 @@
 namespace quillon {
 namespace {
 
-// UTF-8 of the characters trimmed from a name's ends: the ASCII blanks, the Unicode space
-// and line separators, and the byte order mark.
-constexpr std::array<std::string_view, 26> kBlanks = {
-    " ",            "\t",           "\n",           "\v",           "\f",           "\r",
-    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
-    "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
-    "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
-    "\xE3\x80\x80", "\xEF\xBB\xBF",
-};
-
-size_t blankAtStart(std::string_view s)
-{
-    for (std::string_view blank : kBlanks)
-        if (s.starts_with(blank))
-            return blank.size();
-    return 0;
-}
-
-size_t blankAtEnd(std::string_view s)
-{
-    for (std::string_view blank : kBlanks)
-        if (s.ends_with(blank))
-            return blank.size();
-    return 0;
-}
 
 bool isControl(char c)
 {
@@ -150,14 +127,7 @@ char delimiterOf(std::string_view text, std::string_view firstLine)
 
 }  // namespace
 
-std::string NameList::trimmed(std::string_view name)
-{
-    while (const size_t n = blankAtStart(name))
-        name.remove_prefix(n);
-    while (const size_t n = blankAtEnd(name))
-        name.remove_suffix(n);
-    return std::string(name);
-}
+std::string NameList::trimmed(std::string_view name) { return PlayerRoster::trimmed(name); }
 
 bool NameList::isCsvFileName(std::string_view path)
 {

@@ -253,7 +253,7 @@ LoadResult Reader::run()
             fail(lineNo(), "the table count " + quoteForMessage(line) + " is not a whole number from 0 to 400");
             return std::move(m_result);
         }
-        chart->setTables(std::to_string(*tables));
+        chart->setTableCount(static_cast<int>(*tables));
         ColourSet colours{};
         for (int c = 0; c < 9; ++c) {
             if (!next(line, "a chart colour"))
@@ -383,7 +383,7 @@ std::vector<std::string> TournamentFile::lines(const ChartModel& chart, char dec
         out.push_back(oneLine(chart.detail(static_cast<Detail>(d))));
     out.push_back(flagText(chart.started()));
     out.push_back(chart.trackGames() ? "1" : "0");
-    out.push_back(oneLine(chart.tables()));
+    out.push_back(std::to_string(chart.tableCount()));
     for (std::int32_t c : chart.colours())
         out.push_back(std::to_string(c));
     const ChartFont& f = chart.font();

@@ -87,17 +87,13 @@ const QStringList& PlayerListDialog::chartTypes()
     return types;
 }
 
-QStringList PlayerListDialog::firstRoundOf(const ChartModel& chart)
+PlayerListSetup PlayerListSetup::of(const ChartModel& chart)
 {
-    QStringList names;
-    const int idMain = chart.chartTemplate().idMain;
-    for (int i = 1; i <= chart.playerCount(); ++i)
-        names << QString::fromStdString(chart.text(idMain, i));
-    return names;
+    return {&chart.chartTemplate(), PlayerRoster::firstRound(chart), chart.started(), chart.seeded()};
 }
 
-PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
-    : QDialog(parent), m_chart(chart), m_n(chart.playerCount()), m_started(chart.started())
+PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent)
+    : QDialog(parent), m_chartType(*setup.chartType), m_n(setup.chartType->playerCount), m_started(setup.started)
 {
     setObjectName("PlayerListDialog");
     setWindowTitle("Players");
@@ -207,15 +203,14 @@ PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
             add();
     });
     connect(m_list, &QListWidget::itemSelectionChanged, this, &PlayerListDialog::selectionChanged);
-    connect(m_seedPlayers, &QCheckBox::clicked, this, [this](bool on) { m_chart.setIsSeeded(on ? 1 : 0); });
     connect(m_cmbChartType, &QComboBox::currentIndexChanged, this, &PlayerListDialog::bracketTypeChanged);
     m_txtPlayer->installEventFilter(this);
     m_list->installEventFilter(this);
 
-    m_seedPlayers->setChecked(m_chart.isSeeded() == 1);
+    m_seedPlayers->setChecked(setup.seeded);
     m_seedPlayers->setEnabled(!m_started);
 
-    const int typeIndex = chartTypes().indexOf(QString::fromStdString(m_chart.chartTemplate().displayName));
+    const int typeIndex = chartTypes().indexOf(QString::fromStdString(m_chartType.displayName));
     // The list starts without a selection, so the handler runs for index 0 too.
     m_cmbChartType->blockSignals(true);
     m_cmbChartType->setCurrentIndex(typeIndex);
@@ -227,7 +222,10 @@ PlayerListDialog::PlayerListDialog(ChartModel& chart, QWidget* parent)
     m_cmdChange->setEnabled(false);
     m_openingComplete = true;
     // Never without a first round, so closing cannot write an empty one over the chart's.
-    receivePlayers(firstRoundOf(m_chart));
+    QStringList firstRound;
+    for (const std::string& name : setup.firstRound)
+        firstRound << QString::fromStdString(name);
+    receivePlayers(firstRound);
 }
 
 void PlayerListDialog::receivePlayers(const QStringList& names)
@@ -249,7 +247,7 @@ void PlayerListDialog::receivePlayers(const QStringList& names)
         auto* item = new QListWidgetItem(name, m_list);
         item->setData(kSlotRole, m_started ? i + 1 : 0);
     }
-    recount();
+    showPlayerCount();
 }
 
 bool PlayerListDialog::eventFilter(QObject* watched, QEvent* event)
@@ -352,12 +350,13 @@ int PlayerListDialog::capacity() const
     return m_pendingTemplate.isEmpty() ? m_n : std::min(m_n, sizeOf(m_pendingTemplate));
 }
 
-void PlayerListDialog::recount()
+void PlayerListDialog::showPlayerCount()
 {
-    int count = 0;
+    std::vector<std::string> entries;
     for (int i = 0; i < m_list->count(); ++i)
-        count += m_list->item(i)->text() != kByeText;
-    m_lblPlayerCnt->setText(QString::number(count));
+        entries.push_back(m_list->item(i)->text().toStdString());
+    m_playerCount = PlayerRoster::countPlayers(entries);
+    m_lblPlayerCnt->setText(QString::number(m_playerCount));
 }
 
 void PlayerListDialog::add()
@@ -372,7 +371,7 @@ void PlayerListDialog::add()
     case Refusal::Duplicate: warn(kDuplicate); break;
     case Refusal::OutOfSync:
         // The field keeps what the list would have taken: a bye spelt otherwise is "bye".
-        if (ByeText::isOtherSpelling(NameList::trimmed(m_txtPlayer->text().toStdString())))
+        if (ByeText::isOtherSpelling(PlayerRoster::trimmed(m_txtPlayer->text().toStdString())))
             m_txtPlayer->setText(kByeText);
         inform(kOutOfSync);
         break;
@@ -381,15 +380,12 @@ void PlayerListDialog::add()
 
 PlayerListDialog::Refusal PlayerListDialog::append(const QString& typed)
 {
-    if (m_lblPlayerCnt->text().toInt() >= capacity())
+    if (m_playerCount >= capacity())
         return Refusal::Full;
-    // Blanks around a name are no part of it: "p1 " is p1, and "   " is no name at all.
-    QString name = QString::fromStdString(NameList::trimmed(typed.toStdString()));
+    const QString name = QString::fromStdString(PlayerRoster::entered(typed.toStdString()));
     if (name.isEmpty())
         return Refusal::Empty;
-    if (ByeText::isOtherSpelling(name.toStdString()))
-        name = kByeText;
-    if (name != kByeText && !m_list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
+    if (PlayerRoster::isPlayer(name.toStdString()) && !m_list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
         return Refusal::Duplicate;
     int slot = 0;
     if (m_started) {
@@ -400,7 +396,7 @@ PlayerListDialog::Refusal PlayerListDialog::append(const QString& typed)
     auto* item = new QListWidgetItem(name, m_list);
     item->setData(kSlotRole, slot);
     m_list->scrollToItem(item);
-    recount();
+    showPlayerCount();
     return Refusal::None;
 }
 
@@ -413,7 +409,7 @@ bool PlayerListDialog::pasteLines(const QString& text)
     // A line break around a single name is what copying one cell brings along.
     int lines = 0;
     for (const QString& line : text.split(QRegularExpression("\\r\\n|\\n|\\r")))
-        lines += !NameList::trimmed(line.toStdString()).empty();
+        lines += !PlayerRoster::trimmed(line.toStdString()).empty();
     if (lines < 2)
         return false;
     addNames(*names);
@@ -503,7 +499,7 @@ void PlayerListDialog::change()
     if (!item)
         return;
     const QString old = item->text();
-    const QString answer = QString::fromStdString(NameList::trimmed(
+    const QString answer = QString::fromStdString(PlayerRoster::trimmed(
         Prompter::instance().input(this, "Name Change", "Enter player's name", old).value_or(QString()).toStdString()));
     if (answer.isEmpty()) {
         warn(kEmptyName);
@@ -518,7 +514,7 @@ void PlayerListDialog::change()
             return;
         }
         item->setText(answer);
-        recount();
+        showPlayerCount();
         return;
     }
     if (answer != kByeText && m_firstRound.contains(answer)) {
@@ -539,7 +535,7 @@ void PlayerListDialog::change()
                 text = answer;
     }
     item->setText(answer);
-    recount();
+    showPlayerCount();
 }
 
 void PlayerListDialog::remove()
@@ -560,7 +556,7 @@ void PlayerListDialog::remove()
             if (text == old)
                 text = kByeText;
     }
-    recount();
+    showPlayerCount();
 }
 
 void PlayerListDialog::bracketTypeChanged()
@@ -575,7 +571,7 @@ void PlayerListDialog::bracketTypeChanged()
     if (chosen == m_initialTemplate)
         return;  // an earlier choice stays pending
     const int size = sizeOf(chosen);
-    if (size < 128 && m_lblPlayerCnt->text().toInt() > size) {
+    if (size < 128 && m_playerCount > size) {
         inform(QString("There are too many players for a %1 player chart").arg(size));
         return;
     }
@@ -609,12 +605,13 @@ void PlayerListDialog::closing()
         while (names.size() < m_n)
             names << QString();
     }
-    const int idMain = m_chart.chartTemplate().idMain;
-    for (int i = 0; i < names.size(); ++i)
-        m_chart.setText(idMain, i + 1, names[i].toStdString());
-    m_chart.setDetail(Detail::Players, m_lblPlayerCnt->text().toStdString());
-    // Empty unless another template was accepted, which clears any earlier request.
-    m_chart.setNewBoardType(m_pendingTemplate.toStdString());
+    m_request.firstRound.clear();
+    for (const QString& name : names)
+        m_request.firstRound.push_back(name.toStdString());
+    m_request.seeded = m_seedPlayers->isChecked();
+    // Null unless another template was accepted.
+    m_request.chartType =
+        m_pendingTemplate.isEmpty() ? nullptr : TemplateCatalog::byDisplayName(m_pendingTemplate.toStdString());
 }
 
 }  // namespace quillon

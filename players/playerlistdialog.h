@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player list: the names of a chart's first round, the seed choice and the chart type.
-// It always works on the chart it was opened for and writes its results into it on closing;
-// the chart window then acts on NewBoardType (switch) or, on a started chart, recounts.
+// It works on a copy of what it was opened with and, once closed, says what it asks of the
+// chart (request()); the chart's document carries that out.
 #include "engine/chartmodel.h"
+#include "engine/playerroster.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -22,16 +23,26 @@ class QPushButton;
 
 namespace quillon {
 
+// What the player list opens with.
+struct PlayerListSetup {
+    const ChartTemplate* chartType = nullptr;
+    std::vector<std::string> firstRound;  // [0] is lblMain(1)
+    bool started = false;
+    bool seeded = false;
+    static PlayerListSetup of(const ChartModel& chart);
+};
+
 class PlayerListDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PlayerListDialog(ChartModel& chart, QWidget* parent = nullptr);
+    explicit PlayerListDialog(const PlayerListSetup& setup, QWidget* parent = nullptr);
 
     // The chart's first-round texts, names[0] being lblMain(1). The constructor already
     // reads them from the chart; calling this again replaces them.
     void receivePlayers(const QStringList& names);
-    // lblMain(1..N) of a chart, as receivePlayers takes them.
-    static QStringList firstRoundOf(const ChartModel& chart);
+    // What closing the list asks of the chart: its first round, Seed Players and another
+    // chart type when one was chosen. Complete once the dialog is done.
+    const PlayerListRequest& request() const { return m_request; }
 
     // The ten display names in the order of the Bracket Type list.
     static const QStringList& chartTypes();
@@ -63,17 +74,19 @@ private:
 
     // Writes name into the bye slot a late entry takes; the slot, or 0 when refused.
     int placeLateEntry(const QString& name);
-    void recount();
+    void showPlayerCount();
     int capacity() const;
     int sizeOf(const QString& displayName) const;
     QListWidgetItem* selected() const;
     void warn(const QString& text);
     void inform(const QString& text);
 
-    ChartModel& m_chart;
+    const ChartTemplate& m_chartType;
     const int m_n;
     const bool m_started;
     QStringList m_firstRound;  // [i] is lblMain(i + 1)
+    int m_playerCount = 0;
+    PlayerListRequest m_request;
     QString m_initialTemplate;
     QString m_pendingTemplate;
     bool m_openingComplete = false;

@@ -140,7 +140,7 @@ void Painter::drawSlots()
     const QColor tables = chartColour(colours[LocationFontColour]);
     const QColor numbers = chartColour(colours[MatchNumberFontColour]);
     const QColor games = chartColour(colours[LosingGamesTextColour]);
-    const bool tablesShown = chart.tables() != "0";
+    const bool tablesShown = chart.tableCount() > 0;
     for (size_t id = 0; id < t.arrays.size(); ++id) {
         const SlotArray& a = t.arrays[id];
         const int arrayId = static_cast<int>(id);
@@ -219,7 +219,7 @@ void Painter::cells()
         return;
     for (const DetailCell& d : kDetailCells)
         field(layout.cell(d.cell), qs(chart.detail(d.detail)), d.fit);
-    field(layout.cell(ChartCell::Tables), qs(chart.tables()), TextFit::Shrink);
+    field(layout.cell(ChartCell::Tables), QString::number(chart.tableCount()), TextFit::Shrink);
     field(layout.cell(ChartCell::TableDesc), qs(chart.tableDesc()), TextFit::Elide);
     // A square box, as a check box is, however the font stretched its cell.
     const QRect cell = twipsToPixels(layout.cell(ChartCell::TrackGames));

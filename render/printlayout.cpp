@@ -104,7 +104,7 @@ PrintLayout::PrintLayout(const ChartModel& chart) : m_model(chart.chartTemplate(
 
     // Games labels print only while games are tracked, table labels only while there are tables.
     m_model.setTrackGames(chart.trackGames());
-    m_model.setTables(chart.tables());
+    m_model.setTableCount(chart.tableCount());
 
     QImage probe(1, 1, QImage::Format_RGB32);
     const QFontMetrics metrics(chartFont(m_model.font(), &probe));

@@ -10,11 +10,10 @@ namespace quillon {
 // The first-round names of a chart, names[0] in lblMain(1), as the player list leaves them.
 inline void setPlayers(ChartWindow& chart, const QStringList& names)
 {
-    ChartModel& model = chart.model();
-    chart.document().recordEdit(QStringLiteral("Player List"), [&] {
-        for (int i = 0; i < names.size(); ++i)
-            model.setText(model.chartTemplate().idMain, i + 1, names[i].toStdString());
-    });
+    std::vector<std::string> firstRound;
+    for (const QString& name : names)
+        firstRound.push_back(name.toStdString());
+    chart.document().setFirstRound(firstRound, chart.model().seeded());
 }
 
 }  // namespace quillon

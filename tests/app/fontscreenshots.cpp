@@ -48,18 +48,15 @@ int main(int argc, char** argv)
     c->document().start(DrawMode::Entered, [] { return 0.0; });
     for (int k : {1, 3, 6, 7, 10})
         c->pressSlot(c->model().chartTemplate().idMain, k, Qt::LeftButton, QPoint());
-    c->document().refreshViews();
     save(*c, out.filePath("font-template.png"));
 
     ChartFont twice = c->model().font();
     twice.size *= 2;
     c->document().applyFont(twice);
-    c->document().refreshViews();
     save(*c, out.filePath("font-double.png"));
 
     c->document().applyFont(ChartFont{});
     c->document().setColours(ChartPainter::printColours());
-    c->document().refreshViews();
     save(*c, out.filePath("colours-light.png"));
     return 0;
 }

@@ -80,7 +80,6 @@ int main(int argc, char** argv)
     c->document().start(DrawMode::Entered, [] { return 0.0; });
     for (int k : {1, 3, 5, 7, 9})
         c->pressSlot(t.idMain, k, Qt::LeftButton, QPoint());
-    c->document().refreshViews();
 
     bool ok = write(grabSurface(*c), out, "long-names-payouts.png");
     ok &= write(paper(m), out, "long-names-payouts-paper.png");
@@ -88,7 +87,6 @@ int main(int argc, char** argv)
     ChartFont big = m.font();
     big.size = 24.0f;
     c->document().applyFont(big);
-    c->document().refreshViews();
     // The info block alone; the whole chart is huge.
     const ChartLayout& layout = m.layout();
     const QRect info = twipsToPixels(layout.descriptionBox(EventDetailsBox))

@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, TablesPopupCaptionsAndChoices)
     prompter.popups = {0};
     c->clickTableLabel(4, QPoint());
     EXPECT_EQ(text(c, "lblTables", 4), "*@*");
-    EXPECT_EQ(c->model().tables(), "2");
+    EXPECT_EQ(c->model().tableCount(), 2);
 }
 
 TEST_F(MainWindowTest, PlayerPopupRenamesRemovesAndNormalisesByes)
@@ -196,13 +196,13 @@ TEST_F(MainWindowTest, StartQuestions)
     EXPECT_EQ(prompter.asked.back().text, "Would you like to randomize the players?");
     EXPECT_EQ(prompter.asked.back().title, "Quillon");
 
-    c->model().setIsSeeded(1);
+    c->model().setSeeded(true);
     prompter.answers = {Answer::No};
     main.startTournament(*c);
     EXPECT_FALSE(c->document().isStarted());
     EXPECT_EQ(prompter.asked.back().text, "You are about to start your seeded tournament. Continue?");
 
-    c->model().setIsSeeded(0);
+    c->model().setSeeded(false);
     prompter.answers = {Answer::No};
     main.startTournament(*c);
     EXPECT_TRUE(c->document().isStarted());

@@ -2,12 +2,19 @@
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
+#include "engine/playerroster.h"
+#include "engine/templatecatalog.h"
 #include "tests/app/guitest.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -29,13 +36,15 @@ protected:
     {
         const char* values[kDetailCount] = {"30", "Spring Open", "Ann", "2026-04-01", "$10", "$300"};
         for (int d = 0; d < kDetailCount; ++d)
-            c->model().setDetail(static_cast<Detail>(d), values[d]);
+            c->document().setDetail(static_cast<Detail>(d), values[d]);
+        c->document().finishEdit();
     }
+    static std::vector<std::string> firstRound(ChartWindow* c) { return PlayerRoster::firstRound(c->model()); }
 };
 
 }  // namespace
 
-TEST_F(PlayerSwitchTest, SwitchCarriesNamesDetailsAndTrackGames)
+TEST_F(PlayerSwitchTest, SwitchIsOneStepInTheSameWindowCarryingNamesDetailsAndTrackGames)
 {
     struct Case {
         const char* from;
@@ -45,49 +54,70 @@ TEST_F(PlayerSwitchTest, SwitchCarriesNamesDetailsAndTrackGames)
         bool trackGames;
     };
     const Case cases[] = {
-        {"frm16de", "32 Player Double Elimination", 16, 16, true},
-        {"frm32de", "16 Player Double Elimination", 30, 16, false},
-        {"frm16se", "16 Player Single Elimination", 12, 12, true},  // its own template again
+        {"frm16de", "frm32de", 16, 16, true},
+        {"frm32de", "frm16de", 30, 16, false},
+        {"frm16se", "frm16se", 12, 12, true},  // its own template again
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
-        ChartWindow* old = main.newChartWindow(c.from);
-        setPlayers(*old, names(c.names));
-        fillDetails(old);
-        old->surface().trackGamesBox()->setChecked(c.trackGames);
-        old->model().setNewBoardType(c.to);
-        const int before = main.charts().size();
-        prompter.answers = {Answer::No};  // the old, never saved chart's close prompt
-        main.finishPlayerList(*old);
+        ChartWindow* chart = main.newChartWindow(c.from);
+        setPlayers(*chart, names(c.names));
+        fillDetails(chart);
+        chart->surface().trackGamesBox()->setChecked(c.trackGames);
+        const int windows = main.charts().size();
+        const int steps = chart->document().undoStack().count();
+        const std::vector<std::string> before = firstRound(chart);
+
+        chart->document().requestTemplate(*TemplateCatalog::byName(c.to));
         flushEvents();
-        ASSERT_EQ(main.charts().size(), before) << "one chart replaced by another";
-        ChartWindow* now = main.activeChart();
-        ASSERT_NE(now, nullptr);
-        ASSERT_NE(now, old);
-        EXPECT_EQ(now->model().chartTemplate().displayName, c.to);
-        for (int i = 1; i <= now->model().playerCount(); ++i)
-            EXPECT_EQ(now->model().slotText("lblMain", i), i <= c.kept ? "P" + std::to_string(i) : "") << i;
-        EXPECT_EQ(now->model().detail(Detail::TourneyName), "Spring Open");
-        EXPECT_EQ(now->model().detail(Detail::Players), "30");
-        EXPECT_EQ(now->model().detail(Detail::Purse), "$300");
-        EXPECT_EQ(now->model().trackGames(), c.trackGames);
-        EXPECT_EQ(now->surface().trackGamesBox()->isChecked(), c.trackGames);
-        EXPECT_EQ(now->model().gamesVisible(0), c.trackGames);
-        EXPECT_FALSE(now->document().isStarted());
-        EXPECT_EQ(now->model().newBoardType(), "");
-        EXPECT_EQ(now->document().fileName(), "");
-        EXPECT_TRUE(prompter.asked.back().text.startsWith("Would you like to save your changes to "));
+        EXPECT_EQ(main.charts().size(), windows) << "the same window shows the new chart";
+        EXPECT_EQ(chart->document().undoStack().count(), steps + 1);
+        EXPECT_EQ(chart->model().chartTemplate().name, c.to);
+        for (int i = 1; i <= chart->model().playerCount(); ++i)
+            EXPECT_EQ(chart->model().slotText("lblMain", i), i <= c.kept ? "P" + std::to_string(i) : "") << i;
+        EXPECT_EQ(chart->model().detail(Detail::TourneyName), "Spring Open");
+        EXPECT_EQ(chart->model().detail(Detail::Players), "30");
+        EXPECT_EQ(chart->model().trackGames(), c.trackGames);
+        EXPECT_EQ(chart->surface().trackGamesBox()->isChecked(), c.trackGames);
+        // The surface's place fields are the new template's.
+        const int rows = chart->model().chartTemplate().placeRows;
+        EXPECT_NE(chart->surface().findChild<QLineEdit*>(QStringLiteral("txtPayout(%1)").arg(rows)), nullptr);
+        EXPECT_EQ(chart->surface().findChild<QLineEdit*>(QStringLiteral("txtPayout(%1)").arg(rows + 1)), nullptr);
+
+        chart->document().undoStack().undo();
+        EXPECT_EQ(chart->model().chartTemplate().name, c.from);
+        EXPECT_EQ(firstRound(chart), before);
+        chart->document().undoStack().redo();
+        EXPECT_EQ(chart->model().chartTemplate().name, c.to);
     }
 }
 
-TEST_F(PlayerSwitchTest, CancelAtTheOldChartsPromptKeepsIt)
+TEST_F(PlayerSwitchTest, SwitchKeepsTheFileAndSavingWritesTheNewTypeThere)
 {
-    ChartWindow* old = main.newChartWindow("frm16se");
-    old->model().setNewBoardType("32 Player Single Elimination");
-    prompter.answers = {Answer::Cancel};
-    main.finishPlayerList(*old);
-    flushEvents();
-    EXPECT_EQ(main.charts().size(), 2) << "the new chart is there, the old one stays open";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("spring.qln");
+    ChartWindow* chart = main.newChartWindow("frm16se");
+    setPlayers(*chart, names(10));
+    QString error;
+    ASSERT_TRUE(chart->document().saveTo(path, error)) << error.toStdString();
+    ASSERT_FALSE(chart->document().isModified());
+
+    chart->document().requestTemplate(*TemplateCatalog::byName("frm32de"));
+    EXPECT_EQ(chart->document().fileName(), path);
+    EXPECT_EQ(chart->document().caption(), "spring");
+    EXPECT_TRUE(chart->document().isModified());
+    EXPECT_TRUE(chart->isWindowModified());
+
+    chart->document().undoStack().undo();
+    EXPECT_FALSE(chart->document().isModified()) << "back at what the file holds";
+    chart->document().undoStack().redo();
+    main.save(*chart);
+    EXPECT_TRUE(prompter.asked.empty()) << "the chart's own file, no question";
+    QString why;
+    auto reopened = ChartDocument::open(path, why);
+    ASSERT_NE(reopened, nullptr) << why.toStdString();
+    EXPECT_EQ(reopened->model().chartTemplate().name, "frm32de");
+    EXPECT_EQ(reopened->model().slotText("lblMain", 10), "P10");
 }
 
 TEST_F(PlayerSwitchTest, StartedChartRecountsAfterTheList)
@@ -100,7 +130,7 @@ TEST_F(PlayerSwitchTest, StartedChartRecountsAfterTheList)
     const std::string lucky = c->model().slotText("lblMain", 127);
     ASSERT_EQ(c->model().slotText("lblWinner1", 64), lucky);
     c->model().setText(c->model().chartTemplate().idWinner[1], 64, "");  // cleared by hand
-    main.finishPlayerList(*c);
+    c->document().setFirstRound(PlayerRoster::firstRound(c->model()), false);
     EXPECT_EQ(c->model().slotText("lblWinner1", 64), lucky) << "the 128-player bye pass ran again";
 }
 
@@ -108,6 +138,7 @@ TEST_F(PlayerSwitchTest, MenuPlayersOpensTheListOnTheActiveChart)
 {
     ChartWindow* c = main.newChartWindow("frm16se");
     setPlayers(*c, {"", "A", "", "B"});
+    const int steps = c->document().undoStack().count();
     QTimer::singleShot(0, [] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             d->reject();
@@ -117,4 +148,29 @@ TEST_F(PlayerSwitchTest, MenuPlayersOpensTheListOnTheActiveChart)
     EXPECT_EQ(c->model().slotText("lblMain", 2), "B");
     EXPECT_EQ(c->model().detail(Detail::Players), "2");
     EXPECT_EQ(main.charts().size(), 1);
+    EXPECT_EQ(c->document().undoStack().count(), steps + 1);
+}
+
+TEST_F(PlayerSwitchTest, ChartTypeChosenInTheListSwitchesWithItsNamesAsOneStep)
+{
+    ChartWindow* c = main.newChartWindow("frm16se");
+    setPlayers(*c, names(3));
+    const int steps = c->document().undoStack().count();
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto* type = d->findChild<QComboBox*>("cmbChartType");
+        auto* field = d->findChild<QLineEdit*>("txtPlayer");
+        field->setText("P4");
+        QMetaObject::invokeMethod(d->findChild<QPushButton*>("cmdAdd"), "click");
+        type->setCurrentText("32 Player Double Elimination");
+        d->reject();
+    });
+    main.showPlayerList(*c);
+    EXPECT_EQ(c->model().chartTemplate().name, "frm32de");
+    EXPECT_EQ(c->model().slotText("lblMain", 4), "P4");
+    EXPECT_EQ(c->document().undoStack().count(), steps + 1);
+    c->document().undoStack().undo();
+    EXPECT_EQ(c->model().chartTemplate().name, "frm16se");
+    EXPECT_EQ(c->model().slotText("lblMain", 4), "");
 }

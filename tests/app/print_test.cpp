@@ -172,20 +172,20 @@ TEST(Print, GamesAndTableLabelsPrintByTheirSwitches)
 {
     struct Case {
         bool trackGames;
-        const char* tables;
+        int tables;
         bool gamesPrinted;
         bool tablesPrinted;
     } cases[] = {
-        {false, "0", false, false}, {true, "0", true, false}, {false, "12", false, true},
-        {true, "3", true, true},    {true, "00", true, true}, {true, "", true, true},
+        {false, 0, false, false}, {true, 0, true, false}, {false, 12, false, true},
+        {true, 3, true, true},    {true, 1, true, true}, {true, 400, true, true},
     };
     for (const ChartTemplate& t : TemplateCatalog::all()) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(t.name + " games " + (c.trackGames ? "on" : "off") + ", tables \"" + c.tables + "\"");
+            SCOPED_TRACE(t.name + " games " + (c.trackGames ? "on" : "off") + ", tables " + std::to_string(c.tables));
             ChartModel chart(t);
             label(chart);
             chart.setTrackGames(c.trackGames);
-            chart.setTables(c.tables);
+            chart.setTableCount(c.tables);
             RecordingPrinter printer;
             ASSERT_TRUE(printChart(chart, printer));
             std::set<QString> drawn;
@@ -222,7 +222,7 @@ TEST(Print, PaperShowsTheDetailsAndPlacesButNoneOfThePlayControls)
     chart.setText(t.idPayout, 1, "600.00");
     chart.setText(t.idPayout, 2, "0.00");
     chart.setTableDesc("Court");
-    chart.setTables("7");
+    chart.setTableCount(7);
     chart.setTrackGames(true);
     chart.markStarted();
     chart.setMatches(31);
@@ -257,7 +257,7 @@ TEST(Print, TheChartItsFileNameAndItsUnsavedStateStayAsTheyWere)
         ChartModel chart(tmpl("frm32de"));
         label(chart);
         chart.setTrackGames(false);
-        chart.setTables("0");
+        chart.setTableCount(0);
         chart.setColours({1, 2, 3, 4, 5, 6, 7, 8, 9});
         chart.setFont(ChartFont{"DejaVu Serif", 11.0f, true, false, false, false});
         std::string error;

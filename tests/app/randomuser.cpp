@@ -691,7 +691,7 @@ bool RandomUser::checkChart(ChartWindow& chart)
         EXPECT_EQ(s.payoutField(row)->text().toStdString(), m.text(t.idPayout, row)) << caption << ": payout " << row;
     }
     EXPECT_EQ(s.tableDescField()->text().toStdString(), m.tableDesc()) << caption;
-    EXPECT_EQ(s.tablesBox()->currentText().toStdString(), m.tables()) << caption;
+    EXPECT_EQ(s.tablesBox()->currentText().toInt(), m.tableCount()) << caption;
     EXPECT_EQ(s.trackGamesBox()->isChecked(), m.trackGames()) << caption;
 
     const ChartDocument& d = chart.document();

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QXmlStreamReader>
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -577,6 +579,42 @@ TEST_F(CliTest, PlayersComeFromAFileStandardInputOrAPipe)
     }
 }
 
+TEST_F(CliTest, ByesAndBlankLinesAreNoDuplicates)
+{
+    const std::string f = path("chart.qln");
+    ASSERT_EQ(run({"new", "frm16se", "-o", f, "--players", "-"}, "Ann\nbye\n\nBob\nBYE\nbye\n"), Cli::Ok) << err.str();
+    const auto chart = load(f);
+    const char* expected[] = {"Ann", "bye", "Bob", "bye", "bye", ""};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(chart->slotText("lblMain", i + 1), expected[i]) << i + 1;
+    EXPECT_EQ(chart->detail(Detail::Players), "2");
+}
+
+TEST_F(CliTest, PayoutApplyWritesThePlaceRowsByPlace)
+{
+    // The amounts are written as the calculator shows them, in the regional format.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const std::string f = path("chart.qln");
+    ASSERT_EQ(run({"new", "frm16de", "-o", f}), Cli::Ok) << err.str();
+    ASSERT_EQ(run({"payout", "--players", "42", "--entry", "10", "--house-percent", "10", "--rows",
+                   "1:50,2:30,3:10,4:5,5-6:5", "--apply", f}),
+              Cli::Ok)
+        << err.str();
+    const auto chart = load(f);
+    // frm16de's places: 1, 2, 3, 4, 5-6, 5-6; both "5-6" rows get the one "5-6" amount.
+    const char* expected[] = {"$189.00", "$113.40", "$37.80", "$18.90", "$9.45", "$9.45"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(chart->slotText("txtPayout", i + 1), expected[i]) << i + 1;
+
+    // A file that cannot be read is refused, and nothing is written.
+    const std::string junk = path("junk.qln");
+    write(junk, "not a chart\n");
+    EXPECT_EQ(run({"payout", "--players", "42", "--entry", "10", "--apply", junk}), Cli::Failed);
+    EXPECT_EQ(read(junk), "not a chart\n");
+    EXPECT_EQ(run({"payout", "--players", "42", "--entry", "10", "--apply", path("missing.qln")}), Cli::Failed);
+    EXPECT_FALSE(fs::exists(path("missing.qln")));
+}
+
 TEST_F(CliTest, PlayersThatCannotBeTakenExitOne)
 {
     std::string seventeen;
@@ -596,6 +634,11 @@ TEST_F(CliTest, PlayersThatCannotBeTakenExitOne)
         {"-", seventeen, "standard input holds 17 names"},
         {path("none.txt"), "", "none.txt: cannot be read"},
         {path("folder"), "", "folder: cannot be read: it is a folder"},
+        // Byes and blank lines name nobody; a player named twice is refused, naming him.
+        {"-", "Ann\nBob\n Ann \n", "standard input names a player more than once: \"Ann\""},
+        {"-", "Ann\nBob\nBob\nAnn\nBob\n", "names players more than once: \"Bob\", \"Ann\""},
+        {"-", "Ann\nBye\nCy\nDee\nEve\nFay\nGus\nHal\nIvy\nJo\nKim\nLee\nMo\nNed\nOz\nPat\nQuin\nAnn\n",
+         "names a player more than once: \"Ann\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.players);
@@ -640,7 +683,7 @@ TEST_F(CliTest, TablesAssignsFreeTablesAndShowListsThem)
     EXPECT_EQ(label(5), "Table 4");
     EXPECT_EQ(label(6), "Table 5");
     EXPECT_EQ(label(7), "*@*");
-    EXPECT_EQ(c->tables(), "5");
+    EXPECT_EQ(c->tableCount(), 5);
 
     // Another description: a table of it is no table of the file's own word.
     ASSERT_EQ(run({"tables", f, "--count", "8", "--desc", "Court", "--assign"}), Cli::Ok);
@@ -651,7 +694,7 @@ TEST_F(CliTest, TablesAssignsFreeTablesAndShowListsThem)
 
     // Only the count: nothing assigned.
     ASSERT_EQ(run({"tables", f, "--count", "0"}), Cli::Ok);
-    EXPECT_EQ(load(f)->tables(), "0");
+    EXPECT_EQ(load(f)->tableCount(), 0);
     ASSERT_EQ(run({"show", f, "--json"}), Cli::Ok);
     EXPECT_NE(out.str().find("\"freeTables\":[]}"), std::string::npos) << out.str();
 }
@@ -662,7 +705,7 @@ TEST_F(CliTest, TablesBeforeTheStartAndBadUsage)
     ASSERT_EQ(run({"new", "frm32de", "-o", f}), Cli::Ok);
     ASSERT_EQ(run({"tables", f, "--count", "4", "--assign"}), Cli::Ok);
     EXPECT_NE(err.str().find("not started"), std::string::npos);
-    EXPECT_EQ(load(f)->tables(), "4");
+    EXPECT_EQ(load(f)->tableCount(), 4);
     ASSERT_EQ(run({"show", f, "--json"}), Cli::Ok);
     EXPECT_NE(out.str().find("\"tables\":{},\"freeTables\":[1,2,3,4]}"), std::string::npos) << out.str();
 

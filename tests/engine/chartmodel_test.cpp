@@ -12,11 +12,10 @@ TEST(ChartModel, NewChartOfEveryTemplateStartsInItsInitialState)
         SCOPED_TRACE(t.name);
         const ChartModel chart(t);
         EXPECT_FALSE(chart.started());
-        EXPECT_EQ(chart.isSeeded(), 0);
-        EXPECT_EQ(chart.newBoardType(), "");
+        EXPECT_FALSE(chart.seeded());
         EXPECT_EQ(chart.fileName(), "");
         EXPECT_EQ(chart.matches(), "0");
-        EXPECT_EQ(chart.tables(), "0");
+        EXPECT_EQ(chart.tableCount(), 0);
         EXPECT_EQ(chart.tableDesc(), "Table");
         EXPECT_FALSE(chart.trackGames());
         EXPECT_EQ(chart.colours(), kNewChartColours);

@@ -97,7 +97,6 @@ TEST(TableAssignment, FreeTablesGoToThePlayableMatchesInOrder)
         {"more tables than matches", "frm16se", 16, "10", "assign",
          {{"1", "Table 1"}, {"8", "Table 8"}, {"9", "*@*"}}, 8, {9, 10}},
         {"no tables assign nothing", "frm16se", 16, "0", "assign", {{"1", "*@*"}, {"8", "*@*"}}, 0, {}},
-        {"a table count that is no number counts as none", "frm16se", 16, "three", "assign", {{"1", "*@*"}}, 0, {}},
         {"a label set by hand keeps its table busy", "frm16se", 16, "3", "label 1 Table 2\nassign",
          {{"1", "Table 2"}, {"2", "Table 1"}, {"3", "Table 3"}, {"4", "*@*"}}, 2, {}},
         {"a finished match keeps its label but not its table", "frm16se", 16, "2",
@@ -134,7 +133,7 @@ TEST(TableAssignment, FreeTablesGoToThePlayableMatchesInOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ChartModel chart = startedChart(c.templ, c.players, c.start);
-        chart.setTables(c.tables);
+        chart.setTableCount(std::stoi(c.tables));
         chart.setTableDesc(c.description);
         EXPECT_EQ(runSteps(chart, c.steps), c.written);
         for (const auto& [which, label] : c.labels)
@@ -150,7 +149,7 @@ TEST(TableAssignment, EveryTemplateGivesEachPlayableMatchItsOwnTableByNumber)
         ChartModel c = startedChart(t.name, t.playerCount * 3 / 4);
         // Half the first round played, so both sides of a double chart have matches.
         runSteps(c, firstRoundResults(t.playerCount / 4));
-        c.setTables("400");
+        c.setTableCount(400);
         const int written = ChartOperations::assignFreeTables(c);
         EXPECT_GT(written, 0);
         std::set<std::string> seen;
@@ -191,7 +190,7 @@ TEST(TableAssignment, AutomaticAssignmentFollowsEveryRecount)
         ChartModel c(tmpl("frm16se"));
         for (int i = 1; i <= 16; ++i)
             c.setText(c.chartTemplate().idMain, i, "p" + std::to_string(i));
-        c.setTables("3");
+        c.setTableCount(3);
         c.setAssignsTablesAutomatically(automatic);
         ASSERT_TRUE(ChartOperations::start(c, DrawMode::Entered, [] { return 0.0; }));
         EXPECT_EQ(tableLabel(c, "3"), automatic ? "Table 3" : "*@*");
@@ -199,7 +198,7 @@ TEST(TableAssignment, AutomaticAssignmentFollowsEveryRecount)
         EXPECT_EQ(tableLabel(c, "4"), automatic ? "Table 2" : "*@*");
         // A withdrawal through the Player popup recounts too: match 1 is over, so its
         // table and a fourth one go to the matches that waited.
-        c.setTables("4");
+        c.setTableCount(4);
         ChartOperations::choosePlayer(c, 1, "bye");
         EXPECT_EQ(tableLabel(c, "1"), automatic ? "Table 1" : "*@*");
         EXPECT_EQ(tableLabel(c, "5"), automatic ? "Table 1" : "*@*");

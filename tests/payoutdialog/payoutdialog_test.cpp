@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,7 +37,13 @@ protected:
     {
         dlg.reset();
         chart = templ ? std::make_unique<ChartModel>(*TemplateCatalog::byName(templ)) : nullptr;
-        dlg = std::make_unique<PayoutDialog>(chart.get());
+        dlg = std::make_unique<PayoutDialog>(chart ? std::optional(PayoutChart::of(*chart)) : std::nullopt);
+        // As the chart's document does: each amount into its place row.
+        QObject::connect(dlg.get(), &PayoutDialog::applied, [this](const QStringList& amounts) {
+            const ChartTemplate& t = chart->chartTemplate();
+            for (int i = 0; i < amounts.size(); ++i)
+                chart->setText(t.idPayout, i + 1, amounts[i].toStdString());
+        });
         dlg->show();
         dlg->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
@@ -357,16 +364,24 @@ TEST_F(PayoutDialogTest, EnteringAnInputSelectsItsWholeText)
     }
 }
 
-TEST_F(PayoutDialogTest, ApplyCopiesThePayoutsByRowPosition)
+TEST_F(PayoutDialogTest, ApplyPaysEachPlaceRowByItsPlace)
 {
     const struct {
         const char* templ;
+        std::vector<std::pair<int, const char*>> places;  // calculator rows given another place
         std::vector<const char*> payouts;  // txtPayout(1) upward
     } cases[] = {
-        {"frm16se", {"$189.00", "$113.40", "$75.60", "$0.00"}},
-        {"frm16de", {"$189.00", "$113.40", "$75.60", "$0.00", "$0.00", "$0.00"}},
-        {"frm64se", {"$189.00", "$113.40", "$75.60", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "0.00", "0.00",
-                     "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
+        // "3" covers no "3-4" row; the rows nobody covers get 0.00.
+        {"frm16se", {}, {"$189.00", "$113.40", "0.00", "0.00"}},
+        // Both "3-4" rows take the one calculator row's amount.
+        {"frm16se", {{2, "3-4"}}, {"$189.00", "$113.40", "$37.80", "$37.80"}},
+        // Both "5-6" rows get the "5-6" amount, not the second one nothing.
+        {"frm16de", {}, {"$189.00", "$113.40", "$75.60", "$0.00", "$0.00", "$0.00"}},
+        // "5-8" covers "5-6" and "7-8"; nothing covers "9-12" and "13-16" once those rows are gone.
+        {"frm64de",
+         {{4, "5-8"}, {5, "1"}, {6, "1"}, {7, "1"}},
+         {"$189.00", "$113.40", "$75.60", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "0.00", "0.00", "0.00", "0.00",
+          "0.00", "0.00", "0.00", "0.00"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.templ);
@@ -380,6 +395,8 @@ TEST_F(PayoutDialogTest, ApplyCopiesThePayoutsByRowPosition)
         QSignalSpy spy(dlg.get(), &PayoutDialog::applied);
 
         example();
+        for (const auto& [row, label] : c.places)
+            place(row)->setCurrentText(label);
         press("calculateButton");
         press("applyButton");
 
@@ -398,6 +415,61 @@ TEST_F(PayoutDialogTest, ApplyCopiesThePayoutsByRowPosition)
     }
 }
 
+TEST_F(PayoutDialogTest, TwoRowsOfDifferentAmountsForOnePlaceTheFirstWinsAndTheDialogSaysSo)
+{
+    open("frm32se");  // places 1, 2, 3-4, 3-4, 5-8 x4
+    example();
+    place(2)->setCurrentText("3-4");
+    place(3)->setCurrentText("3-4");
+    type("txtPercent(2)", "10");
+    type("txtPercent(3)", "20");
+    press("calculateButton");
+    press("applyButton");
+    EXPECT_EQ(slot("txtPayout", 3), "$18.90");
+    EXPECT_EQ(slot("txtPayout", 4), "$18.90");
+    ASSERT_FALSE(prompter.asked.empty());
+    EXPECT_EQ(prompter.asked.back().text,
+              "More than one row of the calculator pays place 3-4; the chart took the first of them.");
+}
+
+TEST_F(PayoutDialogTest, OpensWithTheChartsPlayersAndEntryFeeWhenWholeNumbers)
+{
+    const struct {
+        const char* players;
+        const char* entry;
+        const char* shownPlayers;
+        const char* shownEntry;
+    } cases[] = {
+        {"57", "$20.00", "57", "20"}, {"12", "15", "12", "15"}, {"", "$7.50", "0", "0"}, {"many", "$ 10", "0", "10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.players) + " / " + c.entry);
+        dlg.reset();
+        chart = std::make_unique<ChartModel>(*TemplateCatalog::byName("frm64de"));
+        chart->setDetail(Detail::Players, c.players);
+        chart->setDetail(Detail::EntryFee, c.entry);
+        dlg = std::make_unique<PayoutDialog>(PayoutChart::of(*chart));
+        EXPECT_EQ(text("txtPlayers"), c.shownPlayers);
+        EXPECT_EQ(text("txtEntryFee"), c.shownEntry);
+    }
+}
+
+TEST_F(PayoutDialogTest, TotalPercentOtherThanAHundredIsToldNotRefused)
+{
+    open("frm16de");
+    example();
+    auto* warning = dlg->findChild<QLabel*>("percentWarning");
+    ASSERT_NE(warning, nullptr);
+    press("calculateButton");
+    EXPECT_FALSE(warning->isVisible()) << "the defaults add up to 100";
+    type("txtPercent(0)", "40");
+    press("calculateButton");
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(text("txtPercentTotal"), "90");
+    press("applyButton");
+    EXPECT_EQ(slot("txtPayout", 1), "$151.20") << "applied all the same";
+}
+
 TEST_F(PayoutDialogTest, ApplyCopiesWhatThePayoutsShow)
 {
     open("frm32se");
@@ -414,8 +486,11 @@ TEST_F(PayoutDialogTest, ApplyCopiesWhatThePayoutsShow)
     type("txtPayout(1)", "Trophy");
     type("txtPayout(2)", "");
     type("txtPayout(7)", "  $5 ");
+    // frm32se's places are 1, 2, 3-4, 3-4, 5-8 x4: the last calculator row, made "5-8", pays
+    // "  $5 "; the "3" and "4" rows cover no chart row.
+    place(7)->setCurrentText("5-8");
     press("applyButton");
-    const char* expected[] = {"$189.00", "Trophy", "0.00", "$0.00", "$0.00", "$0.00", "$0.00", "  $5 "};
+    const char* expected[] = {"$189.00", "Trophy", "0.00", "0.00", "  $5 ", "  $5 ", "  $5 ", "  $5 "};
     for (int i = 1; i <= 8; ++i)
         EXPECT_EQ(slot("txtPayout", i), expected[i - 1]) << i;
 }

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         qWarning("usage: payout_screenshot OUT.png [--limits]");
         return 2;
     }
-    quillon::PayoutDialog dlg(nullptr);
+    quillon::PayoutDialog dlg(std::nullopt);
     const bool limits = argc > 2 && QByteArray(argv[2]) == "--limits";
     const std::pair<const char*, const char*> example[] = {
         {"txtPlayers", "16"}, {"txtEntryFee", "20"}, {"txtAdded", "100"}, {"txtPercentHouse", "10"}};

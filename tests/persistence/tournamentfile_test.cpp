@@ -39,7 +39,7 @@ ChartModel busyChart(const ChartTemplate& t)
     c.setDetail(Detail::Purse, "");
     c.markStarted();
     c.setTrackGames(true);
-    c.setTables("17");
+    c.setTableCount(17);
     c.setColours({1, 2, 3, 4, 5, 6, 7, 8, 16777215});
     ChartFont f;
     f.face = "Liberation Serif";
@@ -60,7 +60,7 @@ void expectSameChart(const ChartModel& a, const ChartModel& b)
         EXPECT_EQ(a.detail(static_cast<Detail>(d)), b.detail(static_cast<Detail>(d)));
     EXPECT_EQ(a.started(), b.started());
     EXPECT_EQ(a.trackGames(), b.trackGames());
-    EXPECT_EQ(a.tables(), b.tables());
+    EXPECT_EQ(a.tableCount(), b.tableCount());
     EXPECT_EQ(a.colours(), b.colours());
     EXPECT_EQ(a.font(), b.font());
 }
@@ -161,7 +161,7 @@ TEST(TournamentFile, ReadsTheExampleFileFieldByField)
     EXPECT_EQ(c.statusText(), "Tournament Started");
     EXPECT_TRUE(c.trackGames());
     EXPECT_TRUE(c.gamesVisible(29));
-    EXPECT_EQ(c.tables(), "3");
+    EXPECT_EQ(c.tableCount(), 3);
     EXPECT_EQ(c.colours(), (ColourSet{16777215, 0, 255, 65280, 16711680, 12345, 54321, 8421504, 4210752}));
     EXPECT_TRUE(c.font().bold);
     EXPECT_FALSE(c.font().italic);
@@ -295,7 +295,7 @@ TEST(TournamentFile, OlderLayoutOpensWithTemplateColoursAndCountsAsChanged)
     EXPECT_EQ(c.colours(), kNewChartColours);
     EXPECT_EQ(c.highlightColour(), 255);
     EXPECT_FALSE(c.trackGames());
-    EXPECT_EQ(c.tables(), "0");
+    EXPECT_EQ(c.tableCount(), 0);
     EXPECT_EQ(c.font().face, "Arial");
     EXPECT_FLOAT_EQ(c.font().size, 8.25f);
     EXPECT_EQ(c.slotText("lblLoser9", 1), "Survivor");
@@ -380,7 +380,7 @@ TEST(TournamentFile, UnsavedChangesTest)
         {"started", [](ChartModel& c) { c.markStarted(); }, true},
         {"colour", [](ChartModel& c) { auto s = c.colours(); s[8] = 1; c.setColours(s); }, true},
         {"Track Games", [](ChartModel& c) { c.setTrackGames(true); }, true},
-        {"table count", [](ChartModel& c) { c.setTables("4"); }, true},
+        {"table count", [](ChartModel& c) { c.setTableCount(4); }, true},
         {"font size alone", [](ChartModel& c) { auto f = c.font(); f.size = 9; c.setFont(f); }, true},
         {"font face alone", [](ChartModel& c) { auto f = c.font(); f.face = "Serif"; c.setFont(f); }, true},
         {"font flag alone", [](ChartModel& c) { auto f = c.font(); f.underline = true; c.setFont(f); }, true},

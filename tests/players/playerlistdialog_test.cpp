@@ -2,6 +2,7 @@
 #include "players/playerlistdialog.h"
 
 #include "engine/draw.h"
+#include "engine/playerroster.h"
 #include "tests/app/scriptedprompter.h"
 #include "engine/templatecatalog.h"
 
@@ -60,6 +61,8 @@ protected:
     IconPrompter prompter;
     std::unique_ptr<ChartModel> chart;
     std::unique_ptr<PlayerListDialog> dlg;
+    // The chart type the list asked for on closing; empty for none.
+    std::string requested;
 
     void makeChart(const char* templ, const QStringList& firstRound = {})
     {
@@ -73,10 +76,20 @@ protected:
     }
     void startInEnteredOrder() { ASSERT_TRUE(Draw::start(*chart, DrawMode::Entered, [] { return 0.0; })); }
 
-    void open()
+    // `receive`: names handed in again after opening, as receivePlayers allows.
+    void open(bool receive = true)
     {
-        dlg = std::make_unique<PlayerListDialog>(*chart);
-        dlg->receivePlayers(PlayerListDialog::firstRoundOf(*chart));
+        dlg = std::make_unique<PlayerListDialog>(PlayerListSetup::of(*chart));
+        if (receive)
+            dlg->receivePlayers(firstRound());
+        requested.clear();
+        // What the chart's document does with the request, but for the switch itself.
+        QObject::connect(dlg.get(), &QDialog::finished, [this] {
+            const PlayerListRequest& r = dlg->request();
+            PlayerRoster::writeFirstRound(*chart, r.firstRound);
+            chart->setSeeded(r.seeded);
+            requested = r.chartType ? r.chartType->displayName : std::string();
+        });
         dlg->show();
         QApplication::setActiveWindow(dlg.get());
     }
@@ -123,7 +136,13 @@ protected:
         return out;
     }
     std::string slot(int i) const { return chart->slotText("lblMain", i); }
-    QStringList firstRound() const { return PlayerListDialog::firstRoundOf(*chart); }
+    QStringList firstRound() const
+    {
+        QStringList out;
+        for (const std::string& name : PlayerRoster::firstRound(*chart))
+            out << QString::fromStdString(name);
+        return out;
+    }
     QString lastMessage() const { return prompter.asked.empty() ? QString() : prompter.asked.back().text; }
 };
 
@@ -133,7 +152,6 @@ TEST_F(PlayerListTest, OpeningSkipsGapsAndClosingPacksTheFirstRound)
     for (Ending ending : {Ending::CloseButton, Ending::CloseBox, Ending::Escape}) {
         SCOPED_TRACE(static_cast<int>(ending));
         makeChart("frm16de", {"A", "bye", "B", "", "C", "bye"});
-        chart->setNewBoardType("32 Player Single Elimination");  // left over from an earlier opening
         open();
         EXPECT_EQ(dlg->windowTitle(), "Players");
         EXPECT_EQ(entries(), QStringList({"A", "B", "C"}));
@@ -153,7 +171,7 @@ TEST_F(PlayerListTest, OpeningSkipsGapsAndClosingPacksTheFirstRound)
             expected << "";
         EXPECT_EQ(firstRound(), expected);
         EXPECT_EQ(chart->detail(Detail::Players), "3");
-        EXPECT_EQ(chart->newBoardType(), "");
+        EXPECT_EQ(requested, "");
     }
     EXPECT_TRUE(prompter.asked.empty());
 }
@@ -230,7 +248,7 @@ TEST_F(PlayerListTest, SeventeenthPlayerNeedsTheSwitchFirst)
     add("p17");
     EXPECT_EQ(prompter.asked.size(), 2u);
     closeList();
-    EXPECT_EQ(chart->newBoardType(), "32 Player Double Elimination");
+    EXPECT_EQ(requested, "32 Player Double Elimination");
     EXPECT_EQ(firstRound(), players(16));
 }
 
@@ -263,10 +281,10 @@ TEST_F(PlayerListTest, BracketTypeRefusesSizesTooSmallForThePlayers)
             ASSERT_EQ(prompter.asked.size(), 1u);
             EXPECT_EQ(lastMessage(), c.message);
             EXPECT_EQ(prompter.icons.back(), Icon::Information);
-            EXPECT_EQ(chart->newBoardType(), "");
+            EXPECT_EQ(requested, "");
         } else {
             EXPECT_TRUE(prompter.asked.empty());
-            EXPECT_EQ(chart->newBoardType(), c.choice);
+            EXPECT_EQ(requested, c.choice);
         }
     }
 }
@@ -280,14 +298,14 @@ TEST_F(PlayerListTest, PendingTemplateSurvivesARefusalAndTheChartsOwnType)
     EXPECT_EQ(lastMessage(), "There are too many players for a 16 player chart");
     chooseType("32 Player Single Elimination");
     closeList();
-    EXPECT_EQ(chart->newBoardType(), "64 Player Single Elimination");
+    EXPECT_EQ(requested, "64 Player Single Elimination");
 
     makeChart("frm16de", players(5));
     open();
     chooseType("32 Player Single Elimination");
     chooseType("16 Player Double Elimination");
     closeList();
-    EXPECT_EQ(chart->newBoardType(), "32 Player Single Elimination");
+    EXPECT_EQ(requested, "32 Player Single Elimination");
 }
 
 TEST_F(PlayerListTest, SmallerPendingTemplateLimitsTheList)
@@ -303,7 +321,7 @@ TEST_F(PlayerListTest, SmallerPendingTemplateLimitsTheList)
     EXPECT_EQ(lastMessage(), "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.");
     EXPECT_EQ(count(), "16");
     closeList();
-    EXPECT_EQ(chart->newBoardType(), "16 Player Single Elimination");
+    EXPECT_EQ(requested, "16 Player Single Elimination");
     EXPECT_EQ(firstRound().mid(0, 16), players(16));
 }
 
@@ -437,7 +455,7 @@ TEST_F(PlayerListTest, RemoveAfterTheStartLeavesAByeAndLowersTheCount)
     closeList();
     EXPECT_EQ(slot(11), "bye");
     EXPECT_EQ(chart->detail(Detail::Players), "11");
-    EXPECT_EQ(PlayerListDialog::firstRoundOf(*chart).count("bye"), 5);
+    EXPECT_EQ(firstRound().count("bye"), 5);
 }
 
 TEST_F(PlayerListTest, ClosingUnchangedKeepsAStartedFirstRound)
@@ -445,8 +463,8 @@ TEST_F(PlayerListTest, ClosingUnchangedKeepsAStartedFirstRound)
     makeChart("frm32de", players(20));
     startInEnteredOrder();
     const QStringList drawn = firstRound();
-    // Opened without receivePlayers: the dialog reads the chart itself.
-    dlg = std::make_unique<PlayerListDialog>(*chart);
+    // Opened without receivePlayers: the dialog takes the names it was opened with.
+    open(false);
     EXPECT_EQ(entries(), players(20));
     closeList();
     EXPECT_EQ(firstRound(), drawn);
@@ -479,7 +497,7 @@ TEST_F(PlayerListTest, StartedChartLocksSeedingAndBracketType)
     for (bool started : {false, true}) {
         SCOPED_TRACE(started);
         makeChart("frm32ms", players(5));
-        chart->setIsSeeded(1);
+        chart->setSeeded(true);
         if (started)
             startInEnteredOrder();
         open();
@@ -494,20 +512,21 @@ TEST_F(PlayerListTest, StartedChartLocksSeedingAndBracketType)
     }
 }
 
-TEST_F(PlayerListTest, SeedBoxWritesTheChartAtOnce)
+TEST_F(PlayerListTest, SeedBoxIsAskedForOnClosing)
 {
-    makeChart("frm16se");
-    open();
-    auto* seed = w<QCheckBox>("seedPlayers");
-    EXPECT_FALSE(seed->isChecked());
-    const QPoint box(6, seed->height() / 2);
-    QTest::mouseClick(seed, Qt::LeftButton, {}, box);
-    EXPECT_EQ(chart->isSeeded(), 1);
-    QTest::mouseClick(seed, Qt::LeftButton, {}, box);
-    EXPECT_EQ(chart->isSeeded(), 0);
-    QTest::mouseClick(seed, Qt::LeftButton, {}, box);
-    dlg->close();
-    EXPECT_EQ(chart->isSeeded(), 1);
+    for (int clicks : {0, 1, 2, 3}) {
+        SCOPED_TRACE(clicks);
+        makeChart("frm16se");
+        open();
+        auto* seed = w<QCheckBox>("seedPlayers");
+        EXPECT_FALSE(seed->isChecked());
+        const QPoint box(6, seed->height() / 2);
+        for (int i = 0; i < clicks; ++i)
+            QTest::mouseClick(seed, Qt::LeftButton, {}, box);
+        EXPECT_FALSE(chart->seeded()) << "nothing reaches the chart while the list is open";
+        dlg->close();
+        EXPECT_EQ(chart->seeded(), clicks % 2 == 1);
+    }
 }
 
 TEST_F(PlayerListTest, KeyboardAddsSelectsAndRemoves)

@@ -49,13 +49,13 @@ int main(int argc, char** argv)
     const char* names[] = {"Anna Kowalski", "Ben Okafor", "Chiara Rossi", "Dmitri Volkov", "Elif Demir",
                            "Finn Larsen", "Grace Nakamura", "Hugo Martin", "Ines Duarte", "Jonas Berg",
                            "Kiri Walker", "Lena Fischer"};
-    chart.setIsSeeded(1);
+    chart.setSeeded(true);
     if (started) {
         for (int i = 0; i < 12; ++i)
             chart.setText(chart.chartTemplate().idMain, i + 1, names[i]);
         Draw::start(chart, DrawMode::Entered, [] { return 0.0; });
     }
-    PlayerListDialog dlg(chart);
+    PlayerListDialog dlg(PlayerListSetup::of(chart));
     dlg.show();
     QApplication::processEvents();
     if (started) {

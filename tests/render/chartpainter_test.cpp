@@ -116,7 +116,7 @@ TEST(ChartPainter, LabelsShowOnlyWhenTheirSwitchIsOn)
         chart.setText(t.idTables, table, texts ? "Table 7" : "");
         chart.setText(t.idGames, games, texts ? "5" : "");
         chart.setDetail(Detail::TourneyName, texts ? "Club Night" : "");
-        chart.setTables(switchesOn ? "4" : "0");
+        chart.setTableCount(switchesOn ? 4 : 0);
         chart.setGamesVisible(games, switchesOn);
         return chart;
     };

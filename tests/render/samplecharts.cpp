@@ -32,7 +32,7 @@ void fillSampleChart(ChartModel& chart, int rounds)
     chart.setDetail(Detail::Players, std::to_string(n - 2));
     chart.setDetail(Detail::EntryFee, "20.00");
     chart.setDetail(Detail::Purse, std::to_string((n - 2) * 20) + ".00");
-    chart.setTables("12");
+    chart.setTableCount(12);
     chart.markStarted();
     chart.setTrackGames(true);
 

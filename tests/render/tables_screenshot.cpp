@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     // The first round played, the top seat winning all but every third match.
     for (int k = 1; k <= 16; ++k)
         ChartOperations::press(chart, t.idMain, k % 3 ? 2 * k - 1 : 2 * k, Button::Left);
-    chart.setTables("8");
+    chart.setTableCount(8);
     ChartOperations::assignFreeTables(chart);
     // Match 17 over: its label keeps Table 1, which goes on to the losers' side.
     ChartOperations::press(chart, t.idWinner[1], 1, Button::Left);
