@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli.h"
 
+#include "cli/eventcommands.h"
 #include "cli/payoutcommand.h"
 
 #include "engine/advancement.h"
@@ -255,7 +256,7 @@ int Cli::usage(const std::string& message)
 {
     if (!message.empty())
         m_err << "quillon-cli: " << message << "\n";
-    m_err << kUsage;
+    m_err << kUsage << EventCommands::kUsageLines;
     return Usage;
 }
 
@@ -272,16 +273,24 @@ int Cli::run(const std::vector<std::string>& args)
         for (const CommandHelp& h : kCommandHelp) {
             if (about == h.command) {
                 m_out << h.text;
+                if (const char* more = EventCommands::help(about))
+                    m_out << more;
                 return Ok;
             }
         }
+        if (const char* text = EventCommands::help(about)) {
+            m_out << text;
+            return Ok;
+        }
         if (about == "payout")
             return PayoutCommand::run({"--help"}, m_out, m_err);
-        m_out << kUsage << "quillon-cli COMMAND --help describes one command.\n";
+        m_out << kUsage << EventCommands::kUsageLines << "quillon-cli COMMAND --help describes one command.\n";
         return Ok;
     }
     if (cmd == "payout")
         return PayoutCommand::run(rest, m_out, m_err);
+    if (int exit = Ok; EventCommands(*this).run(cmd, rest, exit))
+        return exit;
     if (cmd == "new")
         return cmdNew(rest);
     if (cmd == "show")

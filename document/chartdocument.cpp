@@ -289,6 +289,22 @@ void ChartDocument::choosePlayer(int index, const std::string& choice)
     perform(text, [&] { ChartOperations::choosePlayer(*m_model, index, choice); });
 }
 
+WithdrawResult ChartDocument::withdraw(const std::string& name)
+{
+    WithdrawResult result;
+    perform(QStringLiteral("Withdraw Player: %1").arg(QString::fromStdString(name)),
+            [&] { result = Withdrawal::withdraw(*m_model, name); });
+    return result;
+}
+
+LateEntryResult ChartDocument::addLateEntry(const std::string& name)
+{
+    LateEntryResult result;
+    perform(QStringLiteral("Late Entry: %1").arg(QString::fromStdString(name)),
+            [&] { result = LateEntry::add(*m_model, name); });
+    return result;
+}
+
 void ChartDocument::chooseTable(int index, int item)
 {
     if (item <= 0 || item > m_tableItems.size())

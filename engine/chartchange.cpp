@@ -50,7 +50,8 @@ ChartFields ChartSnapshot::fieldsOf(const ChartModel& chart)
                        .trackGames = chart.m_trackGames,
                        .matches = chart.m_matches,
                        .colours = chart.m_colours,
-                       .font = chart.m_font};
+                       .font = chart.m_font,
+                       .withdrawn = chart.m_withdrawn};
 }
 
 void ChartSnapshot::setFields(ChartModel& chart, const ChartFields& f)
@@ -65,6 +66,7 @@ void ChartSnapshot::setFields(ChartModel& chart, const ChartFields& f)
     chart.m_matches = f.matches;
     chart.m_colours = f.colours;
     chart.m_font = f.font;
+    chart.m_withdrawn = f.withdrawn;
 }
 
 ChartChange ChartSnapshot::diff(const ChartModel& after) const
@@ -105,6 +107,8 @@ std::size_t ChartChange::bytes() const
                 n += textBytes(d);
             n += textBytes(f->newBoardType) + textBytes(f->tables) + textBytes(f->tableDesc) + textBytes(f->matches) +
                  textBytes(f->font.face);
+            for (const std::string& w : f->withdrawn)
+                n += textBytes(w);
         }
     }
     if (m_layout)
