@@ -17,32 +17,47 @@ bool isQualifierColumn(const ChartTemplate& t, int arrayId)
     return t.boardType == "ms" && arrayId == t.idLoser[static_cast<size_t>(t.loserRounds - 1)];
 }
 
-// Empties a seat the bye pass filled, and everything that pass let through from it. False
+bool takeBack(ChartModel& chart, SlotRef seat, std::vector<const Match*>& touched);
+
+// Takes back what the bye pass let through from a seat whose text is about to change. False
 // when a real result (a played or forfeited match) stands behind it; the caller then throws
 // the whole attempt away.
-bool takeBack(ChartModel& chart, SlotRef seat, std::vector<const Match*>& touched)
+bool release(ChartModel& chart, SlotRef seat, std::vector<const Match*>& touched)
 {
     const ChartTemplate& t = chart.chartTemplate();
     const PressRoute* route = t.routeOf(seat.array);
+    if (!route)
+        return true;
     const int p = (seat.index + 1) / 2;
-    if (route) {
-        const SlotRef decided = Withdrawal::decisionSeat(t, seat.array, p);
-        if (decided.array >= 0 && !chart.text(decided.array, decided.index).empty()) {
-            const std::string& partner = chart.text(seat.array, seat.index % 2 ? seat.index + 1 : seat.index - 1);
-            if (chart.text(seat.array, seat.index) != kBye && partner != kBye)
-                return false;
-            for (const Seat& s : route->winner)
-                if (t.isPlayerArray(s.array) && !(isQualifierColumn(t, seat.array) && !t.array(s.array).losers))
-                    if (!takeBack(chart, {s.array, s.rule.at(p)}, touched))
-                        return false;
-            for (const Seat& s : route->loser)
-                if (t.array(s.array).losers && !takeBack(chart, {s.array, s.rule.at(p)}, touched))
+    const SlotRef decided = Withdrawal::decisionSeat(t, seat.array, p);
+    const bool seatBye = chart.text(seat.array, seat.index) == kBye;
+    const bool partnerBye = chart.text(seat.array, seat.index % 2 ? seat.index + 1 : seat.index - 1) == kBye;
+    if (!seatBye && !partnerBye && decided.array >= 0 && !chart.text(decided.array, decided.index).empty())
+        return false;
+    // With a bye in the match its winner's seat was a free pass; the drop seat took "bye"
+    // from this seat only when the partner was not one as well.
+    if (seatBye || partnerBye)
+        for (const Seat& s : route->winner)
+            if (t.isPlayerArray(s.array) && !(isQualifierColumn(t, seat.array) && !t.array(s.array).losers))
+                if (!takeBack(chart, {s.array, s.rule.at(p)}, touched))
                     return false;
-        }
-        for (const Match& m : t.matches)
-            if (m.array == seat.array && m.p == p)
-                touched.push_back(&m);
-    }
+    if (seatBye && !partnerBye)
+        for (const Seat& s : route->loser)
+            if (t.array(s.array).losers && !takeBack(chart, {s.array, s.rule.at(p)}, touched))
+                return false;
+    for (const Match& m : t.matches)
+        if (m.array == seat.array && m.p == p)
+            touched.push_back(&m);
+    return true;
+}
+
+// Empties a seat the bye pass filled, after taking back what it let through.
+bool takeBack(ChartModel& chart, SlotRef seat, std::vector<const Match*>& touched)
+{
+    if (chart.text(seat.array, seat.index).empty())
+        return true;
+    if (!release(chart, seat, touched))
+        return false;
     chart.setText(seat.array, seat.index, std::string());
     return true;
 }
@@ -52,14 +67,7 @@ bool tryBye(ChartModel& chart, int index, const std::string& name)
     const ChartTemplate& t = chart.chartTemplate();
     const ChartSnapshot before(chart);
     std::vector<const Match*> touched;
-    const int p = (index + 1) / 2;
-    bool ok = true;
-    if (const PressRoute* route = t.routeOf(t.idMain)) {
-        for (const Seat& s : route->winner)
-            ok = ok && takeBack(chart, {s.array, s.rule.at(p)}, touched);
-        for (const Seat& s : route->loser)
-            ok = ok && (!t.array(s.array).losers || takeBack(chart, {s.array, s.rule.at(p)}, touched));
-    }
+    const bool ok = release(chart, {t.idMain, index}, touched);
     if (!ok) {
         before.diff(chart).undo(chart);
         return false;
