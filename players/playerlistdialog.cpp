@@ -3,12 +3,14 @@
 
 #include "engine/byetext.h"
 #include "engine/draw.h"
+#include "engine/lateentry.h"
 #include "engine/templatecatalog.h"
 #include "persistence/fileio.h"
 #include "persistence/namelist.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
+#include <utility>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -366,6 +368,8 @@ void PlayerListDialog::add()
     case Refusal::None:
         m_txtPlayer->setFocus();
         m_txtPlayer->clear();
+        if (m_started && !m_lateEntryMessage.isEmpty())
+            inform(std::exchange(m_lateEntryMessage, QString()));
         break;
     case Refusal::Full: warn(fullMessage(capacity())); break;
     case Refusal::Empty: warn(kEmptyName); break;
@@ -374,7 +378,7 @@ void PlayerListDialog::add()
         // The field keeps what the list would have taken: a bye spelt otherwise is "bye".
         if (ByeText::isOtherSpelling(NameList::trimmed(m_txtPlayer->text().toStdString())))
             m_txtPlayer->setText(kByeText);
-        inform(kOutOfSync);
+        inform(m_lateEntryMessage.isEmpty() ? kOutOfSync : std::exchange(m_lateEntryMessage, QString()));
         break;
     }
 }
@@ -482,6 +486,14 @@ void PlayerListDialog::addNames(const std::vector<std::string>& names)
 
 int PlayerListDialog::placeLateEntry(const QString& name)
 {
+    if (name != kByeText) {
+        // A real name takes a bye whose free pass can still be taken back, in the chart at once.
+        const LateEntryResult r = LateEntry::add(m_chart, name.toStdString());
+        m_lateEntryMessage = QString::fromStdString(r.message);
+        if (r.placed)
+            m_firstRound[r.index - 1] = name;
+        return r.placed ? r.index : 0;
+    }
     // The draw gave the byes to the first b slots of the bye order, so with L entries the
     // last bye placed stands at order(N - L). Anything else means the first round was edited
     // by hand. With no bye left by that count (d < 1) there is no slot to take.

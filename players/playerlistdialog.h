@@ -74,6 +74,7 @@ private:
     const int m_n;
     const bool m_started;
     QStringList m_firstRound;  // [i] is lblMain(i + 1)
+    QString m_lateEntryMessage;  // where the last late entry went, or why it could not
     QString m_initialTemplate;
     QString m_pendingTemplate;
     bool m_openingComplete = false;
