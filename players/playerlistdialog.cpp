@@ -4,6 +4,7 @@
 #include "engine/byetext.h"
 #include "engine/draw.h"
 #include "engine/lateentry.h"
+#include "engine/recount.h"
 #include "engine/templatecatalog.h"
 #include "persistence/fileio.h"
 #include "persistence/namelist.h"
@@ -466,7 +467,7 @@ void PlayerListDialog::addNames(const std::vector<std::string>& names)
         full |= why == Refusal::Full;
         const char* reason = why == Refusal::Full        ? "the list is full"
                              : why == Refusal::Duplicate ? "already in the list"
-                             : why == Refusal::OutOfSync ? "the byes are out of sync"
+                             : why == Refusal::OutOfSync ? "no bye is free for a late entry"
                                                          : "empty";
         if (listed.size() < kRefusalsListed)
             listed << text + " (" + reason + ")";
@@ -487,7 +488,11 @@ void PlayerListDialog::addNames(const std::vector<std::string>& names)
 int PlayerListDialog::placeLateEntry(const QString& name)
 {
     if (name != kByeText) {
-        // A real name takes a bye whose free pass can still be taken back, in the chart at once.
+        // A real name takes a bye whose free pass can still be taken back, in the chart at
+        // once; the chart first takes this session's changes so both agree on the byes.
+        for (int i = 0; i < m_firstRound.size(); ++i)
+            m_chart.setText(m_chart.chartTemplate().idMain, i + 1, m_firstRound[i].toStdString());
+        Recount::run(m_chart);
         const LateEntryResult r = LateEntry::add(m_chart, name.toStdString());
         m_lateEntryMessage = QString::fromStdString(r.message);
         if (r.placed)
