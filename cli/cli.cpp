@@ -256,7 +256,7 @@ int Cli::usage(const std::string& message)
 {
     if (!message.empty())
         m_err << "quillon-cli: " << message << "\n";
-    m_err << kUsage << EventCommands::kUsageLines;
+    m_err << kUsage;
     return Usage;
 }
 
@@ -434,7 +434,14 @@ int Cli::cmdShow(const std::vector<std::string>& args)
         const std::vector<int> free = ChartOperations::freeTables(*chart);
         for (size_t i = 0; i < free.size(); ++i)
             m_out << (i ? "," : "") << free[i];
-        m_out << "]}\n";
+        m_out << "]";
+        if (!chart->withdrawn().empty()) {
+            m_out << ",\"withdrawn\":[";
+            for (size_t i = 0; i < chart->withdrawn().size(); ++i)
+                m_out << (i ? "," : "") << jsonString(chart->withdrawn()[i]);
+            m_out << "]";
+        }
+        m_out << "}\n";
         return Ok;
     }
     m_out << t.name << " (" << t.displayName << ")\n";
@@ -442,6 +449,8 @@ int Cli::cmdShow(const std::vector<std::string>& args)
     for (int d = 0; d < kDetailCount; ++d)
         m_out << kDetailCaptions[d] << " " << chart->detail(static_cast<Detail>(d)) << "\n";
     m_out << "Playable Matches: " << chart->matches() << "\n";
+    for (const std::string& name : chart->withdrawn())
+        m_out << "Withdrawn: " << name << "\n";
     m_out << "Places:\n";
     for (int row = 1; row <= t.placeRows; ++row)
         m_out << "  " << t.placeLabels[static_cast<size_t>(row - 1)] << "\t" << chart->text(t.idFinish, row) << "\t"

@@ -729,6 +729,10 @@ TEST_F(CliTest, AnEventRunsToItsEndFromTheCommandLine)
     const auto match = std::find_if(t.matches.begin(), t.matches.end(), [](const Match& m) { return m.number == 2; });
     EXPECT_EQ(c->text(t.idTables, match->tableIndex), "Table 3");
     EXPECT_EQ(run({"check", f}), Cli::Ok) << out.str() << err.str();
+    ASSERT_EQ(run({"show", f}), Cli::Ok);
+    EXPECT_NE(out.str().find("\nWithdrawn: p1\n"), std::string::npos) << out.str();
+    ASSERT_EQ(run({"show", f, "--json"}), Cli::Ok);
+    EXPECT_NE(out.str().find(",\"withdrawn\":[\"p1\"]}"), std::string::npos) << out.str();
 }
 
 TEST_F(CliTest, RefusedEventCommandsLeaveTheFileAsItWas)

@@ -6,6 +6,7 @@
 #include "engine/chartchange.h"
 #include "engine/draw.h"
 #include "engine/lateentry.h"
+#include "engine/presscheck.h"
 #include "engine/withdrawal.h"
 #include "tests/engine/enginetesthelp.h"
 
@@ -312,6 +313,41 @@ TEST(Event, ALateEntryIsRefusedWhenFullOrEveryByesOpponentPlayedOn)
     EXPECT_TRUE(changes(before, texts(e.chart)).empty());
     EXPECT_FALSE(LateEntry::add(e.chart, e.chart.text(t.idMain, 1)).placed);
     EXPECT_FALSE(LateEntry::add(e.chart, "BYE").placed);
+}
+
+TEST(Event, PressesThatLookLikeSlipsAreNamed)
+{
+    ChartModel c(tmpl("frm16de"));
+    const ChartTemplate& t = c.chartTemplate();
+    for (int i = 1; i <= 15; ++i)
+        c.setText(t.idMain, i, "p" + std::to_string(i));
+    Draw::start(c, DrawMode::Entered, [] { return 0.0; });  // p16's seat is the bye
+    for (const char* press : {"lblMain(1)", "lblMain(3)", "lblWinner1(1)", "lblMain(5)"}) {
+        const Key k = key(t, press);
+        Advancement::press(c, k.array, k.index, Button::Left);
+    }
+    const struct {
+        const char* slot;
+        PressConcern::Kind kind;
+        const char* winner;
+    } cases[] = {
+        {"lblMain(7)", PressConcern::None, ""},            // an ordinary result
+        {"lblMain(6)", PressConcern::None, ""},            // a correction whose winner has not played on
+        {"lblMain(2)", PressConcern::WinnerPlayedOn, "p1"},
+        {"lblMain(4)", PressConcern::WinnerPlayedOn, "p3"},  // p3 lost his next match, but played it
+        {"lblWinner1(3)", PressConcern::NoOpponent, ""},   // p5 waits for the winner of match 4
+        {"lblWinner2(1)", PressConcern::NoOpponent, ""},
+        {"lblMain(16)", PressConcern::None, ""},           // a bye
+        {"lblWinner1(4)", PressConcern::None, ""},         // nobody there yet
+        {"lblWinner5(1)", PressConcern::None, ""},         // the champion's slot
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.slot);
+        const Key k = key(t, tc.slot);
+        const PressConcern got = PressCheck::leftPress(c, k.array, k.index);
+        EXPECT_EQ(got.kind, tc.kind);
+        EXPECT_EQ(got.winner, tc.winner);
+    }
 }
 
 }  // namespace
