@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/chartwindow.h"
 
+#include "engine/presscheck.h"
+
 #include "app/chartsurface.h"
 #include "app/documentquestions.h"
 #include "render/chartpainter.h"
@@ -78,17 +80,22 @@ void ChartWindow::pressSlot(int arrayId, int index, Qt::MouseButton button, cons
 {
     if (!model().started())
         return;
+    if (button == Qt::LeftButton && !confirmLeftPress(arrayId, index))
+        return;
     const PressResult result =
         m_document->press(arrayId, index, button == Qt::LeftButton ? Button::Left : Button::Other);
     if (result.kind == PressResult::PlayerPopup)
-        m_document->choosePlayer(result.index, askPlayer(globalPos).value_or(std::string()));
+        m_document->choosePlayer(result.index, askPlayer(globalPos, result.index).value_or(std::string()));
 }
 
-std::optional<std::string> ChartWindow::askPlayer(const QPoint& globalPos)
+std::optional<std::string> ChartWindow::askPlayer(const QPoint& globalPos, int index)
 {
     const QStringList items = {QStringLiteral("&Change Player Name"), QStringLiteral("-"),
-                               QStringLiteral("&Remove Player")};
+                               QStringLiteral("&Remove Player"), QStringLiteral("-"),
+                               QStringLiteral("&Withdraw Player…")};
     const int chosen = Prompter::instance().popup(this, items, globalPos);
+    if (chosen == 4)
+        withdraw(model().text(model().chartTemplate().idMain, index));
     if (chosen == 0) {
         const auto name = Prompter::instance().input(this, kProgramTitle, QStringLiteral("Please enter a name:"), QString());
         if (name && !name->isEmpty())
@@ -267,6 +274,52 @@ bool ChartWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace quillon
+
+namespace quillon {
+
+void ChartWindow::askWithdrawal()
+{
+    const auto name = Prompter::instance().input(this, kProgramTitle, QStringLiteral("Name of the player who withdraws:"),
+                                                 QString());
+    if (name && !name->isEmpty())
+        withdraw(name->toStdString());
+}
+
+void ChartWindow::withdraw(const std::string& name)
+{
+    const QString who = QString::fromStdString(name);
+    const QString question =
+        model().started()
+            ? QStringLiteral("Withdraw %1? %1 forfeits every match still to come; results already recorded stay.")
+                  .arg(who)
+            : QStringLiteral("Withdraw %1? The tournament has not started, so %1 is taken off the player list.")
+                  .arg(who);
+    if (Prompter::instance().choose(this, kProgramTitle, question, {QStringLiteral("&Yes"), QStringLiteral("&No")}, 1,
+                                    Prompter::Icon::Question) != 0)
+        return;
+    const WithdrawResult r = m_document->withdraw(name);
+    if (r.kind == WithdrawResult::Refused)
+        Prompter::instance().message(this, kProgramTitle, QString::fromStdString(r.message), Prompter::Icon::Warning);
+}
+
+bool ChartWindow::confirmLeftPress(int arrayId, int index)
+{
+    const PressConcern c = PressCheck::leftPress(model(), arrayId, index);
+    const QString player = QString::fromStdString(c.player);
+    QString question;
+    if (c.kind == PressConcern::NoOpponent)
+        question = QStringLiteral("%1 has no opponent yet. Move %1 on anyway?").arg(player);
+    else if (c.kind == PressConcern::WinnerPlayedOn)
+        question = QStringLiteral("%1 won this match and has already played on. Change the result so that %2 wins? "
+                                  "The later rounds stay as they are.")
+                       .arg(QString::fromStdString(c.winner), player);
+    else
+        return true;
+    return Prompter::instance().choose(this, kProgramTitle, question, {QStringLiteral("&Yes"), QStringLiteral("&No")},
+                                       1, Prompter::Icon::Question) == 0;
 }
 
 }  // namespace quillon

@@ -34,6 +34,11 @@ public:
     void pressSlot(int arrayId, int index, Qt::MouseButton button, const QPoint& globalPos);
     void clickTableLabel(int index, const QPoint& globalPos);
     void clickGamesLabel(int index);
+    // Withdraw Player: asks which player, then whether he withdraws (default No).
+    void askWithdrawal();
+    void withdraw(const std::string& name);
+    // A left press that looks like a slip is made only after a Yes (default No).
+    bool confirmLeftPress(int arrayId, int index);
 
     // The close question, bringing the window to the front first where the chart's kind
     // wants it; false keeps the window open.
@@ -74,7 +79,7 @@ private:
     // The popups: the chosen item (1-based) of the Tables popup; the new name, "bye" or
     // nothing of the Player popup.
     std::optional<int> askTable(const QPoint& globalPos);
-    std::optional<std::string> askPlayer(const QPoint& globalPos);
+    std::optional<std::string> askPlayer(const QPoint& globalPos, int index);
     void scrollUpdate();
     void applyBackground();
     void bringToFront();

@@ -105,6 +105,10 @@ void MainWindow::buildActions()
     makeAction("actionExit", "&Exit", &QWidget::close);
     makeAction("actionPlayers", "&Players", qOverload<>(&MainWindow::showPlayerList));
     makeAction("actionStart", "&Start", qOverload<>(&MainWindow::startTournament));
+    makeAction("actionWithdraw", "&Withdraw Player…", [this] {
+        if (ChartWindow* c = activeChart())
+            c->askWithdrawal();
+    });
     makeAction("actionColours", "&Edit Colors", &MainWindow::showColours);
     makeAction("actionChangeFont", "&Change Font", qOverload<>(&MainWindow::changeFont));
     makeAction("actionPayout", "&Payout Calculator", &MainWindow::showPayout);
@@ -185,7 +189,7 @@ void MainWindow::buildMenus()
     // --- end recent files ---
     menu("editMenu", "&Edit", {"actionUndo", "actionRedo"});
     menu("viewMenu", "&View", {"actionZoomIn", "actionZoomOut", "actionActualSize", "actionFitToWindow"});
-    menu("tournamentMenu", "&Tournament", {"actionPlayers", "actionStart", "actionColours", "actionChangeFont"});
+    menu("tournamentMenu", "&Tournament", {"actionPlayers", "actionStart", "actionWithdraw", "actionColours", "actionChangeFont"});
     menu("toolsMenu", "T&ools", {"actionPayout", "actionOptions"});
     m_windowsMenu = menu("windowsMenu", "&Windows", {});
     connect(m_windowsMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowsMenu);
@@ -253,7 +257,7 @@ void MainWindow::updateActions()
     ChartWindow* chart = activeChart();
     const bool any = chart != nullptr;
     for (const char* name : {"actionClose", "actionSave", "actionSaveAs", "actionCreateImage", "actionPrint",
-                             "actionPrintPreview", "actionPlayers", "actionColours", "actionChangeFont"})
+                             "actionPrintPreview", "actionPlayers", "actionWithdraw", "actionColours", "actionChangeFont"})
         m_actions[name]->setEnabled(any);
     m_actions["actionStart"]->setEnabled(any && !chart->document().isStarted());
     updateTableAssignment();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli.h"
 
+#include "cli/eventcommands.h"
 #include "cli/payoutcommand.h"
 
 #include "engine/advancement.h"
@@ -273,16 +274,24 @@ int Cli::run(const std::vector<std::string>& args)
         for (const CommandHelp& h : kCommandHelp) {
             if (about == h.command) {
                 m_out << h.text;
+                if (const char* more = EventCommands::help(about))
+                    m_out << more;
                 return Ok;
             }
         }
+        if (const char* text = EventCommands::help(about)) {
+            m_out << text;
+            return Ok;
+        }
         if (about == "payout")
             return PayoutCommand::run({"--help"}, m_out, m_err);
-        m_out << kUsage << "quillon-cli COMMAND --help describes one command.\n";
+        m_out << kUsage << EventCommands::kUsageLines << "quillon-cli COMMAND --help describes one command.\n";
         return Ok;
     }
     if (cmd == "payout")
         return PayoutCommand::run(rest, m_out, m_err, m_decimal);
+    if (int exit = Ok; EventCommands(*this).run(cmd, rest, exit))
+        return exit;
     if (cmd == "new")
         return cmdNew(rest);
     if (cmd == "show")
@@ -427,7 +436,14 @@ int Cli::cmdShow(const std::vector<std::string>& args)
         const std::vector<int> free = ChartOperations::freeTables(*chart);
         for (size_t i = 0; i < free.size(); ++i)
             m_out << (i ? "," : "") << free[i];
-        m_out << "]}\n";
+        m_out << "]";
+        if (!chart->withdrawn().empty()) {
+            m_out << ",\"withdrawn\":[";
+            for (size_t i = 0; i < chart->withdrawn().size(); ++i)
+                m_out << (i ? "," : "") << jsonString(chart->withdrawn()[i]);
+            m_out << "]";
+        }
+        m_out << "}\n";
         return Ok;
     }
     m_out << t.name << " (" << t.displayName << ")\n";
@@ -435,6 +451,8 @@ int Cli::cmdShow(const std::vector<std::string>& args)
     for (int d = 0; d < kDetailCount; ++d)
         m_out << kDetailCaptions[d] << " " << chart->detail(static_cast<Detail>(d)) << "\n";
     m_out << "Playable Matches: " << chart->matches() << "\n";
+    for (const std::string& name : chart->withdrawn())
+        m_out << "Withdrawn: " << name << "\n";
     m_out << "Places:\n";
     for (int row = 1; row <= t.placeRows; ++row)
         m_out << "  " << t.placeLabels[static_cast<size_t>(row - 1)] << "\t" << chart->text(t.idFinish, row) << "\t"

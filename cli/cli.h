@@ -23,6 +23,7 @@ public:
     void setInput(std::istream& in) { m_in = &in; }
 
 private:
+    friend class EventCommands;
     int cmdNew(const std::vector<std::string>& args);
     int cmdShow(const std::vector<std::string>& args);
     int cmdCheck(const std::vector<std::string>& args);

@@ -294,6 +294,22 @@ void ChartDocument::choosePlayer(int index, const std::string& choice)
     perform(text, [&] { ChartOperations::choosePlayer(*m_model, index, choice); });
 }
 
+WithdrawResult ChartDocument::withdraw(const std::string& name)
+{
+    WithdrawResult result;
+    perform(QStringLiteral("Withdraw Player: %1").arg(QString::fromStdString(name)),
+            [&] { result = Withdrawal::withdraw(*m_model, name); });
+    return result;
+}
+
+LateEntryResult ChartDocument::addLateEntry(const std::string& name)
+{
+    LateEntryResult result;
+    perform(QStringLiteral("Late Entry: %1").arg(QString::fromStdString(name)),
+            [&] { result = LateEntry::add(*m_model, name); });
+    return result;
+}
+
 void ChartDocument::chooseTable(int index, int item)
 {
     if (item <= 0 || item > m_tableItems.size())
@@ -429,6 +445,20 @@ void ChartDocument::requestTemplate(const ChartTemplate& to)
 
 void ChartDocument::applyPlayerList(const PlayerListRequest& request)
 {
+    if (!request.chartType && !request.lateEntries.empty() && m_model->started()) {
+        // The late entries as the list tried them, then what else the list changed.
+        perform(QStringLiteral("Player List"), [&] {
+            for (const PlayerListRequest::LateEntryStep& entry : request.lateEntries) {
+                PlayerRoster::writeFirstRound(*m_model, entry.firstRoundBefore);
+                Recount::run(*m_model);
+                LateEntry::add(*m_model, entry.name);
+            }
+            PlayerRoster::writeFirstRound(*m_model, request.firstRound);
+            m_model->setSeeded(request.seeded);
+            Recount::run(*m_model);
+        });
+        return;
+    }
     if (!request.chartType) {
         setFirstRound(request.firstRound, request.seeded);
         return;

@@ -4,6 +4,8 @@
 // (whose clean state is the saved state), and every change a director makes to it. Views
 // follow its signals; no one refreshes a view by hand. It asks nothing: what needs a
 // question (a file name, whether to save) is the caller's, and failures come back as text.
+#include "engine/lateentry.h"
+#include "engine/withdrawal.h"
 #include "engine/chartchange.h"
 #include "engine/chartoperations.h"
 #include "engine/playerroster.h"
@@ -66,6 +68,9 @@ public:
     void choosePlayer(int index, const std::string& choice);
     void chooseTable(int index, int item);  // item 1..tableItems().size(), as the popup counts
     void setGamesWon(int index, const std::string& text);
+    // One undo step each; the result says what happened or why nothing did.
+    WithdrawResult withdraw(const std::string& name);
+    LateEntryResult addLateEntry(const std::string& name);
     // Typed fields: the keystrokes of one edit make one step, until finishEdit().
     void setDetail(Detail detail, const std::string& text);
     void setPlace(int row, const std::string& name);

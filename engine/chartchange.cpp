@@ -49,7 +49,8 @@ ChartFields ChartSnapshot::fieldsOf(const ChartModel& chart)
                        .trackGames = chart.m_trackGames,
                        .matches = chart.m_matches,
                        .colours = chart.m_colours,
-                       .font = chart.m_font};
+                       .font = chart.m_font,
+                       .withdrawn = chart.m_withdrawn};
 }
 
 void ChartSnapshot::setFields(ChartModel& chart, const ChartFields& f)
@@ -63,6 +64,7 @@ void ChartSnapshot::setFields(ChartModel& chart, const ChartFields& f)
     chart.m_matches = f.matches;
     chart.m_colours = f.colours;
     chart.m_font = f.font;
+    chart.m_withdrawn = f.withdrawn;
 }
 
 ChartChange ChartSnapshot::diff(const ChartModel& after) const
@@ -103,6 +105,8 @@ std::size_t ChartChange::bytes() const
                 n += textBytes(d);
             n += textBytes(f->tableDesc) + textBytes(f->matches) +
                  textBytes(f->font.face);
+            for (const std::string& w : f->withdrawn)
+                n += textBytes(w);
         }
     }
     if (m_layout)

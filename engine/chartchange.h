@@ -24,6 +24,7 @@ struct ChartFields {
     std::string matches;
     ColourSet colours{};
     ChartFont font;
+    std::vector<std::string> withdrawn;
     bool operator==(const ChartFields&) const = default;
 };
 

@@ -106,6 +106,14 @@ void ChartModel::setTrackGames(bool on)
     setAllGamesVisible(on);
 }
 
+bool ChartModel::isWithdrawn(std::string_view name) const
+{
+    for (const std::string& w : m_withdrawn)
+        if (w == name)
+            return true;
+    return false;
+}
+
 void ChartModel::markStarted()
 {
     m_started = true;

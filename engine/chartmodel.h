@@ -104,6 +104,11 @@ public:
     void setMatches(int count) { m_matches = std::to_string(count); }
     // Free tables go to the playable matches after every recount. A program setting the
     // window hands down, never saved with the chart.
+    // Players who withdrew after the start, in the order they withdrew; they forfeit every
+    // match still to come (engine/withdrawal.*).
+    const std::vector<std::string>& withdrawn() const { return m_withdrawn; }
+    bool isWithdrawn(std::string_view name) const;
+    void setWithdrawn(std::vector<std::string> names) { m_withdrawn = std::move(names); }
     bool assignsTablesAutomatically() const { return m_assignTables; }
     void setAssignsTablesAutomatically(bool on) { m_assignTables = on; }
 
@@ -137,6 +142,7 @@ private:
     bool m_trackGames = false;
     std::string m_matches = "0";
     bool m_assignTables = false;
+    std::vector<std::string> m_withdrawn;
     ColourSet m_colours = kNewChartColours;
     ChartFont m_font;
     ChartLayout m_layout;

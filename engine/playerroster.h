@@ -17,6 +17,13 @@ struct PlayerListRequest {
     std::vector<std::string> firstRound;  // [0] is lblMain(1)
     bool seeded = false;
     const ChartTemplate* chartType = nullptr;  // another template chosen, or null
+    // Players added after the start, in order, each with the first round as it stood just
+    // before: replayed on the chart so it takes the same byes back as the list showed.
+    struct LateEntryStep {
+        std::vector<std::string> firstRoundBefore;
+        std::string name;
+    };
+    std::vector<LateEntryStep> lateEntries;
 };
 
 class PlayerRoster {

@@ -4,6 +4,7 @@
 #include "engine/byetext.h"
 #include "engine/chartoperations.h"
 #include "engine/slottable.h"
+#include "engine/withdrawal.h"
 
 #include <map>
 #include <mutex>
@@ -144,6 +145,10 @@ void Recount::run(ChartModel& chart)
     if (!chart.started())
         return;
     byePass(chart);
+    // A forfeit can meet a bye and a bye can bring a withdrawn player's next opponent; each
+    // round fills at least one empty seat for good, so this ends.
+    for (int guard = 0; guard < 1000 && Withdrawal::forfeitPass(chart); ++guard)
+        byePass(chart);
     matchCountPass(chart);
     // Part of the same change, so it is undone together with what made the matches playable.
     if (chart.assignsTablesAutomatically())

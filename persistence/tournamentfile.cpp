@@ -270,9 +270,14 @@ LoadResult Reader::run()
     if (!readFont(*chart))
         return std::move(m_result);
     if (current) {
-        for (int i = 0; i < kReservedLines; ++i)
+        std::vector<std::string> withdrawn;
+        for (int i = 0; i < kReservedLines; ++i) {
             if (!next(line, "a reserved line"))
                 return std::move(m_result);
+            if (line.starts_with(kWithdrawnKey))
+                withdrawn.emplace_back(line.substr(kWithdrawnKey.size()));
+        }
+        chart->setWithdrawn(std::move(withdrawn));
     }
     if (!readSlots(*chart))
         return std::move(m_result);
@@ -393,7 +398,11 @@ std::vector<std::string> TournamentFile::lines(const ChartModel& chart, char dec
     out.push_back(formatFontSize(f.size, decimalSeparator));
     out.push_back(flagText(f.strikethrough));
     out.push_back(flagText(f.underline));
-    out.insert(out.end(), kReservedLines, std::string());
+    // Withdrawn players take the first reserved lines, one each; other readers skip them.
+    for (const std::string& name : chart.withdrawn())
+        if (out.size() < static_cast<size_t>(kHeaderLines + kReservedLines))
+            out.push_back(std::string(kWithdrawnKey) + oneLine(name));
+    out.resize(static_cast<size_t>(kHeaderLines + kReservedLines));
     writeSlotLines(chart, out);
     return out;
 }
@@ -454,6 +463,16 @@ bool TournamentFile::hasChanged(const ChartModel& chart, std::string_view fileBy
         return true;
     if (formatFontSize(*size, '.') != formatFontSize(f.size, '.'))
         return true;
+    // Of the reserved lines only the withdrawals count; anything else there is not ours.
+    std::vector<std::string_view> storedWithdrawn;
+    for (size_t i = kHeaderLines; i < static_cast<size_t>(kHeaderLines + kReservedLines); ++i)
+        if (stored[i].starts_with(kWithdrawnKey))
+            storedWithdrawn.push_back(stored[i]);
+    if (storedWithdrawn.size() != chart.withdrawn().size())
+        return true;
+    for (size_t i = 0; i < storedWithdrawn.size(); ++i)
+        if (storedWithdrawn[i] != expected[kHeaderLines + i])
+            return true;
     for (size_t i = static_cast<size_t>(kHeaderLines + kReservedLines); i < expected.size(); ++i)
         if (stored[i] != expected[i])
             return true;

@@ -16,6 +16,8 @@ namespace quillon {
 inline constexpr int kHeaderLines = 27;
 inline constexpr int kReservedLines = 45;
 inline constexpr int kOldHeaderLines = 15;
+// A reserved line that names a withdrawn player: this key, then the name.
+inline constexpr std::string_view kWithdrawnKey = "withdrawn=";
 
 struct LoadError {
     int line = 0;  // 1-based; 0 when the problem is not on one line

@@ -3,12 +3,15 @@
 
 #include "engine/byetext.h"
 #include "engine/draw.h"
+#include "engine/lateentry.h"
+#include "engine/recount.h"
 #include "engine/templatecatalog.h"
 #include "persistence/fileio.h"
 #include "persistence/namelist.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
+#include <utility>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -89,11 +92,15 @@ const QStringList& PlayerListDialog::chartTypes()
 
 PlayerListSetup PlayerListSetup::of(const ChartModel& chart)
 {
-    return {&chart.chartTemplate(), PlayerRoster::firstRound(chart), chart.started(), chart.seeded()};
+    PlayerListSetup setup{&chart.chartTemplate(), PlayerRoster::firstRound(chart), chart.started(), chart.seeded(), {}};
+    if (chart.started())
+        setup.startedChart = chart;
+    return setup;
 }
 
 PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent)
-    : QDialog(parent), m_chartType(*setup.chartType), m_n(setup.chartType->playerCount), m_started(setup.started)
+    : QDialog(parent), m_chartType(*setup.chartType), m_n(setup.chartType->playerCount), m_started(setup.started),
+      m_lateChart(setup.startedChart)
 {
     setObjectName("PlayerListDialog");
     setWindowTitle("Players");
@@ -365,6 +372,8 @@ void PlayerListDialog::add()
     case Refusal::None:
         m_txtPlayer->setFocus();
         m_txtPlayer->clear();
+        if (m_started && !m_lateEntryMessage.isEmpty())
+            inform(std::exchange(m_lateEntryMessage, QString()));
         break;
     case Refusal::Full: warn(fullMessage(capacity())); break;
     case Refusal::Empty: warn(kEmptyName); break;
@@ -373,7 +382,7 @@ void PlayerListDialog::add()
         // The field keeps what the list would have taken: a bye spelt otherwise is "bye".
         if (ByeText::isOtherSpelling(PlayerRoster::trimmed(m_txtPlayer->text().toStdString())))
             m_txtPlayer->setText(kByeText);
-        inform(kOutOfSync);
+        inform(m_lateEntryMessage.isEmpty() ? kOutOfSync : std::exchange(m_lateEntryMessage, QString()));
         break;
     }
 }
@@ -458,7 +467,7 @@ void PlayerListDialog::addNames(const std::vector<std::string>& names)
         full |= why == Refusal::Full;
         const char* reason = why == Refusal::Full        ? "the list is full"
                              : why == Refusal::Duplicate ? "already in the list"
-                             : why == Refusal::OutOfSync ? "the byes are out of sync"
+                             : why == Refusal::OutOfSync ? "no bye is free for a late entry"
                                                          : "empty";
         if (listed.size() < kRefusalsListed)
             listed << text + " (" + reason + ")";
@@ -478,6 +487,24 @@ void PlayerListDialog::addNames(const std::vector<std::string>& names)
 
 int PlayerListDialog::placeLateEntry(const QString& name)
 {
+    if (name != kByeText && m_lateChart) {
+        // A real name takes a bye whose free pass can still be taken back. Tried on a copy of
+        // the chart that first takes this session's changes, so both agree on the byes; the
+        // chart replays the same steps once the list closes.
+        PlayerListRequest::LateEntryStep entry;
+        for (const QString& text : m_firstRound)
+            entry.firstRoundBefore.push_back(text.toStdString());
+        entry.name = name.toStdString();
+        PlayerRoster::writeFirstRound(*m_lateChart, entry.firstRoundBefore);
+        Recount::run(*m_lateChart);
+        const LateEntryResult r = LateEntry::add(*m_lateChart, entry.name);
+        m_lateEntryMessage = QString::fromStdString(r.message);
+        if (!r.placed)
+            return 0;
+        m_firstRound[r.index - 1] = name;
+        m_lateEntries.push_back(std::move(entry));
+        return r.index;
+    }
     // The draw gave the byes to the first b slots of the bye order, so with L entries the
     // last bye placed stands at order(N - L). Anything else means the first round was edited
     // by hand. With no bye left by that count (d < 1) there is no slot to take.
@@ -609,6 +636,7 @@ void PlayerListDialog::closing()
     for (const QString& name : names)
         m_request.firstRound.push_back(name.toStdString());
     m_request.seeded = m_seedPlayers->isChecked();
+    m_request.lateEntries = m_lateEntries;
     // Null unless another template was accepted.
     m_request.chartType =
         m_pendingTemplate.isEmpty() ? nullptr : TemplateCatalog::byDisplayName(m_pendingTemplate.toStdString());

@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,8 @@ struct PlayerListSetup {
     std::vector<std::string> firstRound;  // [0] is lblMain(1)
     bool started = false;
     bool seeded = false;
+    // After the start, a copy of the chart: a late entry is tried on it to tell where he goes.
+    std::optional<ChartModel> startedChart;
     static PlayerListSetup of(const ChartModel& chart);
 };
 
@@ -87,6 +91,9 @@ private:
     QStringList m_firstRound;  // [i] is lblMain(i + 1)
     int m_playerCount = 0;
     PlayerListRequest m_request;
+    QString m_lateEntryMessage;  // where the last late entry went, or why it could not
+    std::optional<ChartModel> m_lateChart;
+    std::vector<PlayerListRequest::LateEntryStep> m_lateEntries;
     QString m_initialTemplate;
     QString m_pendingTemplate;
     bool m_openingComplete = false;

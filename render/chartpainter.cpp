@@ -158,7 +158,17 @@ void Painter::drawSlots()
                         p.fillRect(pr, highlight);
                 }
                 // The tooltip keeps the whole name where the slot cuts it.
-                label(r, text, names, Qt::AlignHCenter, TextFit::Elide);
+                if (chart.isWithdrawn(chart.textAt(arrayId, static_cast<int>(pos)))) {
+                    // A withdrawn player's seats show him struck through.
+                    const QFont plain = p.font();
+                    QFont struck = plain;
+                    struck.setStrikeOut(true);
+                    p.setFont(struck);
+                    label(r, text, names, Qt::AlignHCenter, TextFit::Elide);
+                    p.setFont(plain);
+                } else {
+                    label(r, text, names, Qt::AlignHCenter, TextFit::Elide);
+                }
                 break;
             case SlotArrayKind::Table:
                 if (tablesShown)

@@ -338,3 +338,52 @@ TEST_F(MainWindowTest, PrintCommandsReachThePrinter)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF"));
 }
+
+namespace {
+
+TEST_F(MainWindowTest, SlipsOfTheMouseAskFirstAndWithdrawalNamesThePlayer)
+{
+    QStringList names;
+    for (int i = 1; i <= 16; ++i)
+        names << QString("P%1").arg(i);
+    ChartWindow* c = started("frm16se", names);
+    const int main_ = id(c, "lblMain"), w1 = id(c, "lblWinner1");
+    c->pressSlot(main_, 1, Qt::LeftButton, QPoint());  // an ordinary result: no question
+    EXPECT_TRUE(prompter.asked.empty());
+    ASSERT_EQ(text(c, "lblWinner1", 1), "P1");
+
+    const struct {
+        int answer;
+        const char* moved;
+    } noOpponent[] = {{1, ""}, {-1, ""}, {0, "P1"}};  // No, the box closed, Yes
+    for (const auto& tc : noOpponent) {
+        prompter.choices = {tc.answer};
+        c->pressSlot(w1, 1, Qt::LeftButton, QPoint());
+        EXPECT_EQ(prompter.asked.back().text, "P1 has no opponent yet. Move P1 on anyway?");
+        EXPECT_EQ(prompter.offered.back().defaultButton, 1) << "No is the default";
+        EXPECT_EQ(text(c, "lblWinner2", 1), tc.moved);
+    }
+
+    // P2 lost to P1, who has played on since: asked, and No keeps the result.
+    prompter.choices = {1};
+    c->pressSlot(main_, 2, Qt::LeftButton, QPoint());
+    EXPECT_TRUE(prompter.asked.back().text.contains("The later rounds stay as they are")) << prompter.asked.back().text.toStdString();
+    EXPECT_EQ(text(c, "lblWinner1", 1), "P1");
+
+    // Withdraw Player from the Player popup of P4's seat: the question names him, and
+    // P3 goes through at once.
+    prompter.popups = {4};
+    prompter.choices = {0};
+    c->pressSlot(main_, 4, Qt::RightButton, QPoint());
+    EXPECT_TRUE(prompter.asked.back().text.startsWith("Withdraw P4?")) << prompter.asked.back().text.toStdString();
+    EXPECT_TRUE(c->model().isWithdrawn("P4"));
+    EXPECT_EQ(text(c, "lblWinner1", 2), "P3");
+    EXPECT_EQ(text(c, "lblMain", 4), "P4") << "his results and seat stay";
+    // Answering No withdraws nobody.
+    prompter.popups = {4};
+    prompter.choices = {1};
+    c->pressSlot(main_, 6, Qt::RightButton, QPoint());
+    EXPECT_FALSE(c->model().isWithdrawn("P6"));
+}
+
+}  // namespace

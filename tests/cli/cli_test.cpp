@@ -736,3 +736,107 @@ TEST_F(CliTest, TablesBeforeTheStartAndBadUsage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CliTest, AnEventRunsToItsEndFromTheCommandLine)
+{
+    const std::string f = started("frm16de", 14);
+    ASSERT_EQ(run({"set", f, "--title", "Spring Open", "--director", "Ann Lee", "--date", "2024-02-29", "--entry",
+                   "20", "--purse", "280.50", "--tables", "4", "--track-games", "on"}),
+              Cli::Ok)
+        << err.str();
+    ASSERT_EQ(run({"add", f, "Ken Phillips"}), Cli::Ok) << err.str();
+    EXPECT_TRUE(std::regex_match(out.str(), std::regex("Ken Phillips plays p[0-9]+ in match [0-9]+\n"))) << out.str();
+    ASSERT_EQ(run({"withdraw", f, "p1"}), Cli::Ok) << err.str();
+    ASSERT_EQ(run({"games", f, "lblMain", "3", "2"}), Cli::Ok) << err.str();
+    ASSERT_EQ(run({"tables", f, "--match", "2", "--table", "3"}), Cli::Ok) << err.str();
+
+    auto c = load(f);
+    ASSERT_TRUE(c);
+    const ChartTemplate& t = c->chartTemplate();
+    EXPECT_EQ(c->detail(Detail::TourneyName), "Spring Open");
+    EXPECT_EQ(c->detail(Detail::Director), "Ann Lee");
+    EXPECT_EQ(c->detail(Detail::Date), "2024-02-29");
+    EXPECT_EQ(c->detail(Detail::EntryFee), "20");
+    EXPECT_EQ(c->detail(Detail::Purse), "280.50");
+    EXPECT_EQ(c->tables(), "4");
+    EXPECT_TRUE(c->trackGames());
+    EXPECT_EQ(c->detail(Detail::Players), "15");
+    EXPECT_EQ(c->withdrawn(), std::vector<std::string>{"p1"});
+    EXPECT_EQ(c->text(t.idWinner[1], 1), "p2");  // p1's opponent went through at once
+    EXPECT_NE(read(f).find("\r\nwithdrawn=p1\r\n"), std::string::npos);
+    const auto games = std::find(t.gamesSlot.begin(), t.gamesSlot.end(), SlotRef{t.idMain, 3});
+    ASSERT_NE(games, t.gamesSlot.end());
+    EXPECT_EQ(c->text(t.idGames, t.array(t.idGames).indices[static_cast<size_t>(games - t.gamesSlot.begin())]), "2");
+    const auto match = std::find_if(t.matches.begin(), t.matches.end(), [](const Match& m) { return m.number == 2; });
+    EXPECT_EQ(c->text(t.idTables, match->tableIndex), "Table 3");
+    EXPECT_EQ(run({"check", f}), Cli::Ok) << out.str() << err.str();
+    ASSERT_EQ(run({"show", f}), Cli::Ok);
+    EXPECT_NE(out.str().find("\nWithdrawn: p1\n"), std::string::npos) << out.str();
+    ASSERT_EQ(run({"show", f, "--json"}), Cli::Ok);
+    EXPECT_NE(out.str().find(",\"withdrawn\":[\"p1\"]}"), std::string::npos) << out.str();
+}
+
+TEST_F(CliTest, RefusedEventCommandsLeaveTheFileAsItWas)
+{
+    const std::string f = started("frm16se", 15);
+    ASSERT_EQ(run({"tables", f, "--count", "2"}), Cli::Ok);
+    ASSERT_EQ(run({"withdraw", f, "p3"}), Cli::Ok);
+    const std::string full = started("frm16se", 16, "full.qln");
+    const std::vector<std::vector<std::string>> cases = {
+        {"set", f, "--date", "2023-02-29"},
+        {"set", f, "--date", "29.02.2024"},
+        {"set", f, "--entry", "12.345"},
+        {"set", f, "--purse", "-5"},
+        {"set", f, "--tables", "401"},
+        {"set", f, "--track-games", "yes"},
+        {"set", f, "--title"},
+        {"set", f, "--colour", "red"},
+        {"set", f},
+        {"withdraw", f, "nobody"},
+        {"withdraw", f, "p3"},
+        {"withdraw", f, "bye"},
+        {"withdraw", f},
+        {"add", f, "p4"},
+        {"add", f, "BYE"},
+        {"add", f, ""},
+        {"add", full, "p17"},
+        {"games", f, "lblMain", "3", "100"},
+        {"games", f, "lblWinner4", "1", "2"},
+        {"games", f, "lblNothing", "1", "2"},
+        {"tables", f, "--match", "99", "--table", "1"},
+        {"tables", f, "--match", "1", "--table", "3"},
+        {"tables", f, "--match", "1"},
+        {"tables", f, "--match", "1", "--table", "1", "--desc", "Court"},
+    };
+    const std::string before = read(f), fullBefore = read(full);
+    for (const auto& args : cases) {
+        std::string line;
+        for (const std::string& a : args)
+            line += a + " ";
+        SCOPED_TRACE(line);
+        EXPECT_NE(run(args), Cli::Ok);
+        EXPECT_FALSE(err.str().empty());
+        EXPECT_EQ(read(f), before);
+        EXPECT_EQ(read(full), fullBefore);
+    }
+}
+
+TEST_F(CliTest, EventCommandsHelpNamesTheirOptions)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"withdraw", {"FILE", "NAME"}},
+        {"add", {"FILE", "NAME"}},
+        {"set", {"--title", "--director", "--date", "--entry", "--purse", "--tables", "--track-games"}},
+        {"games", {"ARRAY", "INDEX", "N"}},
+        {"tables", {"--count", "--desc", "--assign", "--match", "--table"}},
+    };
+    for (const auto& [command, words] : cases) {
+        ASSERT_EQ(run({command, "--help"}), Cli::Ok) << command;
+        for (const std::string& w : words)
+            EXPECT_NE(out.str().find(w), std::string::npos) << command << " --help lacks " << w;
+    }
+}
+
+}  // namespace

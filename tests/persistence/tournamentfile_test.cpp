@@ -403,3 +403,40 @@ TEST(TournamentFile, UnsavedChangesTest)
     EXPECT_TRUE(TournamentFile::hasChanged(chart, join(lines))) << "other order counts as changed";
     EXPECT_TRUE(TournamentFile::hasChanged(chart, "")) << "empty file";
 }
+
+namespace {
+
+TEST(TournamentFile, WithdrawalsLiveInTheReservedLines)
+{
+    const ChartTemplate& t = *TemplateCatalog::byName("frm16de");
+    ChartModel c(t);
+    c.markStarted();
+    const std::vector<std::string> before = TournamentFile::lines(c);
+    c.setWithdrawn({"Ann Lee", "A=B"});
+    const std::vector<std::string> lines = TournamentFile::lines(c);
+    ASSERT_EQ(lines.size(), before.size());
+    EXPECT_EQ(lines[kHeaderLines], "withdrawn=Ann Lee");
+    EXPECT_EQ(lines[kHeaderLines + 1], "withdrawn=A=B");
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (i != kHeaderLines && i != kHeaderLines + 1)
+            EXPECT_EQ(lines[i], before[i]) << "line " << i + 1;
+
+    const std::string bytes = join(lines);
+    const LoadResult back = TournamentFile::read(bytes);
+    ASSERT_TRUE(back) << back.error.message;
+    EXPECT_EQ(back.chart->withdrawn(), c.withdrawn());
+    EXPECT_FALSE(TournamentFile::hasChanged(c, bytes));
+
+    // The unsaved-changes test sees a withdrawal, and reads past text it does not know there.
+    ChartModel other(t);
+    other.markStarted();
+    EXPECT_TRUE(TournamentFile::hasChanged(other, bytes));
+    std::vector<std::string> foreign = before;
+    foreign[kHeaderLines + 3] = "something else";
+    EXPECT_FALSE(TournamentFile::hasChanged(other, join(foreign)));
+    const LoadResult plain = TournamentFile::read(join(foreign));
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(plain.chart->withdrawn().empty());
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "engine/draw.h"
 #include "engine/playerroster.h"
 #include "tests/app/scriptedprompter.h"
+#include "engine/chartoperations.h"
 #include "engine/templatecatalog.h"
 
 #include <QApplication>
@@ -355,55 +356,40 @@ TEST_F(PlayerListTest, LateEntriesTakeTheByesInReverseOfTheDraw)
         const char* name;
         int slot;
     } order[] = {{"p13", 4}, {"p14", 12}, {"p15", 8}, {"p16", 16}};
-    for (const auto& o : order)
+    for (const auto& o : order) {
         add(o.name);
-    EXPECT_TRUE(prompter.asked.empty());
+        // The director is told where the player went; his match is playable at once.
+        EXPECT_TRUE(lastMessage().startsWith(QString(o.name) + " plays p")) << lastMessage().toStdString();
+        EXPECT_TRUE(chart->highlighted(chart->chartTemplate().idMain, o.slot)) << o.name;
+    }
     add("p17");
     EXPECT_EQ(lastMessage(), "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.");
     closeList();
     for (const auto& o : order)
         EXPECT_EQ(slot(o.slot), o.name);
-    // Only the first round changes: the opponent already let through stays where he is.
-    EXPECT_EQ(chart->slotText("lblWinner1", 2), advanced);
+    // The opponent the bye had let through is back in the first round.
+    EXPECT_EQ(chart->slotText("lblWinner1", 2), "");
     EXPECT_EQ(chart->detail(Detail::Players), "16");
 }
 
-TEST_F(PlayerListTest, LateEntryRefusedWhenTheByesMoved)
+TEST_F(PlayerListTest, LateEntryRefusedWhenEveryByesOpponentPlayedOn)
 {
-    const struct {
-        const char* what;
-        int players;
-        std::function<void()> edit;
-    } cases[] = {
-        // A name written by hand into slot 8 and a player taken out elsewhere: still 12 names.
-        {"slot 8 named", 12, [this] {
-             chart->setText(chart->chartTemplate().idMain, 8, "X");
-             chart->setText(chart->chartTemplate().idMain, 3, "bye");
-             open();
-         }},
-        // A full chart with one player withdrawn: by the count no bye of the draw is left.
-        {"no draw bye left", 16, [this] {
-             open();
-             select("p16");
-             button("cmdRemove")->click();
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        makeChart("frm16se", players(c.players));
-        startInEnteredOrder();
-        c.edit();
-        const QStringList before = entries();
-        prompter.asked.clear();
-        add("late");
-        ASSERT_EQ(prompter.asked.size(), 1u);
-        EXPECT_EQ(lastMessage(), kOutOfSync);
-        EXPECT_EQ(prompter.icons.back(), Icon::Information);
-        EXPECT_EQ(entries(), before);
-        EXPECT_EQ(w<QLineEdit>("txtPlayer")->text(), "late");
-        closeList();
-        EXPECT_FALSE(firstRound().contains("late"));
-    }
+    // One bye, at seat 16: p15 goes through, then wins his next match against p13.
+    makeChart("frm16se", players(15));
+    startInEnteredOrder();
+    ChartOperations::press(*chart, "lblMain", 13, Button::Left);
+    ChartOperations::press(*chart, "lblWinner1", 8, Button::Left);
+    open();
+    const QStringList before = entries();
+    prompter.asked.clear();
+    add("late");
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(lastMessage(), "No bye is left for a late entry: every bye's opponent has already played on.");
+    EXPECT_EQ(prompter.icons.back(), Icon::Information);
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(w<QLineEdit>("txtPlayer")->text(), "late");
+    closeList();
+    EXPECT_FALSE(firstRound().contains("late"));
 }
 
 TEST_F(PlayerListTest, WithdrawalAndRenameAfterTheStart)
@@ -597,11 +583,9 @@ TEST_F(PlayerListTest, ListsOfNamesFollowAddsRulesAndAreToldInOneMessage)
         {"after the start the names take the byes of the draw", "frm16se", players(12), true, Way::Paste,
          "q1\nq2\np3\nq3\nq4\nq5\n", players(12) + QStringList{"q1", "q2", "q3", "q4"},
          "2 of the 6 names were not added:\n\np3 (already in the list)\nq5 (the list is full)\n\n" + kFull16},
-        // Seat 8 named by hand: the list shows the name in its place, and no bye is where the
-        // draw put it.
+        // Seat 8 named by hand: the names still take the byes that are left.
         {"after the start, byes moved by hand", "frm16se", players(12), true, Way::Paste, "q1\nq2\n",
-         players(6) + QStringList{"X"} + players(12).mid(6),
-         "2 of the 2 names were not added:\n\nq1 (the byes are out of sync)\nq2 (the byes are out of sync)",
+         players(6) + QStringList{"X"} + players(12).mid(6) + QStringList{"q1", "q2"}, "",
          [](ChartModel& chart) { chart.setSlotText("lblMain", 8, "X"); }},
     };
     for (const Case& c : cases) {
