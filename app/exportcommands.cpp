@@ -171,7 +171,6 @@ bool exportChart(QWidget* owner, const ChartModel& chart, const QString& caption
     QString path;
     if (!SaveFileDialog::showSaveDialog(dialog, path) || path.isEmpty())
         return false;
-    rememberExportFolder(path);
     QString error;
     if (!writeExport(chart, kind, path, error)) {
         Prompter::instance().message(owner, kProgramTitle,
@@ -179,6 +178,7 @@ bool exportChart(QWidget* owner, const ChartModel& chart, const QString& caption
                                      Prompter::Icon::Warning);
         return false;
     }
+    rememberExportFolder(path);
     return true;
 }
 
