@@ -421,7 +421,8 @@ int Cli::cmdShow(const std::vector<std::string>& args)
                 m_out << (pos ? "," : "") << jsonString(chart->textAt(static_cast<int>(id), static_cast<int>(pos)));
             m_out << "]";
         }
-        m_out << "},\"tables\":{";
+        // Before the tables, which scripts read as the object's last fields.
+        m_out << "},\"matches\":" << ResultsExport::matchesJson(ResultsModel::compute(*chart)) << ",\"tables\":{";
         bool firstTable = true;
         for (int index : t.array(t.idTables).indices) {
             const std::string& label = chart->text(t.idTables, index);
@@ -435,7 +436,7 @@ int Cli::cmdShow(const std::vector<std::string>& args)
         const std::vector<int> free = ChartOperations::freeTables(*chart);
         for (size_t i = 0; i < free.size(); ++i)
             m_out << (i ? "," : "") << free[i];
-        m_out << "],\"matches\":" << ResultsExport::matchesJson(ResultsModel::compute(*chart)) << "}\n";
+        m_out << "]}\n";
         return Ok;
     }
     m_out << t.name << " (" << t.displayName << ")\n";
