@@ -11,6 +11,8 @@
 #include "app/newtournamentdialog.h"
 #include "app/optionsdialog.h"
 #include "app/outputcommands.h"
+#include "app/exportcommands.h"
+#include "app/standingsdialog.h"
 #include "app/tablesettings.h"
 #include "app/recentfiles.h"
 #include "app/toolbaricons.h"
@@ -95,6 +97,7 @@ void MainWindow::buildActions()
     makeAction("actionSave", "&Save", qOverload<>(&MainWindow::save));
     makeAction("actionSaveAs", "Save &As", qOverload<>(&MainWindow::saveAs));
     makeAction("actionCreateImage", "Create Tournament Image", &MainWindow::createImage);
+    buildExportActions();
     makeAction("actionClose", "&Close", [this] {
         if (QMdiSubWindow* sub = m_mdi->activeSubWindow())
             sub->close();
@@ -184,12 +187,18 @@ void MainWindow::buildMenus()
     m_recentMenu->setObjectName("recentMenu");
     fileMenu->insertMenu(m_actions["actionExit"], m_recentMenu);
     fileMenu->insertSeparator(m_actions["actionExit"]);
+    QMenu* exportMenu = new QMenu(QStringLiteral("E&xport"), fileMenu);
+    exportMenu->setObjectName("exportMenu");
+    for (const char* a : {"actionExportStandingsCsv", "actionExportMatchesCsv", "actionExportJson", "", "actionExportPng",
+                          "actionExportJpeg", "actionExportSvg", "", "actionExportPdf"})
+        *a ? (void)exportMenu->addAction(m_actions[a]) : (void)exportMenu->addSeparator();
+    fileMenu->insertMenu(m_actions["actionClose"], exportMenu);
     connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
     rebuildRecentMenu();
     // --- end recent files ---
     menu("editMenu", "&Edit", {"actionUndo", "actionRedo"});
     menu("viewMenu", "&View", {"actionZoomIn", "actionZoomOut", "actionActualSize", "actionFitToWindow"});
-    menu("tournamentMenu", "&Tournament", {"actionPlayers", "actionStart", "actionWithdraw", "actionColours", "actionChangeFont"});
+    menu("tournamentMenu", "&Tournament", {"actionPlayers", "actionStart", "actionWithdraw", "actionStandings", "actionColours", "actionChangeFont"});
     menu("toolsMenu", "T&ools", {"actionPayout", "actionOptions"});
     m_windowsMenu = menu("windowsMenu", "&Windows", {});
     connect(m_windowsMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowsMenu);
@@ -257,8 +266,12 @@ void MainWindow::updateActions()
     ChartWindow* chart = activeChart();
     const bool any = chart != nullptr;
     for (const char* name : {"actionClose", "actionSave", "actionSaveAs", "actionCreateImage", "actionPrint",
-                             "actionPrintPreview", "actionPlayers", "actionWithdraw", "actionColours", "actionChangeFont"})
+                             "actionPrintPreview", "actionPlayers", "actionWithdraw", "actionColours", "actionChangeFont",
+                             "actionExportStandingsCsv", "actionExportMatchesCsv", "actionExportJson", "actionExportPng",
+                             "actionExportJpeg", "actionExportSvg", "actionExportPdf"})
         m_actions[name]->setEnabled(any);
+    if (m_standings)
+        m_standings->setDocument(any ? &chart->document() : nullptr);
     m_actions["actionStart"]->setEnabled(any && !chart->document().isStarted());
     updateTableAssignment();
     updateViewActions();
@@ -403,6 +416,33 @@ void MainWindow::printPreview()
 {
     if (ChartWindow* c = activeChart())
         quillon::printPreview(this, c->model());
+}
+
+void MainWindow::buildExportActions()
+{
+    for (const auto& [name, text, kind] : {std::tuple{"actionExportStandingsCsv", "Standings as &CSV…", ExportKind::StandingsCsv},
+                                           std::tuple{"actionExportMatchesCsv", "&Matches as CSV…", ExportKind::MatchesCsv},
+                                           std::tuple{"actionExportJson", "Results as &JSON…", ExportKind::ResultsJson},
+                                           std::tuple{"actionExportPng", "Picture as &PNG…", ExportKind::Png},
+                                           std::tuple{"actionExportJpeg", "Picture as JP&EG…", ExportKind::Jpeg},
+                                           std::tuple{"actionExportSvg", "Picture as &SVG…", ExportKind::Svg},
+                                           std::tuple{"actionExportPdf", "P&DF…", ExportKind::Pdf}})
+        makeAction(name, QString::fromUtf8(text), [this, kind = kind] {
+            if (ChartWindow* c = activeChart())
+                exportChart(this, c->model(), c->document().caption(), kind);
+        });
+    makeAction("actionStandings", "S&tandings", &MainWindow::showStandings);
+}
+
+void MainWindow::showStandings()
+{
+    if (!m_standings)
+        m_standings = new StandingsDialog(this);
+    ChartWindow* c = activeChart();
+    m_standings->setDocument(c ? &c->document() : nullptr);
+    m_standings->show();
+    m_standings->raise();
+    m_standings->activateWindow();
 }
 
 void MainWindow::createImage()

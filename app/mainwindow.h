@@ -30,6 +30,7 @@ class ChartDocument;
 class ChartWindow;
 class NewTournamentDialog;
 class RecoveryStore;
+class StandingsDialog;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -60,6 +61,9 @@ public:
     void print();
     void printPreview();
     void createImage();
+    // File > Export and Tournament > Standings (app/exportcommands, app/standingsdialog).
+    void buildExportActions();
+    void showStandings();
     void showPlayerList();
     void startTournament();
     void changeFont();
@@ -132,6 +136,7 @@ private:
     std::map<QString, QAction*> m_actions;
     QPointer<NewTournamentDialog> m_newTournament;
     QPointer<ChartColorsDialog> m_colours;
+    QPointer<StandingsDialog> m_standings;
     QPointer<RecoveryStore> m_recovery;
     std::optional<ChartFont> m_dialogFont;
     std::optional<std::uint64_t> m_drawSeed;  // the next draw's seed when not the clock's

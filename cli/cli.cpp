@@ -3,6 +3,7 @@
 
 #include "cli/eventcommands.h"
 #include "cli/payoutcommand.h"
+#include "cli/resultscommand.h"
 
 #include "engine/advancement.h"
 #include "engine/byetext.h"
@@ -13,6 +14,7 @@
 #include "persistence/fileio.h"
 #include "persistence/namelist.h"
 #include "persistence/quoted.h"
+#include "persistence/resultsexport.h"
 #include "render/printlayout.h"
 #include "engine/templatecatalog.h"
 #include "persistence/tournamentfile.h"
@@ -49,6 +51,7 @@ const char* const kUsage =
     "  check FILE\n"
     "  tables FILE --count N [--desc TEXT] [--assign]\n"
     "  export FILE -o OUT.png|.jpg|.svg|.pdf [--scale F]   the chart's picture, or its print on PDF pages\n"
+    "  results FILE [--format json|csv] [--what standings|matches] [--bom]\n"
     "  payout --players N --entry N [--added N] [--house-percent N | --house-amount N] [--rows PLACE:PERCENT,...]\n"
     "templates: frm16se frm32se frm64se frm128se frm16de frm32de frm64de frm128de frm16ms frm32ms\n";
 
@@ -96,8 +99,9 @@ const CommandHelp kCommandHelp[] = {
      "  a playable match).\n"
      "  --json   one object with template, started, playableMatches, highlighted, details,\n"
      "           places, slots, tables (every table label that is not \"*@*\", e.g.\n"
-     "           \"lblTables(3)\": \"Table 2\") and freeTables (the table numbers no playable\n"
-     "           match holds, counted with the description \"Table\")\n"},
+     "           \"lblTables(3)\": \"Table 2\"), freeTables (the table numbers no playable\n"
+     "           match holds, counted with the description \"Table\") and matches (every\n"
+     "           match as quillon-cli results lists it)\n"},
     {"tables",
      "usage: quillon-cli tables FILE --count N [--desc TEXT] [--assign]\n"
      "  Sets the number of tables (0 to 400) and saves the chart.\n"
@@ -285,6 +289,10 @@ int Cli::run(const std::vector<std::string>& args)
         }
         if (about == "payout")
             return PayoutCommand::run({"--help"}, m_out, m_err);
+        if (about == "results") {
+            m_out << ResultsCommand::kHelp;
+            return Ok;
+        }
         m_out << kUsage << EventCommands::kUsageLines << "quillon-cli COMMAND --help describes one command.\n";
         return Ok;
     }
@@ -308,6 +316,8 @@ int Cli::run(const std::vector<std::string>& args)
         return cmdExport(rest);
     if (cmd == "tables")
         return cmdTables(rest);
+    if (cmd == "results")
+        return ResultsCommand::run(rest, m_out, m_err);
     return usage("unknown command " + quoteForMessage(cmd));
 }
 
@@ -422,7 +432,8 @@ int Cli::cmdShow(const std::vector<std::string>& args)
                 m_out << (pos ? "," : "") << jsonString(chart->textAt(static_cast<int>(id), static_cast<int>(pos)));
             m_out << "]";
         }
-        m_out << "},\"tables\":{";
+        // Before the tables, which scripts read as the object's last fields.
+        m_out << "},\"matches\":" << ResultsExport::matchesJson(ResultsModel::compute(*chart)) << ",\"tables\":{";
         bool firstTable = true;
         for (int index : t.array(t.idTables).indices) {
             const std::string& label = chart->text(t.idTables, index);

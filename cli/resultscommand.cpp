@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/resultscommand.h"
+
+#include "engine/results.h"
+#include "persistence/chartfile.h"
+#include "persistence/quoted.h"
+#include "persistence/resultsexport.h"
+
+#include <ostream>
+#include <optional>
+
+namespace quillon {
+
+const char* const ResultsCommand::kHelp =
+    "usage: quillon-cli results FILE [--format json|csv] [--what standings|matches] [--bom]\n"
+    "  The results of the chart in FILE, on standard output, as docs/results-schema.md describes.\n"
+    "  --format json   (the default) one object: event (title, date, director, entry fee, purse,\n"
+    "                  template, players, tables, games tracking), standings (every player with\n"
+    "                  his place, e.g. \"9-12\", matches and games won and lost, payout) and\n"
+    "                  matches (number or id, round, side, seats, winner, games, table, state)\n"
+    "  --format csv    one table with a header row, quoted as RFC 4180 says, lines ending in CR LF\n"
+    "  --what T        the CSV table: standings (the default) or matches\n"
+    "  --bom           a UTF-8 byte order mark before the CSV, for spreadsheets\n";
+
+int ResultsCommand::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    auto usage = [&](const std::string& message) {
+        err << "quillon-cli: results: " << message << "\n" << kHelp;
+        return 2;
+    };
+    std::string path;
+    std::optional<std::string> format, what;
+    bool bom = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--format" || a == "--what") {
+            if (i + 1 >= args.size())
+                return usage(a + " needs a value");
+            (a == "--format" ? format : what) = args[++i];
+        } else if (a == "--bom") {
+            bom = true;
+        } else if (!a.empty() && a[0] == '-') {
+            return usage("unknown option " + quoteForMessage(a));
+        } else if (path.empty()) {
+            path = a;
+        } else {
+            return usage("unexpected argument " + quoteForMessage(a));
+        }
+    }
+    if (path.empty())
+        return usage("needs a FILE");
+    const bool csv = format && *format == "csv";
+    if (format && !csv && *format != "json")
+        return usage("unknown format " + quoteForMessage(*format) + " (json or csv)");
+    if (what && *what != "standings" && *what != "matches")
+        return usage("unknown table " + quoteForMessage(*what) + " (standings or matches)");
+    if (!csv && (what || bom))
+        return usage("--what and --bom are for --format csv; the JSON holds both tables");
+
+    std::string error;
+    const auto chart = ChartFile::open(path, error);
+    if (!chart) {
+        err << "quillon-cli: " << error << "\n";
+        return 1;
+    }
+    const Results results = ResultsModel::compute(*chart);
+    if (csv)
+        out << ResultsExport::csv(results, what && *what == "matches" ? ResultsTable::Matches : ResultsTable::Standings, bom);
+    else
+        out << ResultsExport::json(*chart, results);
+    out.flush();
+    return 0;
+}
+
+}  // namespace quillon

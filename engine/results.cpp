@@ -1,0 +1,438 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/results.h"
+
+#include "engine/byetext.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <mutex>
+
+namespace quillon {
+namespace {
+
+constexpr int kFar = INT_MAX / 2;
+constexpr int kUnknown = -2;  // occupant not worked out yet
+
+// Who fills a seat: the winner or the loser of one match.
+struct Feeder {
+    int array = -1;
+    int p = 0;
+    bool winner = true;
+};
+
+// The shape of one template as results need it, worked out once.
+struct Shape {
+    std::vector<int> matchArrays;                     // arrays that play matches, in t.matches order
+    std::map<std::pair<int, int>, Feeder> feeders;    // (array, index) -> the match that fills it
+    std::vector<int> distance;                        // [array] wins from the title, kFar for none
+    // Places come in groups, best first: 0 is the champion, then one group per distance from
+    // the title among the arrays whose losers leave.
+    std::vector<int> group;                           // [array] group of those it eliminates, 0 if none
+    std::vector<int> groupSize;                       // [group] matches that eliminate into it
+    std::vector<int> worst;                           // [array] worst group reachable from a seat of it
+    std::vector<int> afterWin;                        // [array] worst group once a match of it is won
+    std::vector<char> eliminates;                     // [array] its losers leave the event
+    int finalArray = -1;
+    std::vector<ResultsModel::PlaceRange> ranges;
+};
+
+bool isMatchArray(const Shape& s, int id)
+{
+    return std::find(s.matchArrays.begin(), s.matchArrays.end(), id) != s.matchArrays.end();
+}
+
+Shape buildShape(const ChartTemplate& t)
+{
+    Shape s;
+    const size_t n = t.arrays.size();
+    for (const Match& m : t.matches)
+        if (s.matchArrays.empty() || s.matchArrays.back() != m.array)
+            s.matchArrays.push_back(m.array);
+    const int champion = t.idWinner[static_cast<size_t>(t.winnerRounds)];
+
+    s.eliminates.assign(n, 0);
+    for (int a : s.matchArrays) {
+        const PressRoute* route = t.routeOf(a);
+        bool dropsSomewhere = false;
+        for (int p = 1; p <= t.array(a).size() / 2; ++p) {
+            for (const Seat& seat : route->winner)
+                if (t.isPlayerArray(seat.array))
+                    s.feeders[{seat.array, seat.rule.at(p)}] = {a, p, true};
+            for (const Seat& seat : route->loser)
+                if (t.isPlayerArray(seat.array)) {
+                    s.feeders[{seat.array, seat.rule.at(p)}] = {a, p, false};
+                    dropsSomewhere = true;
+                }
+        }
+        s.eliminates[static_cast<size_t>(a)] = dropsSomewhere ? 0 : 1;
+        for (const Seat& seat : route->winner)
+            if (seat.array == champion)
+                s.finalArray = a;
+    }
+
+    // Wins still needed for the title from a seat of each array; arrays that play no match
+    // of their own (the champion's aside) lead nowhere.
+    s.distance.assign(n, -1);
+    s.distance[static_cast<size_t>(champion)] = 0;
+    auto distanceOf = [&](auto&& self, int a) -> int {
+        int& d = s.distance[static_cast<size_t>(a)];
+        if (d >= 0)
+            return d;
+        d = kFar;
+        if (!isMatchArray(s, a))
+            return d;
+        int best = kFar;
+        for (const Seat& seat : t.routeOf(a)->winner)
+            if (t.isPlayerArray(seat.array))
+                best = std::min(best, self(self, seat.array));
+        return d = best >= kFar ? kFar : best + 1;
+    };
+    for (int a : s.matchArrays)
+        distanceOf(distanceOf, a);
+
+    // Places: the champion, then the eliminating rounds nearest the title first; rounds
+    // as far from the title share one range.
+    std::map<int, int> leaving;  // distance -> players leaving there
+    for (int a : s.matchArrays)
+        if (s.eliminates[static_cast<size_t>(a)])
+            leaving[s.distance[static_cast<size_t>(a)]] += t.array(a).size() / 2;
+    std::map<int, int> groupOfDistance;
+    s.groupSize.push_back(1);
+    for (const auto& [d, count] : leaving) {
+        groupOfDistance[d] = static_cast<int>(s.groupSize.size());
+        s.groupSize.push_back(count);
+    }
+    s.ranges.push_back({1, 1});
+    for (size_t g = 1, next = 2; g < s.groupSize.size(); next += static_cast<size_t>(s.groupSize[g]), ++g)
+        s.ranges.push_back({static_cast<int>(next), static_cast<int>(next) + s.groupSize[g] - 1});
+    s.group.assign(n, 0);
+    for (int a : s.matchArrays)
+        if (s.eliminates[static_cast<size_t>(a)])
+            s.group[static_cast<size_t>(a)] = groupOfDistance[s.distance[static_cast<size_t>(a)]];
+
+    // The worst a player can still finish from a seat: lose every match from there on.
+    s.worst.assign(n, -1);
+    auto worstOf = [&](auto&& self, int a) -> int {
+        int& w = s.worst[static_cast<size_t>(a)];
+        if (w >= 0)
+            return w;
+        w = 0;
+        if (!isMatchArray(s, a))
+            return w;
+        if (s.eliminates[static_cast<size_t>(a)])
+            return w = s.group[static_cast<size_t>(a)];
+        int result = 0;
+        for (const Seat& seat : t.routeOf(a)->loser)
+            if (t.isPlayerArray(seat.array))
+                result = std::max(result, self(self, seat.array));
+        return w = result;
+    };
+    s.afterWin.assign(n, 0);
+    for (int a : s.matchArrays) {
+        worstOf(worstOf, a);
+        int best = kFar;
+        for (const Seat& seat : t.routeOf(a)->winner)
+            if (t.isPlayerArray(seat.array) && isMatchArray(s, seat.array))
+                best = std::min(best, worstOf(worstOf, seat.array));
+        s.afterWin[static_cast<size_t>(a)] = best >= kFar ? 0 : best;
+    }
+    return s;
+}
+
+const Shape& shapeOf(const ChartTemplate& t)
+{
+    static std::mutex mutex;
+    static std::map<const ChartTemplate*, Shape> cache;
+    const std::lock_guard lock(mutex);
+    auto it = cache.find(&t);
+    if (it == cache.end())
+        it = cache.emplace(&t, buildShape(t)).first;
+    return it->second;
+}
+
+std::optional<int> wholeNumber(const std::string& s)
+{
+    if (s.empty() || s.size() > 6 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoi(s);
+}
+
+class Reader {
+public:
+    Reader(const ChartModel& chart, const Shape& shape) : c(chart), t(chart.chartTemplate()), s(shape)
+    {
+        occupant.resize(t.arrays.size());
+        for (size_t id = 0; id < t.arrays.size(); ++id)
+            if (t.isPlayerArray(static_cast<int>(id)))
+                occupant[id].assign(static_cast<size_t>(t.arrays[id].size()), kUnknown);
+        for (size_t pos = 0; pos < t.gamesSlot.size(); ++pos)
+            gamesAt[{t.gamesSlot[pos].array, t.gamesSlot[pos].index}] = static_cast<int>(pos);
+        for (int i = 1; i <= t.playerCount; ++i)
+            if (ByeText::isRealPlayer(c.text(t.idMain, i))) {
+                playerOfSeat[i] = static_cast<int>(seats.size());
+                seats.push_back(i);
+            }
+    }
+
+    // The player in a seat, followed from the first round by the texts the presses copied.
+    int who(int array, int index)
+    {
+        int& o = occupant[static_cast<size_t>(array)][static_cast<size_t>(index - 1)];
+        if (o != kUnknown)
+            return o;
+        o = kNoPlayer;
+        const std::string& text = c.text(array, index);
+        if (!ByeText::isRealPlayer(text))
+            return o;
+        if (array == t.idMain)
+            return o = playerOfSeat.at(index);
+        const auto f = s.feeders.find({array, index});
+        if (f == s.feeders.end())
+            return o;
+        const int a = f->second.array, p = f->second.p;
+        if (c.text(a, 2 * p - 1) == text)
+            return o = who(a, 2 * p - 1);
+        if (c.text(a, 2 * p) == text)
+            return o = who(a, 2 * p);
+        return o;
+    }
+
+    std::optional<int> games(int array, int index) const
+    {
+        const auto it = gamesAt.find({array, index});
+        if (it == gamesAt.end())
+            return std::nullopt;
+        return wholeNumber(c.textAt(t.idGames, it->second));
+    }
+
+    const ChartModel& c;
+    const ChartTemplate& t;
+    const Shape& s;
+    std::vector<int> seats;  // player id -> lblMain index
+    std::map<int, int> playerOfSeat;
+
+private:
+    std::vector<std::vector<int>> occupant;
+    std::map<std::pair<int, int>, int> gamesAt;
+};
+
+int primaryWinnerSeat(const ChartTemplate& t, int array, int p, int& seatArray)
+{
+    for (const Seat& seat : t.routeOf(array)->winner)
+        if (t.isPlayerArray(seat.array)) {
+            seatArray = seat.array;
+            return seat.rule.at(p);
+        }
+    seatArray = -1;
+    return 0;
+}
+
+std::string placeText(int low, int high)
+{
+    return low == high ? std::to_string(low) : std::to_string(low) + "-" + std::to_string(high);
+}
+
+}  // namespace
+
+std::string Standing::placeText() const { return quillon::placeText(placeLow, placeHigh); }
+
+std::vector<ResultsModel::PlaceRange> ResultsModel::placeRanges(const ChartTemplate& t) { return shapeOf(t).ranges; }
+
+const char* ResultsModel::sideName(MatchSide side)
+{
+    switch (side) {
+    case MatchSide::Winners: return "winners";
+    case MatchSide::Losers: return "losers";
+    case MatchSide::Final: return "final";
+    }
+    return "";
+}
+
+const char* ResultsModel::stateName(MatchState state)
+{
+    switch (state) {
+    case MatchState::Waiting: return "waiting";
+    case MatchState::Playable: return "playable";
+    case MatchState::Finished: return "finished";
+    case MatchState::WalkOver: return "walkover";
+    case MatchState::NoPlayers: return "noplayers";
+    }
+    return "";
+}
+
+const char* ResultsModel::walkOverName(WalkOverReason reason)
+{
+    switch (reason) {
+    case WalkOverReason::None: return "";
+    case WalkOverReason::Bye: return "bye";
+    case WalkOverReason::Withdrawal: return "withdrawal";
+    }
+    return "";
+}
+
+Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    const Shape& shape = shapeOf(t);
+    Reader r(chart, shape);
+    const int n = static_cast<int>(r.seats.size());
+
+    Results out;
+    out.players = n;
+    std::vector<Standing> st(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        st[static_cast<size_t>(i)].name = chart.text(t.idMain, r.seats[static_cast<size_t>(i)]);
+        st[static_cast<size_t>(i)].seat = r.seats[static_cast<size_t>(i)];
+        st[static_cast<size_t>(i)].withdrawn = std::find(input.withdrawnSeats.begin(), input.withdrawnSeats.end(),
+                                                          r.seats[static_cast<size_t>(i)]) != input.withdrawnSeats.end();
+    }
+    // Per player: the group he left in, else the worst group still open to him from his
+    // undecided matches, else from the matches he won.
+    std::vector<int> placedGroup(static_cast<size_t>(n), -1);
+    std::vector<int> openWorst(static_cast<size_t>(n), kFar), wonWorst(static_cast<size_t>(n), kFar);
+    // Places each group can still give a real player: a bye's walk-over eliminates nobody.
+    std::vector<int> capacity = shape.groupSize;
+    auto payoutRow = [&](const std::vector<Seat>& seats, int p) -> std::string {
+        for (const Seat& seat : seats)
+            if (seat.array == t.idFinish) {
+                const std::string& money = chart.text(t.idPayout, seat.rule.at(p));
+                return money == "0.00" ? std::string() : money;
+            }
+        return {};
+    };
+
+    for (const Match& m : t.matches) {
+        const SlotArray& a = t.array(m.array);
+        MatchResult mr;
+        mr.side = a.losers ? MatchSide::Losers : m.array == shape.finalArray ? MatchSide::Final : MatchSide::Winners;
+        mr.round = a.losers ? a.round : a.round + 1;
+        mr.inRound = m.p;
+        mr.number = m.number;
+        mr.id = std::string(a.losers ? "L" : "W") + std::to_string(mr.round) + "-" + std::to_string(m.p);
+        if (m.tableIndex >= 0) {
+            const std::string& label = chart.text(t.idTables, m.tableIndex);
+            if (label != "*@*")
+                mr.table = label;
+        }
+        int real = 0, byes = 0;
+        for (int k = 0; k < 2; ++k) {
+            const int index = 2 * m.p - 1 + k;
+            MatchSeat& seat = mr.seats[static_cast<size_t>(k)];
+            seat.name = chart.text(m.array, index);
+            seat.player = r.who(m.array, index);
+            seat.games = r.games(m.array, index);
+            real += ByeText::isRealPlayer(seat.name) ? 1 : 0;
+            byes += seat.name == kBye ? 1 : 0;
+        }
+        int winnerArray = -1;
+        const int winnerIndex = primaryWinnerSeat(t, m.array, m.p, winnerArray);
+        const std::string& moved = winnerArray >= 0 ? chart.text(winnerArray, winnerIndex) : std::string();
+        if (chart.started() && !moved.empty() && real + byes == 2) {
+            if (moved == mr.seats[0].name)
+                mr.winner = 0;
+            else if (moved == mr.seats[1].name)
+                mr.winner = 1;
+        }
+        if (byes == 2) {
+            mr.state = MatchState::NoPlayers;
+        } else if (mr.winner >= 0 && byes == 1) {
+            mr.state = MatchState::WalkOver;
+            mr.walkOver = WalkOverReason::Bye;
+        } else if (mr.winner >= 0) {
+            const int loser = mr.seats[static_cast<size_t>(mr.loser())].player;
+            // A withdrawal ends a player's event: the match he leaves in is the walk-over,
+            // his earlier losses were played.
+            const bool withdrew = loser >= 0 && st[static_cast<size_t>(loser)].withdrawn &&
+                                  shape.eliminates[static_cast<size_t>(m.array)];
+            mr.state = withdrew ? MatchState::WalkOver : MatchState::Finished;
+            mr.walkOver = withdrew ? WalkOverReason::Withdrawal : WalkOverReason::None;
+        } else {
+            mr.state = chart.started() && real == 2 ? MatchState::Playable : MatchState::Waiting;
+        }
+
+        const size_t ai = static_cast<size_t>(m.array);
+        if (shape.group[ai] > 0 && (mr.state == MatchState::NoPlayers ||
+                                    (mr.winner >= 0 && !ByeText::isRealPlayer(mr.seats[static_cast<size_t>(mr.loser())].name))))
+            --capacity[static_cast<size_t>(shape.group[ai])];
+        for (int k = 0; k < 2; ++k) {
+            const int pl = mr.seats[static_cast<size_t>(k)].player;
+            if (pl < 0)
+                continue;
+            Standing& s = st[static_cast<size_t>(pl)];
+            if (mr.winner < 0) {
+                openWorst[static_cast<size_t>(pl)] = std::min(openWorst[static_cast<size_t>(pl)], shape.worst[ai]);
+                continue;
+            }
+            const bool won = mr.winner == k;
+            if (mr.state == MatchState::Finished) {
+                (won ? s.matchesWon : s.matchesLost) += 1;
+                const auto& mine = mr.seats[static_cast<size_t>(k)].games;
+                const auto& theirs = mr.seats[static_cast<size_t>(1 - k)].games;
+                if (mine && theirs) {
+                    s.gamesNoted = true;
+                    s.gamesWon += *mine;
+                    s.gamesLost += *theirs;
+                }
+            }
+            const PressRoute* route = t.routeOf(m.array);
+            if (won && m.array == shape.finalArray) {
+                placedGroup[static_cast<size_t>(pl)] = 0;
+                s.payout = payoutRow(route->winner, m.p);
+            } else if (won) {
+                wonWorst[static_cast<size_t>(pl)] = std::min(wonWorst[static_cast<size_t>(pl)], shape.afterWin[ai]);
+            } else if (shape.eliminates[ai]) {
+                placedGroup[static_cast<size_t>(pl)] = shape.group[ai];
+                s.payout = payoutRow(route->loser, m.p);
+            }
+        }
+        out.matches.push_back(std::move(mr));
+    }
+
+    // The ranges of the groups, best first, over the places real players can take.
+    std::vector<ResultsModel::PlaceRange> range(capacity.size());
+    range[0] = {1, 1};
+    for (size_t g = 1, next = 2; g < capacity.size(); next += static_cast<size_t>(capacity[g]), ++g)
+        range[g] = {static_cast<int>(next), static_cast<int>(next) + std::max(capacity[g], 1) - 1};
+    for (int i = 0; i < n; ++i) {
+        Standing& s = st[static_cast<size_t>(i)];
+        const size_t idx = static_cast<size_t>(i);
+        if (placedGroup[idx] >= 0) {
+            s.placed = true;
+            s.placeLow = range[static_cast<size_t>(placedGroup[idx])].low;
+            s.placeHigh = range[static_cast<size_t>(placedGroup[idx])].high;
+        } else {
+            const int w = openWorst[idx] < kFar ? openWorst[idx] : wonWorst[idx];
+            s.placeLow = 1;
+            s.placeHigh = w < kFar ? range[static_cast<size_t>(w)].high : n;
+        }
+        // Undecided walk-overs still count as places; nobody finishes below the field.
+        s.placeLow = std::min(s.placeLow, n);
+        s.placeHigh = std::min(s.placeHigh, n);
+    }
+
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[static_cast<size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+        const Standing& a = st[static_cast<size_t>(x)];
+        const Standing& b = st[static_cast<size_t>(y)];
+        if (a.placeLow != b.placeLow)
+            return a.placeLow < b.placeLow;
+        if (a.placeHigh != b.placeHigh)
+            return a.placeHigh < b.placeHigh;
+        return a.seat < b.seat;
+    });
+    std::vector<int> newIndex(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        newIndex[static_cast<size_t>(order[static_cast<size_t>(i)])] = i;
+        out.standings.push_back(st[static_cast<size_t>(order[static_cast<size_t>(i)])]);
+    }
+    for (MatchResult& m : out.matches)
+        for (MatchSeat& seat : m.seats)
+            if (seat.player >= 0)
+                seat.player = newIndex[static_cast<size_t>(seat.player)];
+    return out;
+}
+
+}  // namespace quillon
