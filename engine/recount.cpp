@@ -2,7 +2,7 @@
 #include "engine/recount.h"
 
 #include "engine/byetext.h"
-#include "engine/chartoperations.h"
+#include "engine/tableassignment.h"
 #include "engine/slottable.h"
 
 #include <map>
@@ -147,7 +147,7 @@ void Recount::run(ChartModel& chart)
     matchCountPass(chart);
     // Part of the same change, so it is undone together with what made the matches playable.
     if (chart.assignsTablesAutomatically())
-        ChartOperations::assignFreeTables(chart);
+        TableAssignment::assignFreeTables(chart);
 }
 
 void Recount::byePass(ChartModel& chart)
