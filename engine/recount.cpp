@@ -145,9 +145,12 @@ void Recount::run(ChartModel& chart)
         return;
     byePass(chart);
     matchCountPass(chart);
+    TableAssignment::noteWaits(chart, true);
     // Part of the same change, so it is undone together with what made the matches playable.
-    if (chart.assignsTablesAutomatically())
+    if (chart.assignsTablesAutomatically()) {
         TableAssignment::assignFreeTables(chart);
+        TableAssignment::noteWaits(chart, false);
+    }
 }
 
 void Recount::byePass(ChartModel& chart)

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <tuple>
 #include <climits>
 
 namespace quillon {
@@ -20,7 +22,87 @@ std::vector<bool> busyTables(const ChartModel& chart, const std::vector<const Ma
     return busy;
 }
 
+// The slot order: numbered matches by number, then the rest; catalogue order within each
+// (a catalogue holds far fewer than 1024 matches).
+int slotRank(const ChartTemplate& t, const Match& m)
+{
+    const int index = static_cast<int>(&m - t.matches.data());
+    return (m.number ? m.number : 1 << 20) * 1024 + index;
+}
+
 }  // namespace
+
+bool TableAssignment::callsBefore(const CallKey& a, const CallKey& b)
+{
+    const bool aKnown = a.playableTick >= 0;
+    const bool bKnown = b.playableTick >= 0;
+    if (aKnown != bKnown)
+        return !aKnown;
+    if (!aKnown)
+        return a.slotRank < b.slotRank;
+    return std::tuple(a.playableTick, a.round, !a.losers, a.slotRank) <
+           std::tuple(b.playableTick, b.round, !b.losers, b.slotRank);
+}
+
+TableAssignment::CallKey TableAssignment::callKey(const ChartModel& chart, const Match& m)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    const SlotArray& a = t.array(m.array);
+    const size_t index = static_cast<size_t>(&m - t.matches.data());
+    const WaitRecord& w = chart.waits();
+    CallKey key;
+    key.playableTick = index < w.matches.size() ? w.matches[index].playableTick : -1;
+    key.losers = a.losers;
+    key.round = a.losers ? a.round : a.round + 1;
+    key.slotRank = slotRank(t, m);
+    return key;
+}
+
+void TableAssignment::sortInCallingOrder(const ChartModel& chart, std::vector<const Match*>& matches)
+{
+    std::vector<std::pair<CallKey, const Match*>> keyed;
+    keyed.reserve(matches.size());
+    for (const Match* m : matches)
+        keyed.emplace_back(callKey(chart, *m), m);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return callsBefore(a.first, b.first); });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        matches[i] = keyed[i].second;
+}
+
+void TableAssignment::noteWaits(ChartModel& chart, bool advance)
+{
+    WaitRecord& w = chart.mutableWaits();
+    if (!w.kept)
+        return;
+    const ChartTemplate& t = chart.chartTemplate();
+    w.matches.resize(t.matches.size());
+    if (advance)
+        ++w.clock;
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const int count = tableCount(chart);
+    for (size_t i = 0; i < t.matches.size(); ++i) {
+        const Match& m = t.matches[i];
+        MatchWait& mw = w.matches[i];
+        if (!isPlayable(chart, m)) {
+            mw = MatchWait{};
+            continue;
+        }
+        if (mw.playableTick < 0) {
+            mw.playableTick = w.clock;
+            mw.playableTime = now;
+        }
+        const bool onTable =
+            m.tableIndex >= 0 && tableOnLabel(chart.text(t.idTables, m.tableIndex), chart.tableDesc(), count) > 0;
+        if (!onTable) {
+            mw.tableTick = -1;
+            mw.tableTime = 0;
+        } else if (mw.tableTick < 0) {
+            mw.tableTick = w.clock;
+            mw.tableTime = now;
+        }
+    }
+}
 
 bool TableAssignment::isPlayable(const ChartModel& chart, const Match& m)
 {
@@ -85,8 +167,9 @@ int TableAssignment::assignFreeTables(ChartModel& chart)
     const int count = tableCount(chart);
     if (count <= 0)
         return 0;
-    const std::vector<const Match*> playable = playableInSlotOrder(chart);
+    std::vector<const Match*> playable = playableInSlotOrder(chart);
     const std::vector<bool> busy = busyTables(chart, playable, count);
+    sortInCallingOrder(chart, playable);
     const int tables = chart.chartTemplate().idTables;
     const std::vector<std::string> items = tableItems(count, chart.tableDesc());
     int table = 1;
