@@ -10,6 +10,7 @@
 #include "app/newtournamentdialog.h"
 #include "app/optionsdialog.h"
 #include "app/outputcommands.h"
+#include "app/tableboardpanel.h"
 #include "app/tablesettings.h"
 #include "app/recentfiles.h"
 #include "app/toolbaricons.h"
@@ -61,6 +62,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     buildToolbar();
     buildMenus();
     buildTableAssignment();
+    m_tableBoard = TableBoardPanel::install(this, menuBar()->findChild<QMenu*>("viewMenu"),
+                                            menuBar()->findChild<QMenu*>("fileMenu"), m_actions["actionPrint"]);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::chartActivated);
     resize(1200, 800);
     setAcceptDrops(true);
@@ -336,6 +339,7 @@ void MainWindow::chartActivated(QMdiSubWindow* sub)
     if (chart)
         m_activeChanged = connect(&chart->document(), &ChartDocument::changed, this, &MainWindow::updateActions);
     followZoom(chart);
+    m_tableBoard->follow(chart ? &chart->document() : nullptr);
 }
 
 void MainWindow::open()

@@ -30,6 +30,7 @@ class ChartDocument;
 class ChartWindow;
 class NewTournamentDialog;
 class RecoveryStore;
+class TableBoardPanel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -158,6 +159,7 @@ private:
     void updateViewActions();
     void followZoom(ChartWindow* chart);
     QLabel* m_zoomStatus = nullptr;
+    TableBoardPanel* m_tableBoard = nullptr;
     QMetaObject::Connection m_zoomChanged;  // the active chart's zoom, for the status bar
 };
 
