@@ -13,6 +13,7 @@
 #include "app/outputcommands.h"
 #include "app/exportcommands.h"
 #include "app/standingsdialog.h"
+#include "app/tableboardpanel.h"
 #include "app/tablesettings.h"
 #include "app/recentfiles.h"
 #include "app/toolbaricons.h"
@@ -65,6 +66,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     buildToolbar();
     buildMenus();
     buildTableAssignment();
+    m_tableBoard = TableBoardPanel::install(this, menuBar()->findChild<QMenu*>("viewMenu"),
+                                            menuBar()->findChild<QMenu*>("fileMenu"), m_actions["actionPrint"]);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::chartActivated);
     resize(1200, 800);
     setAcceptDrops(true);
@@ -355,6 +358,7 @@ void MainWindow::chartActivated(QMdiSubWindow* sub)
     if (chart)
         m_activeChanged = connect(&chart->document(), &ChartDocument::changed, this, &MainWindow::updateActions);
     followZoom(chart);
+    m_tableBoard->follow(chart ? &chart->document() : nullptr);
 }
 
 void MainWindow::open()

@@ -31,6 +31,7 @@ class ChartWindow;
 class NewTournamentDialog;
 class RecoveryStore;
 class StandingsDialog;
+class TableBoardPanel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -159,6 +160,7 @@ private:
     void updateViewActions();
     void followZoom(ChartWindow* chart);
     QLabel* m_zoomStatus = nullptr;
+    TableBoardPanel* m_tableBoard = nullptr;
     QMetaObject::Connection m_zoomChanged;  // the active chart's zoom, for the status bar
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/boardcommand.h"
 #include "cli/cli.h"
 
 #include "cli/eventcommands.h"
@@ -50,6 +51,8 @@ const char* const kUsage =
     "  show FILE [--json]\n"
     "  check FILE\n"
     "  tables FILE --count N [--desc TEXT] [--assign]\n"
+    "  tables FILE [--json] | --match M --table K [--force]   the table board\n"
+    "  slips FILE -o OUT.pdf     one slip per playable match\n"
     "  export FILE -o OUT.png|.jpg|.svg|.pdf [--scale F]   the chart's picture, or its print on PDF pages\n"
     "  results FILE [--format json|csv] [--what standings|matches] [--bom]\n"
     "  payout --players N --entry N [--added N] [--house-percent N | --house-amount N] [--rows PLACE:PERCENT,...]\n"
@@ -108,8 +111,10 @@ const CommandHelp kCommandHelp[] = {
      "  --count N     the tables available, numbered 1 to N\n"
      "  --desc TEXT   the word before the number, \"Table\" unless given: \"Court\" gives Court 1 ...\n"
      "  --assign      gives the free tables to the playable matches whose table label is \"*@*\",\n"
-     "                lowest number first: numbered matches by their number, then the losers'\n"
-     "                side round by round, top to bottom. A table is busy while it stands on a\n"
+     "                lowest number first, in calling order: where the chart keeps waiting times\n"
+     "                (a name.qln.wait file beside it) the longest waiting first, ties to the lower\n"
+     "                round, then the losers' side; otherwise numbered matches by their number, then\n"
+     "                the losers' side round by round, top to bottom. A table is busy while it stands on a\n"
      "                playable match; a finished match keeps its label and frees its table.\n"
      "                With no table free the rest stay \"*@*\".\n"},
     {"check",
@@ -277,7 +282,7 @@ int Cli::run(const std::vector<std::string>& args)
         const std::string& about = cmd == "help" && !rest.empty() ? rest[0] : cmd;
         for (const CommandHelp& h : kCommandHelp) {
             if (about == h.command) {
-                m_out << h.text;
+                m_out << h.text << (about == "tables" ? BoardCommand::tablesHelp() : "");
                 if (const char* more = EventCommands::help(about))
                     m_out << more;
                 return Ok;
@@ -291,6 +296,10 @@ int Cli::run(const std::vector<std::string>& args)
             return PayoutCommand::run({"--help"}, m_out, m_err);
         if (about == "results") {
             m_out << ResultsCommand::kHelp;
+            return Ok;
+        }
+        if (about == "slips") {
+            m_out << BoardCommand::slipsHelp();
             return Ok;
         }
         m_out << kUsage << EventCommands::kUsageLines << "quillon-cli COMMAND --help describes one command.\n";
@@ -318,6 +327,8 @@ int Cli::run(const std::vector<std::string>& args)
         return cmdTables(rest);
     if (cmd == "results")
         return ResultsCommand::run(rest, m_out, m_err);
+    if (cmd == "slips")
+        return BoardCommand::slips(rest, m_err, drawingReady());
     return usage("unknown command " + quoteForMessage(cmd));
 }
 
@@ -754,6 +765,9 @@ bool Cli::readInput(std::string& bytes, std::string& error)
 
 int Cli::cmdTables(const std::vector<std::string>& args)
 {
+    // Without a count the table board's own forms.
+    if (std::find(args.begin(), args.end(), "--count") == args.end())
+        return BoardCommand::tables(args, m_out, m_err, m_decimal);
     std::string path, countText, description = "Table";
     bool assign = false;
     for (size_t i = 0; i < args.size(); ++i) {

@@ -41,10 +41,10 @@ int main(int argc, char** argv)
     qInstallMessageHandler(quietMessages);
     // Declared before the application, so it is removed only after Qt is done with it.
     std::unique_ptr<QTemporaryDir> runtime;
-    // Only export draws. It never opens a window, so it runs on the offscreen platform
+    // Only export and slips draw. Neither opens a window, so it runs on the offscreen platform
     // whatever desktop (or none) the environment names.
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && std::strcmp(argv[1], "export") == 0) {
+    if (argc > 1 && (std::strcmp(argv[1], "export") == 0 || std::strcmp(argv[1], "slips") == 0)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         if (!privateRuntimeFolder(qgetenv("XDG_RUNTIME_DIR"))) {
             // A folder of this run's own, rather than Qt making one where the variable points.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/chartdocument.h"
 
+#include "engine/tableassignment.h"
 #include "engine/recount.h"
 #include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
@@ -110,6 +111,9 @@ ChartDocument::ChartDocument(std::unique_ptr<ChartModel> model, QObject* parent)
     connect(m_undo, &QUndoStack::cleanChanged, this, &ChartDocument::updateModified);
     m_rescaler.onRescaled = [this] { emit geometryChanged(); };
     m_rescaler.fitOpenedChart(*m_model);
+    // The window keeps the table board's waiting times from now on.
+    m_model->mutableWaits().kept = true;
+    TableAssignment::noteWaits(*m_model, false);
     rebuildTableItems();
     m_modified = isModified();
 }
@@ -246,6 +250,7 @@ bool ChartDocument::perform(const QString& text, const std::function<void()>& op
 
 void ChartDocument::stepApplied(const ChartChange& change)
 {
+    TableAssignment::noteWaits(*m_model, false);
     rebuildTableItems();
     if (change.touchesColours())
         emit coloursChanged();

@@ -3,6 +3,7 @@
 // The whole state of one chart: its slot store and its flags, fields, colours and font.
 #include "engine/chartlayout.h"
 #include "engine/charttemplate.h"
+#include "engine/waitrecord.h"
 
 #include <array>
 #include <cstdint>
@@ -112,6 +113,10 @@ public:
     bool assignsTablesAutomatically() const { return m_assignTables; }
     void setAssignsTablesAutomatically(bool on) { m_assignTables = on; }
 
+    // The table board's record of waiting; see WaitRecord.
+    const WaitRecord& waits() const { return m_waits; }
+    WaitRecord& mutableWaits() { return m_waits; }
+
     const ColourSet& colours() const { return m_colours; }
     void setColours(const ColourSet& c) { m_colours = c; }
     const ChartFont& font() const { return m_font; }
@@ -146,6 +151,7 @@ private:
     ColourSet m_colours = kNewChartColours;
     ChartFont m_font;
     ChartLayout m_layout;
+    WaitRecord m_waits;
 };
 
 }  // namespace quillon

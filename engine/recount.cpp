@@ -2,7 +2,7 @@
 #include "engine/recount.h"
 
 #include "engine/byetext.h"
-#include "engine/chartoperations.h"
+#include "engine/tableassignment.h"
 #include "engine/slottable.h"
 #include "engine/withdrawal.h"
 
@@ -150,9 +150,12 @@ void Recount::run(ChartModel& chart)
     for (int guard = 0; guard < 1000 && Withdrawal::forfeitPass(chart); ++guard)
         byePass(chart);
     matchCountPass(chart);
+    TableAssignment::noteWaits(chart, true);
     // Part of the same change, so it is undone together with what made the matches playable.
-    if (chart.assignsTablesAutomatically())
-        ChartOperations::assignFreeTables(chart);
+    if (chart.assignsTablesAutomatically()) {
+        TableAssignment::assignFreeTables(chart);
+        TableAssignment::noteWaits(chart, false);
+    }
 }
 
 void Recount::byePass(ChartModel& chart)

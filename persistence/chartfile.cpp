@@ -3,7 +3,11 @@
 
 #include "persistence/fileio.h"
 #include "engine/recount.h"
+#include "engine/tableassignment.h"
 #include "persistence/tournamentfile.h"
+#include "persistence/waitfile.h"
+
+#include <filesystem>
 
 namespace quillon {
 
@@ -26,6 +30,15 @@ std::unique_ptr<ChartModel> ChartFile::open(const std::string& path, std::string
     // was saved, so only the count is run.
     if (result.chart->started())
         Recount::matchCountPass(*result.chart);
+    // The wait record beside it, where one was kept. One that cannot be read costs only the
+    // waiting times: the calls fall back to the slot order for the matches waiting now.
+    std::string waits;
+    if (std::error_code ec; std::filesystem::is_regular_file(WaitFile::pathFor(path), ec) &&
+                            fileio::readAll(WaitFile::pathFor(path), waits, why)) {
+        if (!WaitFile::read(waits, *result.chart))
+            result.chart->mutableWaits().kept = true;
+        TableAssignment::noteWaits(*result.chart, false);
+    }
     return std::move(result.chart);
 }
 
@@ -34,6 +47,10 @@ bool ChartFile::save(const ChartModel& chart, const std::string& path, char deci
     std::string why;
     if (!fileio::writeAtomically(path, TournamentFile::write(chart, decimalSeparator), why)) {
         error = path + ": cannot be written: " + why;
+        return false;
+    }
+    if (chart.waits().kept && !fileio::writeAtomically(WaitFile::pathFor(path), WaitFile::write(chart), why)) {
+        error = WaitFile::pathFor(path) + ": the waiting times cannot be written: " + why;
         return false;
     }
     return true;

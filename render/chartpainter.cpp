@@ -3,6 +3,8 @@
 
 #include "render/textfit.h"
 
+#include "engine/tableassignment.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -141,6 +143,18 @@ void Painter::drawSlots()
     const QColor numbers = chartColour(colours[MatchNumberFontColour]);
     const QColor games = chartColour(colours[LosingGamesTextColour]);
     const bool tablesShown = chart.tableCount() > 0;
+    // On screen a table label that no longer holds its table (the match is over) is dimmed, so
+    // the tables in use stand out; paper shows every label alike.
+    QColor spentTables = tables;
+    spentTables.setAlphaF(0.4f);
+    const int tableCount = TableAssignment::tableCount(chart);
+    std::vector<char> holding;
+    if (!o.paper && tablesShown && t.idTables >= 0) {
+        holding.assign(static_cast<size_t>(t.array(t.idTables).position.size()), 0);
+        for (const Match& m : t.matches)
+            if (m.tableIndex >= 0 && TableAssignment::isPlayable(chart, m))
+                holding[static_cast<size_t>(m.tableIndex)] = 1;
+    }
     for (size_t id = 0; id < t.arrays.size(); ++id) {
         const SlotArray& a = t.arrays[id];
         const int arrayId = static_cast<int>(id);
@@ -171,8 +185,12 @@ void Painter::drawSlots()
                 }
                 break;
             case SlotArrayKind::Table:
-                if (tablesShown)
-                    label(r, text, tables, Qt::AlignHCenter, TextFit::Elide);
+                if (tablesShown) {
+                    const bool spent = !holding.empty() && !holding[static_cast<size_t>(index)] &&
+                                       TableAssignment::tableOnLabel(chart.textAt(arrayId, static_cast<int>(pos)),
+                                                                     chart.tableDesc(), tableCount) > 0;
+                    label(r, text, spent ? spentTables : tables, Qt::AlignHCenter, TextFit::Elide);
+                }
                 break;
             case SlotArrayKind::MatchNumber:
                 label(r, text, numbers, Qt::AlignLeft, TextFit::Shrink);

@@ -711,7 +711,7 @@ TEST_F(CliTest, TablesBeforeTheStartAndBadUsage)
 
     const std::string before = read(f);
     const std::vector<std::vector<std::string>> cases = {
-        {"tables", f},
+        {"tables", f, "--force"},
         {"tables", f, "--assign"},
         {"tables", f, "--count", "401"},
         {"tables", f, "--count", "-1"},

@@ -3,6 +3,7 @@
 #include "persistence/fileio.h"
 #include "engine/templatecatalog.h"
 #include "persistence/tournamentfile.h"
+#include "persistence/waitfile.h"
 #include "tests/persistence/linklayouts.h"
 
 #include <gtest/gtest.h>
@@ -238,3 +239,60 @@ TEST_F(ChartFileTest, FiftyMegabytesOfSlotLinesOpenAsTheChart)
     opened->setSlotText("lblLoser13", 1, "");
     EXPECT_EQ(TournamentFile::write(*opened), TournamentFile::write(chart));
 }
+
+namespace {
+
+// The wait record goes beside the chart file, never into it, and comes back on opening.
+TEST_F(ChartFileTest, WaitRecordTravelsBesideTheChart)
+{
+    const ChartTemplate& t = *TemplateCatalog::byName("frm16de");
+    ChartModel chart(t);
+    const std::string plain = path("plain.qln");
+    const std::string kept = path("kept.qln");
+    std::string error;
+    ASSERT_TRUE(ChartFile::save(chart, plain, '.', error)) << error;
+    EXPECT_FALSE(fs::exists(WaitFile::pathFor(plain))) << "a chart without a record leaves no file";
+
+    WaitRecord& w = chart.mutableWaits();
+    w.kept = true;
+    w.clock = 9;
+    w.matches.resize(t.matches.size());
+    w.matches[3] = {2, 1700000000, 5, 1700000300};
+    w.matches[20] = {9, 1700000900, -1, 0};
+    ASSERT_TRUE(ChartFile::save(chart, kept, '.', error)) << error;
+    EXPECT_EQ(contents(kept), contents(plain)) << "the chart file is the same with or without a record";
+    std::unique_ptr<ChartModel> back = ChartFile::open(kept, error);
+    ASSERT_TRUE(back) << error;
+    // Not started, so nothing is playable and opening clears what the file claims.
+    EXPECT_TRUE(back->waits().kept);
+    EXPECT_EQ(back->waits().clock, 9);
+
+    ChartModel reread(t);
+    ASSERT_TRUE(WaitFile::read(WaitFile::write(chart), reread));
+    EXPECT_EQ(reread.waits(), chart.waits());
+
+    const struct Bad {
+        const char* what;
+        std::string text;
+    } bad[] = {
+        {"another header", "Wait record\ntemplate frm16de\nclock 1\n"},
+        {"another template", "Quillon wait record 1\ntemplate frm32de\nclock 1\n"},
+        {"a match past the template", "Quillon wait record 1\ntemplate frm16de\nclock 4\nmatch 999 1 0 -1 0\n"},
+        {"a wait later than the clock", "Quillon wait record 1\ntemplate frm16de\nclock 4\nmatch 1 5 0 -1 0\n"},
+        {"a cut line", "Quillon wait record 1\ntemplate frm16de\nclock 4\nmatch 1 2\n"},
+        {"an unknown line", "Quillon wait record 1\ntemplate frm16de\nclock 4\nhello\n"},
+    };
+    for (const Bad& b : bad) {
+        ChartModel c(t);
+        EXPECT_FALSE(WaitFile::read(b.text, c)) << b.what;
+        EXPECT_FALSE(c.waits().kept) << b.what;
+    }
+    // A broken record beside a chart opens the chart all the same.
+    std::ofstream(WaitFile::pathFor(plain)) << "garbage";
+    back = ChartFile::open(plain, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_TRUE(back->waits().kept);
+    EXPECT_EQ(back->waits().clock, 0);
+}
+
+}  // namespace

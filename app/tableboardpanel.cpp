@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/tableboardpanel.h"
+
+#include "app/programsettings.h"
+#include "document/chartdocument.h"
+#include "engine/tableassignment.h"
+#include "engine/tableboard.h"
+#include "render/boardprint.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace quillon {
+namespace {
+
+constexpr char kVisibleKey[] = "view/tableBoard";
+
+QString clockText(std::int64_t secondsSince1970)
+{
+    if (secondsSince1970 <= 0)
+        return QString();
+    return QDateTime::fromSecsSinceEpoch(secondsSince1970).toString(QStringLiteral("HH:mm"));
+}
+
+QString players(const BoardMatch& m)
+{
+    return QString::fromStdString(m.first) + QStringLiteral(" v ") + QString::fromStdString(m.second);
+}
+
+QTreeWidget* makeList(const QStringList& headers, const char* name)
+{
+    auto* list = new QTreeWidget;
+    list->setObjectName(QLatin1String(name));
+    list->setHeaderLabels(headers);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    return list;
+}
+
+}  // namespace
+
+TableBoardPanel::TableBoardPanel(QWidget* parent) : QDockWidget(QStringLiteral("Table Board"), parent)
+{
+    setObjectName(QStringLiteral("tableBoard"));
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    m_summary = new QLabel;
+    m_tables = makeList({QStringLiteral("Table"), QStringLiteral("Match"), QStringLiteral("Players"),
+                         QStringLiteral("Since")},
+                        "boardTables");
+    m_upNext = makeList({QStringLiteral("#"), QStringLiteral("Match"), QStringLiteral("Players"),
+                         QStringLiteral("Waiting since")},
+                        "boardUpNext");
+    m_upNext->setToolTip(QStringLiteral("Enter or a double click gives the match the next free table"));
+    m_callNext = new QPushButton(QStringLiteral("&Call Next"));
+    m_callNext->setObjectName(QStringLiteral("callNext"));
+    layout->addWidget(m_summary);
+    layout->addWidget(m_tables, 3);
+    layout->addWidget(new QLabel(QStringLiteral("Up next")));
+    layout->addWidget(m_upNext, 2);
+    layout->addWidget(m_callNext);
+    setWidget(body);
+    connect(m_upNext, &QTreeWidget::itemActivated, this, &TableBoardPanel::itemActivated);
+    connect(m_callNext, &QPushButton::clicked, this, [this] { callUp(0); });
+    rebuild();
+}
+
+TableBoardPanel* TableBoardPanel::install(QMainWindow* window, QMenu* viewMenu, QMenu* fileMenu, QAction* printBefore)
+{
+    auto* panel = new TableBoardPanel(window);
+    window->addDockWidget(Qt::RightDockWidgetArea, panel);
+    QAction* toggle = panel->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("actionTableBoard"));
+    toggle->setText(QStringLiteral("&Table Board"));
+    viewMenu->addSeparator();
+    viewMenu->addAction(toggle);
+    panel->setVisible(ProgramSettings().value(QLatin1String(kVisibleKey), false).toBool());
+    // Remembered when the user shows or hides it, not when the window closes around it.
+    connect(toggle, &QAction::triggered, panel, [](bool on) { ProgramSettings().setValue(QLatin1String(kVisibleKey), on); });
+    auto* slips = new QAction(QStringLiteral("Print Match S&lips..."), window);
+    slips->setObjectName(QStringLiteral("actionPrintSlips"));
+    auto* sheet = new QAction(QStringLiteral("Print Call S&heet..."), window);
+    sheet->setObjectName(QStringLiteral("actionPrintCallSheet"));
+    fileMenu->insertAction(printBefore, slips);
+    fileMenu->insertAction(printBefore, sheet);
+    connect(slips, &QAction::triggered, panel, &TableBoardPanel::printSlips);
+    connect(sheet, &QAction::triggered, panel, &TableBoardPanel::printCallSheet);
+    connect(fileMenu, &QMenu::aboutToShow, panel, [panel, slips, sheet] {
+        const bool started = panel->m_document && panel->m_document->isStarted();
+        slips->setEnabled(started);
+        sheet->setEnabled(started);
+    });
+    connect(panel, &TableBoardPanel::announced, window,
+            [window](const QString& line) { window->statusBar()->showMessage(line, 15000); });
+    return panel;
+}
+
+void TableBoardPanel::follow(ChartDocument* document)
+{
+    if (document == m_document)
+        return;
+    disconnect(m_changed);
+    m_document = document;
+    if (document)
+        m_changed = connect(document, &ChartDocument::changed, this, [this] {
+            // Built only while someone can see it; showing it again catches up.
+            m_stale = true;
+            if (isVisible())
+                rebuild();
+        });
+    m_stale = true;
+    rebuild();
+}
+
+void TableBoardPanel::showEvent(QShowEvent* event)
+{
+    QDockWidget::showEvent(event);
+    if (m_stale)
+        rebuild();
+}
+
+void TableBoardPanel::rebuild()
+{
+    m_stale = false;
+    m_tables->clear();
+    m_upNext->clear();
+    if (!m_document) {
+        m_summary->setText(QStringLiteral("No chart"));
+        m_callNext->setEnabled(false);
+        return;
+    }
+    const ChartModel& chart = m_document->model();
+    const Board board = TableBoard::build(chart);
+    const QString desc = QString::fromStdString(chart.tableDesc());
+    int busy = 0;
+    QList<QTreeWidgetItem*> rows;
+    for (const BoardTable& t : board.tables) {
+        const QString name = desc + QLatin1Char(' ') + QString::number(t.number);
+        if (t.holders.empty()) {
+            auto* row = new QTreeWidgetItem({name, QStringLiteral("free"), QString(), QString()});
+            row->setForeground(1, m_tables->palette().brush(QPalette::Disabled, QPalette::Text));
+            rows << row;
+            continue;
+        }
+        ++busy;
+        for (const BoardMatch& m : t.holders) {
+            auto* row = new QTreeWidgetItem({name, QString::fromStdString(TableBoard::describe(m)), players(m),
+                                             clockText(m.wait.tableTime)});
+            if (t.holders.size() > 1)
+                row->setToolTip(0, QStringLiteral("This table was given to more than one match"));
+            rows << row;
+        }
+    }
+    m_tables->addTopLevelItems(rows);
+    rows.clear();
+    int place = 0;
+    for (const BoardMatch& m : board.upNext) {
+        auto* row = new QTreeWidgetItem({QString::number(++place), QString::fromStdString(TableBoard::describe(m)),
+                                         players(m), clockText(m.wait.playableTime)});
+        row->setData(0, Qt::UserRole, m.match);
+        rows << row;
+    }
+    m_upNext->addTopLevelItems(rows);
+    if (!chart.started())
+        m_summary->setText(QStringLiteral("The tournament has not started"));
+    else if (board.tables.empty())
+        m_summary->setText(QStringLiteral("No tables: set the number of tables in the player list"));
+    else
+        m_summary->setText(QStringLiteral("%1 of %2 tables busy, %3 up next")
+                               .arg(busy)
+                               .arg(board.tables.size())
+                               .arg(board.upNext.size()));
+    m_callNext->setEnabled(!board.upNext.empty() && busy < static_cast<int>(board.tables.size()));
+}
+
+void TableBoardPanel::itemActivated(QTreeWidgetItem* item)
+{
+    callUp(m_upNext->indexOfTopLevelItem(item));
+}
+
+bool TableBoardPanel::callUp(int row)
+{
+    if (!m_document)
+        return false;
+    const ChartModel& chart = m_document->model();
+    const Board board = TableBoard::build(chart);
+    if (row < 0 || row >= static_cast<int>(board.upNext.size()))
+        return false;
+    const BoardMatch m = board.upNext[static_cast<size_t>(row)];
+    const int table = TableBoard::nextFreeTable(chart);
+    if (table == 0) {
+        emit announced(QStringLiteral("No table is free for %1").arg(QString::fromStdString(TableBoard::describe(m))));
+        return false;
+    }
+    if (m.tableIndex < 0) {
+        emit announced(QStringLiteral("%1 has no table label on this chart").arg(QString::fromStdString(TableBoard::describe(m))));
+        return false;
+    }
+    // The popup's item k + 1 is table k.
+    m_document->chooseTable(m.tableIndex, table + 1);
+    emit announced(QStringLiteral("Call: ") + QString::fromStdString(TableBoard::callText(m_document->model(), m, table)));
+    return true;
+}
+
+void TableBoardPanel::printSlips()
+{
+    if (!m_document)
+        return;
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer, window());
+    preview.setWindowTitle(QStringLiteral("Print Match Slips"));
+    const ChartModel& chart = m_document->model();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [&chart](QPrinter* p) { BoardPrint::printSlips(chart, *p); });
+    preview.exec();
+}
+
+void TableBoardPanel::printCallSheet()
+{
+    if (!m_document)
+        return;
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer, window());
+    preview.setWindowTitle(QStringLiteral("Print Call Sheet"));
+    const ChartModel& chart = m_document->model();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+            [&chart](QPrinter* p) { BoardPrint::printCallSheet(chart, *p); });
+    preview.exec();
+}
+
+}  // namespace quillon

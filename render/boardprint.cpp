@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "render/boardprint.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace quillon {
+namespace {
+
+std::string tableName(const ChartModel& chart, int n) { return chart.tableDesc() + ' ' + std::to_string(n); }
+
+std::vector<std::string> slipOf(const ChartModel& chart, const BoardMatch& m, int table)
+{
+    return {table > 0 ? tableName(chart, table) : std::string("No table yet"),
+            TableBoard::describe(m),
+            m.first,
+            m.second,
+            "Games won: ________    ________",
+            "Signatures: ____________________    ____________________"};
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> BoardPrint::slipTexts(const ChartModel& chart)
+{
+    const Board board = TableBoard::build(chart);
+    std::vector<std::vector<std::string>> slips;
+    for (const BoardTable& t : board.tables)
+        for (const BoardMatch& m : t.holders)
+            slips.push_back(slipOf(chart, m, t.number));
+    for (const BoardMatch& m : board.upNext)
+        slips.push_back(slipOf(chart, m, 0));
+    return slips;
+}
+
+std::vector<std::string> BoardPrint::boardLines(const ChartModel& chart)
+{
+    const Board board = TableBoard::build(chart);
+    std::vector<std::string> lines;
+    for (const BoardTable& t : board.tables) {
+        if (t.holders.empty())
+            lines.push_back(tableName(chart, t.number) + ": free");
+        for (const BoardMatch& m : t.holders)
+            lines.push_back(TableBoard::callText(chart, m, t.number));
+    }
+    lines.emplace_back("Up next:");
+    for (const BoardMatch& m : board.upNext)
+        lines.push_back("  " + TableBoard::describe(m) + " - " + m.first + " v " + m.second);
+    return lines;
+}
+
+bool BoardPrint::printSlips(const ChartModel& chart, QPagedPaintDevice& device)
+{
+    QPainter p;
+    if (!p.begin(&device))
+        return false;
+    const std::vector<std::vector<std::string>> slips = slipTexts(chart);
+    const QRect page = p.viewport();
+    const int cols = 2, rows = 3;
+    const int w = page.width() / cols, h = page.height() / rows;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(8, h / 14));
+    p.setFont(font);
+    const int line = p.fontMetrics().lineSpacing();
+    for (size_t i = 0; i < slips.size(); ++i) {
+        const int onPage = static_cast<int>(i % (cols * rows));
+        if (i > 0 && onPage == 0)
+            device.newPage();
+        if (onPage == 0) {
+            // Cut marks: dashed lines between the slips.
+            p.setPen(QPen(Qt::gray, 0, Qt::DashLine));
+            for (int c = 1; c < cols; ++c)
+                p.drawLine(c * w, 0, c * w, page.height());
+            for (int r = 1; r < rows; ++r)
+                p.drawLine(0, r * h, page.width(), r * h);
+        }
+        const QRect cell(onPage % cols * w, onPage / cols * h, w, h);
+        const QRect inner = cell.adjusted(w / 12, h / 12, -w / 12, -h / 12);
+        p.setPen(Qt::black);
+        int y = inner.top();
+        for (size_t k = 0; k < slips[i].size(); ++k) {
+            QFont f = font;
+            f.setBold(k == 0);
+            p.setFont(f);
+            p.drawText(QRect(inner.left(), y, inner.width(), line * 2), Qt::AlignLeft | Qt::AlignTop,
+                       p.fontMetrics().elidedText(QString::fromStdString(slips[i][k]), Qt::ElideRight, inner.width()));
+            y += k == 3 || k == 1 ? line * 2 : line + line / 2;
+        }
+    }
+    return p.end();
+}
+
+bool BoardPrint::printCallSheet(const ChartModel& chart, QPagedPaintDevice& device)
+{
+    QPainter p;
+    if (!p.begin(&device))
+        return false;
+    const std::vector<std::string> lines = boardLines(chart);
+    const QRect page = p.viewport();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    // One page: the lines share its height, never larger than a comfortable reading size.
+    const int rows = static_cast<int>(lines.size()) + 2;
+    font.setPixelSize(std::clamp(page.height() / rows * 3 / 4, 4, page.height() / 40));
+    p.setFont(font);
+    const int line = p.fontMetrics().lineSpacing();
+    p.drawText(QRect(0, 0, page.width(), line), Qt::AlignLeft, QStringLiteral("Call sheet"));
+    int y = line * 2;
+    for (const std::string& s : lines) {
+        p.drawText(QRect(0, y, page.width(), line), Qt::AlignLeft,
+                   p.fontMetrics().elidedText(QString::fromStdString(s), Qt::ElideRight, page.width()));
+        y += line;
+    }
+    return p.end();
+}
+
+}  // namespace quillon

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The table board on paper: match slips to hand to the players, and the call sheet (the board
+// on one page). The texts are laid out first, so the window, quillon-cli and the tests share them.
+#include "engine/chartmodel.h"
+#include "engine/tableboard.h"
+
+#include <string>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace quillon {
+
+class BoardPrint {
+public:
+    // One slip per playable match, those on a table first (by table), then Up next in calling
+    // order; each slip its lines from top to bottom.
+    static std::vector<std::vector<std::string>> slipTexts(const ChartModel& chart);
+    // The board as lines: one per table ("Table 3: ..." or "Table 3: free"), then "Up next:"
+    // and the waiting matches in calling order.
+    static std::vector<std::string> boardLines(const ChartModel& chart);
+
+    // Six slips to a page with cut marks between them; false when the device cannot be drawn on.
+    static bool printSlips(const ChartModel& chart, QPagedPaintDevice& device);
+    // The board on one page, its text shrunk to fit a long Up next list.
+    static bool printCallSheet(const ChartModel& chart, QPagedPaintDevice& device);
+};
+
+}  // namespace quillon
