@@ -22,6 +22,7 @@
 #include "render/fontrescaler.h"
 #include "render/tournamentimage.h"
 #include "cli/svgpicture.h"
+#include "document/filelock.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -39,12 +40,14 @@
 #include <random>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace quillon {
 namespace {
 
 const char* const kUsage =
     "usage: quillon-cli COMMAND ...\n"
-    "  new TEMPLATE -o FILE [--players PLAYERSFILE]\n"
+    "  new TEMPLATE -o FILE [--players PLAYERSFILE] [--force]\n"
     "  start FILE --draw random|entered|seeded [--seed N]\n"
     "  press FILE ARRAY INDEX [--other] [--rename NAME | --remove]\n"
     "  play FILE SCRIPT          SCRIPT: a path or -, one \"ARRAY INDEX left|other\" a line\n"
@@ -66,10 +69,11 @@ struct CommandHelp {
 // What `quillon-cli COMMAND --help` prints.
 const CommandHelp kCommandHelp[] = {
     {"new",
-     "usage: quillon-cli new TEMPLATE -o FILE [--players PLAYERSFILE]\n"
+     "usage: quillon-cli new TEMPLATE -o FILE [--players PLAYERSFILE] [--force]\n"
      "  A new, not started chart of TEMPLATE written to FILE.\n"
      "  TEMPLATE       frm16se frm32se frm64se frm128se frm16de frm32de frm64de frm128de frm16ms frm32ms\n"
-     "  -o FILE        the tournament file to write (replaced when it exists)\n"
+     "  -o FILE        the tournament file to write; an existing FILE is refused\n"
+     "  --force        replaces an existing FILE\n"
      "  --players F    names into the first round in order, from F or - (standard input), a pipe\n"
      "                 or <(...) as well: one name a line, or the first column of a CSV (a file\n"
      "                 called *.csv, a first row \"Name\" or \"Player\" followed by more columns,\n"
@@ -307,6 +311,20 @@ int Cli::run(const std::vector<std::string>& args)
     }
     if (cmd == "payout")
         return PayoutCommand::run(rest, m_out, m_err, m_decimal);
+    // Every command that writes reads, changes and writes its file under the file's lock,
+    // so two commands (or a command and a window) never save over each other's results.
+    std::unique_ptr<FileLock> lock;
+    if (writesFile(cmd, rest)) {
+        const std::string file = fileArgument(cmd, rest);
+        if (!file.empty()) {
+            lock = std::make_unique<FileLock>(QString::fromStdString(file));
+            // A lock that cannot be made at all (no such folder, no right to write there)
+            // protects nothing: the command goes on and meets the same fault with its reason.
+            if (lock->lock(m_lockWaitMs) == FileLock::Result::HeldElsewhere)
+                return failed(file + ": in use by " + lock->holder().describe().toStdString() +
+                              "; try again when it is closed");
+        }
+    }
     if (int exit = Ok; EventCommands(*this).run(cmd, rest, exit))
         return exit;
     if (cmd == "new")
@@ -332,13 +350,40 @@ int Cli::run(const std::vector<std::string>& args)
     return usage("unknown command " + quoteForMessage(cmd));
 }
 
+bool Cli::writesFile(const std::string& cmd, const std::vector<std::string>& args)
+{
+    // Reading commands take no lock, so a window holding the file never blocks them.
+    if (cmd == "show" || cmd == "check" || cmd == "export" || cmd == "results" || cmd == "slips")
+        return false;
+    if (cmd == "tables")
+        return std::any_of(args.begin(), args.end(), [](const std::string& a) {
+            return a == "--count" || a == "--assign" || a == "--match" || a == "--desc";
+        });
+    return true;
+}
+
+std::string Cli::fileArgument(const std::string& cmd, const std::vector<std::string>& args)
+{
+    if (cmd == "new") {
+        for (size_t i = 0; i + 1 < args.size(); ++i)
+            if (args[i] == "-o")
+                return args[i + 1];
+        return {};
+    }
+    // Every other writing command names its file first.
+    return !args.empty() && !args[0].empty() && args[0][0] != '-' ? args[0] : std::string();
+}
+
 int Cli::cmdNew(const std::vector<std::string>& args)
 {
     std::string templ, out, playersFile;
+    bool force = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if ((a == "-o" || a == "--players") && i + 1 < args.size()) {
             (a == "-o" ? out : playersFile) = args[++i];
+        } else if (a == "--force") {
+            force = true;
         } else if (!a.empty() && a[0] == '-') {
             return usage("new: unknown option " + quoteForMessage(a));
         } else if (templ.empty()) {
@@ -352,6 +397,11 @@ int Cli::cmdNew(const std::vector<std::string>& args)
     const ChartTemplate* t = TemplateCatalog::byName(templ);
     if (!t)
         return usage("new: unknown template " + quoteForMessage(templ));
+    // A running tournament is never replaced by an empty chart by mistake; a dangling link
+    // counts as there too.
+    struct stat st {};
+    if (!force && ::lstat(out.c_str(), &st) == 0)
+        return failed(out + ": already exists; give --force to replace it");
 
     ChartModel chart(*t);
     if (!playersFile.empty()) {

@@ -21,6 +21,8 @@ public:
     int run(const std::vector<std::string>& args);
     // Where `play FILE -` and `new --players -` read; standard input unless set.
     void setInput(std::istream& in) { m_in = &in; }
+    // How long a writing command waits for another holder of its file's lock.
+    void setLockWait(int milliseconds) { m_lockWaitMs = milliseconds; }
 
 private:
     friend class EventCommands;
@@ -37,11 +39,16 @@ private:
     int failed(const std::string& message);
     bool save(const class ChartModel& chart);
     int usage(const std::string& message);
+    // Whether the command may change its file (and so works under the file's lock).
+    static bool writesFile(const std::string& cmd, const std::vector<std::string>& args);
+    // The file a writing command changes, or empty when its arguments name none.
+    static std::string fileArgument(const std::string& cmd, const std::vector<std::string>& args);
 
     std::ostream& m_out;
     std::ostream& m_err;
     char m_decimal;
     std::istream* m_in = &std::cin;
+    int m_lockWaitMs = 5000;
 };
 
 }  // namespace quillon

@@ -165,6 +165,14 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
     std::string target;
     if (!linkTarget(path, target, error))
         return false;
+    // A file the user may not write stays as it is: replacing it through the folder would
+    // work around its read-only mode (and hand it to a new owner).
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && S_ISREG(old.st_mode) && ::access(target.c_str(), W_OK) != 0) {
+        error = errno == EACCES || errno == EROFS ? std::string("it is read-only") : reason();
+        return false;
+    }
     std::string tmp = folderOf(target) + "/.quillon-save-XXXXXX";
     const int fd = injected(Step::Create) ? -1 : ::mkstemp(tmp.data());
     if (fd < 0) {
@@ -177,11 +185,14 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
         ::unlink(tmp.c_str());
         return false;
     };
-    // Keep the permissions of the file being replaced; a new file gets the usual ones.
-    struct stat old {};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing)
+    // Keep the owner, group and permissions of the file being replaced where the user may
+    // (a group the user is in, the user's own file); a new file gets the usual ones. The
+    // owner first: changing it clears the set-id bits the mode then puts back.
+    if (replacing) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         ::fchmod(fd, old.st_mode & 07777);
+    }
     else {
         const mode_t mask = ::umask(0);
         ::umask(mask);

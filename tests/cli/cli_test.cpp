@@ -66,7 +66,7 @@ protected:
             names += "p" + std::to_string(i) + "\n";
         write(path("players.txt"), names);
         const std::string f = path(file.empty() ? tmpl + ".qln" : file);
-        EXPECT_EQ(run({"new", tmpl, "-o", f, "--players", path("players.txt")}), Cli::Ok) << err.str();
+        EXPECT_EQ(run({"new", tmpl, "-o", f, "--players", path("players.txt"), "--force"}), Cli::Ok) << err.str();
         EXPECT_EQ(run({"start", f, "--draw", "entered"}), Cli::Ok) << err.str();
         return f;
     }
@@ -568,7 +568,7 @@ TEST_F(CliTest, PlayersComeFromAFileStandardInputOrAPipe)
             writer = std::thread([&] { write(source, c.text); });
         }
         const std::string input = c.from == From::StandardInput ? c.text : "";
-        const int status = run({"new", "frm16se", "-o", f, "--players", source}, input);
+        const int status = run({"new", "frm16se", "-o", f, "--players", source, "--force"}, input);
         if (writer.joinable())
             writer.join();
         ASSERT_EQ(status, Cli::Ok) << err.str();
