@@ -61,6 +61,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     buildToolbar();
     buildMenus();
     buildTableAssignment();
+    buildRecordResult();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::chartActivated);
     resize(1200, 800);
     setAcceptDrops(true);
@@ -254,6 +255,7 @@ void MainWindow::updateActions()
                              "actionPrintPreview", "actionPlayers", "actionColours", "actionChangeFont"})
         m_actions[name]->setEnabled(any);
     m_actions["actionStart"]->setEnabled(any && !chart->document().isStarted());
+    m_actions["actionRecordResult"]->setEnabled(any && chart->document().isStarted());
     updateTableAssignment();
     updateViewActions();
 }
