@@ -271,6 +271,17 @@ QAccessibleInterface* chartFactory(const QString& className, QObject* object)
     return nullptr;
 }
 
+void (*g_listener)(QAccessibleEvent*) = nullptr;
+
+bool announcing() { return g_listener || QAccessible::isActive(); }
+
+void deliver(QAccessibleEvent* event)
+{
+    if (g_listener)
+        g_listener(event);
+    QAccessible::updateAccessibility(event);
+}
+
 ChartSurfaceAccessible* surfaceInterface(ChartSurface& surface)
 {
     return dynamic_cast<ChartSurfaceAccessible*>(QAccessible::queryAccessibleInterface(&surface));
@@ -308,9 +319,11 @@ void nameChartFields(ChartSurface& surface)
     surface.trackGamesBox()->setAccessibleName(QStringLiteral("Track games"));
 }
 
+void setChartAnnouncementListener(void (*listener)(QAccessibleEvent* event)) { g_listener = listener; }
+
 void announceFocusedSeat(ChartSurface& surface)
 {
-    if (!QAccessible::isActive())
+    if (!announcing())
         return;
     ChartSurfaceAccessible* iface = surfaceInterface(surface);
     const auto seat = surface.focusedSeat();
@@ -318,13 +331,13 @@ void announceFocusedSeat(ChartSurface& surface)
         return;
     if (ChartElementAccessible* child = iface->seatInterface(*seat)) {
         QAccessibleEvent event(child, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
+        deliver(&event);
     }
 }
 
 void announceChartChanges(ChartSurface& surface)
 {
-    if (!QAccessible::isActive())
+    if (!announcing())
         return;
     ChartSurfaceAccessible* iface = surfaceInterface(surface);
     if (!iface)
@@ -336,9 +349,9 @@ void announceChartChanges(ChartSurface& surface)
             continue;
         iface->lastNames[i] = name;
         QAccessibleEvent named(elements[i], QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&named);
+        deliver(&named);
         QAccessibleValueChangeEvent value(elements[i], elements[i]->text(QAccessible::Value));
-        QAccessible::updateAccessibility(&value);
+        deliver(&value);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QAccessibleEvent;
+
 namespace quillon {
 
 class ChartSurface;
@@ -25,5 +27,7 @@ void nameChartFields(ChartSurface& surface);
 void announceFocusedSeat(ChartSurface& surface);
 // Tells assistive technology which seats, labels and counts a step changed.
 void announceChartChanges(ChartSurface& surface);
+// Sees every announcement as it goes out, whether or not a screen reader listens (tests).
+void setChartAnnouncementListener(void (*listener)(QAccessibleEvent* event));
 
 }  // namespace quillon

@@ -231,6 +231,7 @@ void ChartSurface::syncGeometry()
     place(m_tables, layout.cell(ChartCell::Tables));
     place(m_trackGames, layout.cell(ChartCell::TrackGames));
     fitTrackGamesBox();
+    orderTabs();
     update();
 }
 

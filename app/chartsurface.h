@@ -79,6 +79,8 @@ protected:
 
 private:
     QLineEdit* makeField(const QString& name, TextFit fit);
+    // Tab goes through the typed cells in reading order.
+    void orderTabs();
     // The Track Games tick box grows with its cell.
     void fitTrackGamesBox();
 

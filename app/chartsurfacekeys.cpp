@@ -6,7 +6,12 @@
 #include "app/chartsurface.h"
 #include "document/chartdocument.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
 
 namespace quillon {
 
@@ -103,6 +108,52 @@ void ChartSurface::keyPressEvent(QKeyEvent* event)
     if (to)
         setFocusedSeat(*to);
     event->accept();
+}
+
+void ChartSurface::orderTabs()
+{
+    // Tab follows the event's fields as they are read: line by line, left to right (a cell
+    // belongs to the line whose top it starts within half a cell of); the place rows, which
+    // stand beside them, come after them, name then payout, row by row.
+    const ChartLayout& layout = m_document.model().layout();
+    const ChartTemplate& t = m_document.model().chartTemplate();
+    struct Stop {
+        QWidget* widget;
+        TwipRect r;
+        int line = 0;
+    };
+    std::vector<Stop> stops;
+    const ChartCell detailCells[kDetailCount] = {ChartCell::Players, ChartCell::TourneyName, ChartCell::Director,
+                                                 ChartCell::Date,    ChartCell::EntryFee,    ChartCell::Purse};
+    for (int d = 0; d < kDetailCount; ++d)
+        stops.push_back({m_details[static_cast<size_t>(d)], layout.cell(detailCells[d])});
+    stops.push_back({m_tables, layout.cell(ChartCell::Tables)});
+    stops.push_back({m_tableDesc, layout.cell(ChartCell::TableDesc)});
+    stops.push_back({m_trackGames, layout.cell(ChartCell::TrackGames)});
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.r.top < b.r.top; });
+    int line = 0;
+    int lineTop = stops.front().r.top;
+    int lineHalf = stops.front().r.height / 2;
+    for (Stop& s : stops) {
+        if (s.r.top > lineTop + lineHalf) {
+            ++line;
+            lineTop = s.r.top;
+            lineHalf = s.r.height / 2;
+        }
+        s.line = line;
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return a.line != b.line ? a.line < b.line : a.r.left < b.r.left;
+    });
+    for (int row = 1; row <= t.placeRows; ++row) {
+        stops.push_back({m_finish[static_cast<size_t>(row - 1)], {}});
+        stops.push_back({m_payout[static_cast<size_t>(row - 1)], {}});
+    }
+    QWidget* previous = this;
+    for (const Stop& s : stops) {
+        setTabOrder(previous, s.widget);
+        previous = s.widget;
+    }
 }
 
 }  // namespace quillon
