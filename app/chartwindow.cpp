@@ -54,6 +54,8 @@ ChartWindow::ChartWindow(std::unique_ptr<ChartDocument> document, QWidget* paren
     connect(m_surface, &ChartSurface::focusedSeatMoved, this, [this](const QRect& r) {
         m_scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 24, r.height() / 2 + 24);
     });
+    // The chart, not its scroll area, takes the keys when the window comes up.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     setFocusProxy(m_surface);
     // Ctrl+wheel zooms wherever the pointer is: over the chart (the surface passes wheels
     // on), beside it, or over the tables box, which would otherwise take the wheel itself.

@@ -236,6 +236,14 @@ TEST_F(KeyboardTest, KeysPressClearAndOpenThePopups)
               "4");
 }
 
+TEST_F(KeyboardTest, ANewChartTakesTheKeys)
+{
+    main.activateWindow();
+    ChartWindow* c = started("frm16de", players(16));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &c->surface());
+}
+
 TEST_F(KeyboardTest, FocusRingAtEveryZoomAndTheViewFollows)
 {
     ChartWindow* c = started("frm64de", players(64));
