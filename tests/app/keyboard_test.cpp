@@ -3,7 +3,11 @@
 // tree, and the order Tab takes.
 #include "app/chartaccessibility.h"
 #include "app/chartkeyboard.h"
+#include "app/aboutdialog.h"
+#include "app/chartcolorsdialog.h"
 #include "app/chartsurface.h"
+#include "app/newtournamentdialog.h"
+#include "app/optionsdialog.h"
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "app/recordresultdialog.h"
@@ -25,6 +29,8 @@
 #include <QUndoStack>
 
 #include <climits>
+#include <functional>
+#include <memory>
 
 using namespace quillon;
 using Answer = Prompter::Answer;
@@ -526,5 +532,60 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOfTheChart)
             for (const char* above : {"txtPurse", "txtDirector", "cmbTables", "chkTrackGames"})
                 EXPECT_GT(name, names.indexOf(above)) << row << " " << above;
         }
+    }
+}
+
+namespace {
+
+// The first pair of Tab stops, as "a -> b", that goes against the reading order: up a line,
+// or leftwards on the same line. Empty when Tab reads the window as it stands.
+QString againstReadingOrder(QWidget* window)
+{
+    QList<QWidget*> chain;
+    QWidget* w = window->nextInFocusChain();
+    while (w && w != window && chain.size() < 500) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->window() == window &&
+            !chain.contains(w))
+            chain << w;
+        w = w->nextInFocusChain();
+    }
+    if (chain.size() < 2)
+        return QStringLiteral("fewer than two Tab stops");
+    auto box = [window](QWidget* x) { return QRect(x->mapTo(window, QPoint(0, 0)), x->size()); };
+    for (int i = 1; i < chain.size(); ++i) {
+        const QRect a = box(chain[i - 1]);
+        const QRect b = box(chain[i]);
+        const bool sameLine = std::abs(a.center().y() - b.center().y()) < std::max(a.height(), b.height()) / 2;
+        const bool back = sameLine ? b.left() < a.left() : b.center().y() < a.center().y();
+        if (back)
+            return chain[i - 1]->objectName() + "/" + chain[i - 1]->metaObject()->className() + " -> " +
+                   chain[i]->objectName() + "/" + chain[i]->metaObject()->className();
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(KeyboardTest, TabReadsEveryDialogInOrder)
+{
+    ChartWindow* c = started("frm16de", players(16));
+    c->surface().trackGamesBox()->setChecked(true);
+    struct Case {
+        const char* name;
+        std::function<QDialog*()> make;
+    };
+    const Case cases[] = {
+        {"New Tournament", [&] { return static_cast<QDialog*>(new NewTournamentDialog(&main)); }},
+        {"Options", [&] { return static_cast<QDialog*>(new OptionsDialog(&main)); }},
+        {"About", [&] { return static_cast<QDialog*>(new AboutDialog(&main)); }},
+        {"Colours", [&] { return static_cast<QDialog*>(new ChartColorsDialog(c->document(), &main)); }},
+        {"Record Result", [&] { return static_cast<QDialog*>(new RecordResultDialog(c->document(), &main)); }},
+    };
+    for (const Case& k : cases) {
+        std::unique_ptr<QDialog> d(k.make());
+        d->show();
+        QApplication::processEvents();
+        EXPECT_EQ(againstReadingOrder(d.get()), QString()) << k.name;
+        d->hide();
     }
 }
