@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/chartsurface.h"
 
+#include "app/chartaccessibility.h"
 #include "engine/chartlayout.h"
 #include "render/chartpainter.h"
 #include "render/textfit.h"
@@ -88,6 +89,8 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
 {
     setObjectName("chartSurface");
     setMouseTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Chart"));
     for (int d = 0; d < kDetailCount; ++d) {
         QLineEdit* f = makeField(kDetailNames[d], kDetailFits[d]);
         connect(f, &QLineEdit::textEdited, this, [this, d](const QString& s) {
@@ -121,9 +124,12 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
     });
     syncFromModel();
     syncGeometry();
+    installChartAccessibility();
+    nameChartFields(*this);
     connect(&m_document, &ChartDocument::changed, this, [this] {
         syncFromModel();
         update();
+        announceChartChanges(*this);
     });
     connect(&m_document, &ChartDocument::coloursChanged, this, qOverload<>(&QWidget::update));
     connect(&m_document, &ChartDocument::geometryChanged, this, &ChartSurface::syncGeometry);
@@ -243,6 +249,7 @@ void ChartSurface::syncGeometry()
     place(m_tables, layout.cell(ChartCell::Tables));
     place(m_trackGames, layout.cell(ChartCell::TrackGames));
     fitTrackGamesBox();
+    orderTabs();
     update();
 }
 
@@ -273,9 +280,11 @@ int ChartSurface::scrollTargetPixels(int viewportWidth) const
     return std::max(0, std::min(rightEdge - viewportWidth, reference));
 }
 
-QPoint ChartSurface::slotCentre(int arrayId, int index) const
+QPoint ChartSurface::slotCentre(int arrayId, int index) const { return slotRect(arrayId, index).center(); }
+
+QRect ChartSurface::slotRect(int arrayId, int index) const
 {
-    return toWidget(twipsToPixels(m_document.model().layout().rect(arrayId, index))).center();
+    return toWidget(twipsToPixels(m_document.model().layout().rect(arrayId, index)));
 }
 
 void ChartSurface::paintEvent(QPaintEvent* event)
@@ -290,6 +299,16 @@ void ChartSurface::paintEvent(QPaintEvent* event)
                           .toAlignedRect()
                           .adjusted(-1, -1, 1, 1);
     ChartPainter::paint(p, m_document.model(), options);
+    if (m_focusSeat && hasFocus()) {
+        // Drawn in widget pixels, so the ring keeps its width at every zoom.
+        p.resetTransform();
+        const QRect ring = slotRect(m_focusSeat->array, m_focusSeat->index).adjusted(-2, -2, 2, 2);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        p.drawRect(ring);
+        p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        p.drawRect(ring.adjusted(2, 2, -2, -2));
+    }
 }
 
 void ChartSurface::mousePressEvent(QMouseEvent* event)

@@ -2,9 +2,12 @@
 #pragma once
 // The chart surface: one painted widget for lines, boxes and labels, with real child
 // widgets only for the cells the director types into.
+#include "engine/charttemplate.h"
+
 #include <QColor>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -50,23 +53,36 @@ public:
 
     // Centre of a slot in widget pixels (at the zoom), for tests and for popups.
     QPoint slotCentre(int arrayId, int index) const;
+    QRect slotRect(int arrayId, int index) const;
+
+    // The seat the keys act on while the surface has the focus.
+    std::optional<SlotRef> focusedSeat() const { return m_focusSeat; }
+    void setFocusedSeat(SlotRef seat);
+    const ChartDocument& document() const { return m_document; }
 
 signals:
     // Clicks the window answers with its popups.
     void slotPressed(int arrayId, int index, Qt::MouseButton button, const QPoint& globalPos);
     void tableLabelClicked(int index, const QPoint& globalPos);
     void gamesLabelClicked(int index);
+    // The focused seat moved to this rectangle (widget pixels), to be scrolled into view.
+    void focusedSeatMoved(const QRect& rect);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The place rows' name and payout fields, for the chart's template.
     void buildPlaceFields();
     QLineEdit* makeField(const QString& name, TextFit fit);
+    // Tab goes through the typed cells in reading order.
+    void orderTabs();
     // The Track Games tick box grows with its cell.
     void fitTrackGamesBox();
 
@@ -79,6 +95,7 @@ private:
     QCheckBox* m_trackGames = nullptr;
     bool m_syncing = false;
     double m_zoom = 1.0;
+    std::optional<SlotRef> m_focusSeat;
 };
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/chartwindow.h"
 
+#include "app/chartkeyboard.h"
 #include "engine/presscheck.h"
 
 #include "app/chartsurface.h"
@@ -52,6 +53,13 @@ ChartWindow::ChartWindow(std::unique_ptr<ChartDocument> document, QWidget* paren
     connect(m_surface, &ChartSurface::slotPressed, this, &ChartWindow::pressSlot);
     connect(m_surface, &ChartSurface::tableLabelClicked, this, &ChartWindow::clickTableLabel);
     connect(m_surface, &ChartSurface::gamesLabelClicked, this, &ChartWindow::clickGamesLabel);
+    // The seat the keys are on stays in view, with a little of its neighbourhood.
+    connect(m_surface, &ChartSurface::focusedSeatMoved, this, [this](const QRect& r) {
+        m_scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 24, r.height() / 2 + 24);
+    });
+    // The chart, not its scroll area, takes the keys when the window comes up.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(m_surface);
     // Ctrl+wheel zooms wherever the pointer is: over the chart (the surface passes wheels
     // on), beside it, or over the tables box, which would otherwise take the wheel itself.
     m_scroll->viewport()->installEventFilter(this);
@@ -124,7 +132,7 @@ void ChartWindow::clickGamesLabel(int index)
 {
     if (!model().gamesVisible(index))
         return;
-    const auto answer = Prompter::instance().input(this, kProgramTitle, "Enter number of games won", QString());
+    const auto answer = Prompter::instance().input(this, kProgramTitle, ChartKeyboard::gamesPrompt(model(), index), QString());
     m_document->setGamesWon(index, answer.value_or(QString()).toStdString());
 }
 

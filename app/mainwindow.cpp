@@ -68,6 +68,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     buildTableAssignment();
     m_tableBoard = TableBoardPanel::install(this, menuBar()->findChild<QMenu*>("viewMenu"),
                                             menuBar()->findChild<QMenu*>("fileMenu"), m_actions["actionPrint"]);
+    buildRecordResult();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::chartActivated);
     resize(1200, 800);
     setAcceptDrops(true);
@@ -276,6 +277,7 @@ void MainWindow::updateActions()
     if (m_standings)
         m_standings->setDocument(any ? &chart->document() : nullptr);
     m_actions["actionStart"]->setEnabled(any && !chart->document().isStarted());
+    m_actions["actionRecordResult"]->setEnabled(any && chart->document().isStarted());
     updateTableAssignment();
     updateViewActions();
 }

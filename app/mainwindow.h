@@ -153,6 +153,8 @@ public:
 private:
     void buildTableAssignment();
     void updateTableAssignment();
+    void buildRecordResult();
+    void showRecordResult();
 
     // View > Zoom In, Zoom Out, Actual Size, Fit to Window on the active chart, and its zoom
     // in the status bar.

@@ -291,6 +291,22 @@ PressResult ChartDocument::press(int arrayId, int index, Button button)
     return result;
 }
 
+PressResult ChartDocument::recordResult(int arrayId, int index, const std::vector<std::pair<int, std::string>>& games)
+{
+    const QString name = QString::fromStdString(m_model->text(arrayId, index));
+    const int number = m_model->chartTemplate().matchNumber(arrayId, (index + 1) / 2);
+    const QString text = number > 0 ? QStringLiteral("Result: %1 wins match %2").arg(name).arg(number)
+                                    : QStringLiteral("Result: %1 wins").arg(name);
+    PressResult result;
+    perform(text, [&] {
+        result = ChartOperations::press(*m_model, arrayId, index, Button::Left);
+        if (result.kind == PressResult::Applied)
+            for (const auto& [label, won] : games)
+                ChartOperations::setGamesWon(*m_model, label, won);
+    });
+    return result;
+}
+
 void ChartDocument::choosePlayer(int index, const std::string& choice)
 {
     const QString old = QString::fromStdString(m_model->text(m_model->chartTemplate().idMain, index));

@@ -18,6 +18,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class QUndoStack;
 
@@ -153,6 +156,9 @@ public:
     bool assignFreeTables();
     // Whether Assign Free Tables has anything to work with: tables, and a started chart.
     bool canAssignTables() const;
+    // A left press on the winner's seat with the games each player won (games label index
+    // and what was typed), as one step.
+    PressResult recordResult(int arrayId, int index, const std::vector<std::pair<int, std::string>>& games);
 };
 
 }  // namespace quillon

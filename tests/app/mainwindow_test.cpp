@@ -228,7 +228,7 @@ TEST_F(MainWindowTest, GamesLabelsAndTrackGames)
     prompter.inputs = {QString("7"), QString(""), std::nullopt};
     c->clickGamesLabel(3);
     EXPECT_EQ(c->model().text(games, 3), "7");
-    EXPECT_EQ(prompter.asked.back().text, "Enter number of games won");
+    EXPECT_EQ(prompter.asked.back().text, "Games won (match 2)");  // the seat has no name yet
     c->clickGamesLabel(3);
     EXPECT_EQ(c->model().text(games, 3), "?");
     c->model().setText(games, 3, "2");
