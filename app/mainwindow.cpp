@@ -18,6 +18,7 @@
 #include "engine/templatecatalog.h"
 #include "payoutdialog/payoutdialog.h"
 #include "players/playerlistdialog.h"
+#include "ui/filefolders.h"
 #include "ui/prompter.h"
 
 #include <QAction>
@@ -61,6 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     buildToolbar();
     buildMenus();
     buildTableAssignment();
+    buildWindowCommands();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::chartActivated);
     resize(1200, 800);
     setAcceptDrops(true);
@@ -71,6 +73,8 @@ MainWindow::~MainWindow()
 {
     // Chart windows still alive when the frame goes must not call back into it.
     disconnect(m_activeChanged);
+    for (const QMetaObject::Connection& c : m_titleConnections)
+        disconnect(c);
     disconnect(m_mdi, nullptr, this, nullptr);
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
         sub->disconnect(this);
@@ -213,12 +217,14 @@ QAction* MainWindow::action(const QString& name) const
 void MainWindow::rebuildWindowsMenu()
 {
     m_windowsMenu->clear();
-    for (const char* name : {"actionTile", "actionCascade", "actionNextWindow", "actionPreviousWindow"})
+    for (const char* name : {"actionTile", "actionCascade", "actionNextWindow", "actionPreviousWindow", "actionCloseAll"})
         m_windowsMenu->addAction(m_actions[name]);
+    m_actions["actionCloseAll"]->setEnabled(!m_mdi->subWindowList().isEmpty());
     m_windowsMenu->addSeparator();
     const auto subs = m_mdi->subWindowList();
-    for (QMdiSubWindow* sub : subs) {
-        QAction* a = m_windowsMenu->addAction(plainTitle(sub) + (sub->isWindowModified() ? "*" : ""));
+    for (int i = 0; i < subs.size(); ++i) {
+        QMdiSubWindow* sub = subs[i];
+        QAction* a = m_windowsMenu->addAction(windowsMenuLabel(i, plainTitle(sub) + (sub->isWindowModified() ? "*" : "")));
         a->setCheckable(true);
         a->setChecked(sub == m_mdi->activeSubWindow());
         connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
@@ -316,7 +322,10 @@ ChartWindow* MainWindow::addChartWindow(std::unique_ptr<ChartDocument> document)
     // command closes the same window.
     for (QAction* own : sub->systemMenu()->actions())
         own->setShortcuts({});
-    connect(sub, &QObject::destroyed, this, [this] { updateActions(); });
+    connect(sub, &QObject::destroyed, this, [this] {
+        updateActions();
+        updateFrameTitle();
+    });
     chart->show();
     m_mdi->setActiveSubWindow(sub);
     chartActivated(sub);
@@ -336,6 +345,7 @@ void MainWindow::chartActivated(QMdiSubWindow* sub)
     if (chart)
         m_activeChanged = connect(&chart->document(), &ChartDocument::changed, this, &MainWindow::updateActions);
     followZoom(chart);
+    followTitle(chart);
 }
 
 void MainWindow::open()
@@ -373,12 +383,14 @@ void MainWindow::saveAs()
 
 void MainWindow::save(ChartWindow& chart)
 {
+    const FileFolders::SuggestedSaveName name(suggestedFileName(chart));
     if (chart.document().save(this))
         rememberFile(chart.document());
 }
 
 void MainWindow::saveAs(ChartWindow& chart)
 {
+    const FileFolders::SuggestedSaveName name(suggestedFileName(chart));
     if (chart.document().saveAs(this))
         rememberFile(chart.document());
 }
@@ -637,7 +649,7 @@ void MainWindow::buildDesktopActions()
         m_actions[s.action]->setShortcuts(s.keys);
 
     makeAction("actionTile", "&Tile", [this] { m_mdi->tileSubWindows(); });
-    makeAction("actionCascade", "&Cascade", [this] { m_mdi->cascadeSubWindows(); });
+    makeAction("actionCascade", "&Cascade", &MainWindow::cascadeCharts);
     makeAction("actionNextWindow", "Ne&xt", [this] { m_mdi->activateNextSubWindow(); })
         ->setShortcuts(keys({Qt::CTRL | Qt::Key_Tab}, QKeySequence::NextChild));
     makeAction("actionPreviousWindow", "Pre&vious", [this] { m_mdi->activatePreviousSubWindow(); })
