@@ -5,12 +5,12 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#ifndef QUILLON_VERSION_MAJOR
-#define QUILLON_VERSION_MAJOR 3
-#define QUILLON_VERSION_MINOR 0
+#ifndef QUILLON_VERSION
+#error "QUILLON_VERSION comes from the project's version in CMake"
 #endif
 #ifndef QUILLON_HOMEPAGE
 #define QUILLON_HOMEPAGE "https://quillon.app/"
@@ -44,8 +44,12 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     f.setBold(true);
     product->setFont(f);
 
-    auto* version = new QLabel(QStringLiteral("Version %1.%2").arg(QUILLON_VERSION_MAJOR).arg(QUILLON_VERSION_MINOR), this);
+    // The package's own version, so a bug report names the build exactly.
+    auto* version = new QLabel(QStringLiteral("Version " QUILLON_VERSION), this);
     version->setObjectName("lblVersion");
+
+    auto* copyright = new QLabel(QStringLiteral(QUILLON_COPYRIGHT), this);
+    copyright->setObjectName("lblCopyright");
 
     auto* licence = new QLabel(QStringLiteral("Free software under the GNU General Public License, version 3 or later"), this);
     licence->setObjectName("lblLicense");
@@ -74,7 +78,13 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
+    m_aboutQt = new QPushButton(QStringLiteral("About &Qt"), this);
+    m_aboutQt->setObjectName("aboutQtButton");
+    m_aboutQt->setAutoDefault(false);
+    connect(m_aboutQt, &QPushButton::clicked, this, [this] { QMessageBox::aboutQt(this); });
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_aboutQt);
     buttons->addStretch();
     buttons->addWidget(m_ok);
     auto* layout = new QVBoxLayout(this);
@@ -82,6 +92,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     layout->setSpacing(8);
     layout->addWidget(product);
     layout->addWidget(version);
+    layout->addWidget(copyright);
     layout->addWidget(licence);
     layout->addWidget(blurb);
     layout->addWidget(m_link);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The about box: product, version and a link to the program's web page.
+// The about box: product, version, copyright, licence, a link to the program's web page
+// and the toolkit's own about box.
 #include <QDialog>
 #include <QUrl>
 
@@ -24,10 +25,12 @@ public:
 
     QLabel* link() const { return m_link; }
     QPushButton* okButton() const { return m_ok; }
+    QPushButton* aboutQtButton() const { return m_aboutQt; }
 
 private:
     QLabel* m_link = nullptr;
     QPushButton* m_ok = nullptr;
+    QPushButton* m_aboutQt = nullptr;
 };
 
 }  // namespace quillon

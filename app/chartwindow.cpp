@@ -187,6 +187,14 @@ double ChartWindow::zoomPercent() const { return m_percent; }
 
 QSize ChartWindow::preferredViewSize() const { return m_zoomMode.fit ? m_surface->chartSize() : m_surface->size(); }
 
+QSize ChartWindow::sizeHint() const
+{
+    const int frame = 2 * m_scroll->frameWidth();
+    return (preferredViewSize() + QSize(frame, frame)).boundedTo(QSize(900, 650)).expandedTo(minimumSizeHint());
+}
+
+QSize ChartWindow::minimumSizeHint() const { return QSize(240, 160); }
+
 void ChartWindow::setZoomMode(const ZoomMode& mode)
 {
     m_zoomMode = mode;

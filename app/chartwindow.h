@@ -66,6 +66,10 @@ public:
     // What the window would like to show: the chart at its zoom, or at its own size when
     // fitted (the window's size decides the zoom then).
     QSize preferredViewSize() const;
+    // The chart at its zoom, up to a comfortable window on a laptop screen, and never less
+    // than enough to read a corner of it: arranging the windows starts from these.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void zoomChanged();

@@ -23,6 +23,7 @@
 #include "payoutdialog/payoutdialog.h"
 #include "players/playerlistdialog.h"
 #include "ui/busypointer.h"
+#include "ui/filefolders.h"
 #include "ui/prompter.h"
 
 #include <QAction>
@@ -69,6 +70,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     m_tableBoard = TableBoardPanel::install(this, menuBar()->findChild<QMenu*>("viewMenu"),
                                             menuBar()->findChild<QMenu*>("fileMenu"), m_actions["actionPrint"]);
     buildRecordResult();
+    buildWindowCommands();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::chartActivated);
     resize(1200, 800);
     setAcceptDrops(true);
@@ -79,6 +81,8 @@ MainWindow::~MainWindow()
 {
     // Chart windows still alive when the frame goes must not call back into it.
     disconnect(m_activeChanged);
+    for (const QMetaObject::Connection& c : m_titleConnections)
+        disconnect(c);
     disconnect(m_mdi, nullptr, this, nullptr);
     for (QMdiSubWindow* sub : m_mdi->subWindowList())
         sub->disconnect(this);
@@ -232,12 +236,14 @@ QAction* MainWindow::action(const QString& name) const
 void MainWindow::rebuildWindowsMenu()
 {
     m_windowsMenu->clear();
-    for (const char* name : {"actionTile", "actionCascade", "actionNextWindow", "actionPreviousWindow"})
+    for (const char* name : {"actionTile", "actionCascade", "actionNextWindow", "actionPreviousWindow", "actionCloseAll"})
         m_windowsMenu->addAction(m_actions[name]);
+    m_actions["actionCloseAll"]->setEnabled(!m_mdi->subWindowList().isEmpty());
     m_windowsMenu->addSeparator();
     const auto subs = m_mdi->subWindowList();
-    for (QMdiSubWindow* sub : subs) {
-        QAction* a = m_windowsMenu->addAction(plainTitle(sub) + (sub->isWindowModified() ? "*" : ""));
+    for (int i = 0; i < subs.size(); ++i) {
+        QMdiSubWindow* sub = subs[i];
+        QAction* a = m_windowsMenu->addAction(windowsMenuLabel(i, plainTitle(sub) + (sub->isWindowModified() ? "*" : "")));
         a->setCheckable(true);
         a->setChecked(sub == m_mdi->activeSubWindow());
         connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
@@ -340,7 +346,10 @@ ChartWindow* MainWindow::addChartWindow(std::unique_ptr<ChartDocument> document)
     // command closes the same window.
     for (QAction* own : sub->systemMenu()->actions())
         own->setShortcuts({});
-    connect(sub, &QObject::destroyed, this, [this] { updateActions(); });
+    connect(sub, &QObject::destroyed, this, [this] {
+        updateActions();
+        updateFrameTitle();
+    });
     chart->show();
     m_mdi->setActiveSubWindow(sub);
     chartActivated(sub);
@@ -361,6 +370,7 @@ void MainWindow::chartActivated(QMdiSubWindow* sub)
         m_activeChanged = connect(&chart->document(), &ChartDocument::changed, this, &MainWindow::updateActions);
     followZoom(chart);
     m_tableBoard->follow(chart ? &chart->document() : nullptr);
+    followTitle(chart);
 }
 
 void MainWindow::open()
@@ -402,12 +412,14 @@ void MainWindow::saveAs()
 
 void MainWindow::save(ChartWindow& chart)
 {
+    const FileFolders::SuggestedSaveName name(suggestedFileName(chart));
     if (DocumentQuestions::save(this, chart.document()))
         rememberFile(chart.document());
 }
 
 void MainWindow::saveAs(ChartWindow& chart)
 {
+    const FileFolders::SuggestedSaveName name(suggestedFileName(chart));
     if (DocumentQuestions::saveAs(this, chart.document()))
         rememberFile(chart.document());
 }
@@ -669,7 +681,7 @@ void MainWindow::buildDesktopActions()
         m_actions[s.action]->setShortcuts(s.keys);
 
     makeAction("actionTile", "&Tile", [this] { m_mdi->tileSubWindows(); });
-    makeAction("actionCascade", "&Cascade", [this] { m_mdi->cascadeSubWindows(); });
+    makeAction("actionCascade", "&Cascade", &MainWindow::cascadeCharts);
     makeAction("actionNextWindow", "Ne&xt", [this] { m_mdi->activateNextSubWindow(); })
         ->setShortcuts(keys({Qt::CTRL | Qt::Key_Tab}, QKeySequence::NextChild));
     makeAction("actionPreviousWindow", "Pre&vious", [this] { m_mdi->activatePreviousSubWindow(); })

@@ -150,6 +150,31 @@ public:
     // Tournament > Assign Tables Automatically: kept in the settings and handed to every chart.
     void setAssignTablesAutomatically(bool on);
 
+    // --- Frame commands (app/windowcommands.cpp) ---
+    // View > Full Screen; kept in the settings until the user leaves it.
+    void setFullScreen(bool on);
+    // Back in full screen when the last run left it so; true then.
+    bool restoreFullScreen();
+    // Windows > Close All: each changed chart asks; false when one was kept.
+    bool closeAllCharts();
+    // Windows > Cascade, every window kept at least this size and inside the area if it fits.
+    void cascadeCharts();
+    static constexpr QSize kReadableChart{320, 240};
+    // What Save and Save As propose: the tournament's name, else the chart's caption.
+    static QString suggestedFileName(const ChartWindow& chart);
+    // "&1 caption" for the first nine windows of the Windows menu.
+    static QString windowsMenuLabel(int index, const QString& caption);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildWindowCommands();
+    void updateFrameTitle();
+    void followTitle(ChartWindow* chart);
+    QList<QMetaObject::Connection> m_titleConnections;  // the active chart's caption and mark
+    // --- end frame commands ---
+
 private:
     void buildTableAssignment();
     void updateTableAssignment();

@@ -4,13 +4,21 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QPointer>
+#include <QThread>
 
 #include <unistd.h>
+
+#include <memory>
 
 namespace quillon {
 namespace {
 
 constexpr int kConnectMs = 1000;
+constexpr int kClaimAttempts = 40;
+// A request is a few paths; anything longer is not from a start of this program.
+constexpr qint64 kMaxRequest = 1 << 20;
 
 bool someoneListens(const QString& name)
 {
@@ -51,6 +59,31 @@ bool SingleInstance::handOver(const QString& path)
     return true;
 }
 
+SingleInstance::Role SingleInstance::claim(const QString& path, bool handOverAllowed)
+{
+    for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
+        if (handOverAllowed && !path.isEmpty() && handOver(path))
+            return Role::HandedOver;
+        if (listenLocked())
+            return Role::Receiver;
+        // Another start holds the lock or has just begun to listen: its socket answers soon.
+        if (!handOverAllowed || path.isEmpty())
+            return Role::Alone;
+        QThread::msleep(25 + 10 * attempt);
+    }
+    return Role::Alone;
+}
+
+bool SingleInstance::listenLocked()
+{
+    // Without the lock two starts can both find no listener, and the second then removes
+    // the first one's socket as if a crash had left it.
+    QLockFile lock(serverName() + QStringLiteral(".lock"));
+    if (!lock.tryLock(kConnectMs))
+        return false;
+    return listen();
+}
+
 bool SingleInstance::listen()
 {
     if (isListening())
@@ -84,16 +117,45 @@ bool SingleInstance::isListening() const { return m_server && m_server->isListen
 void SingleInstance::acceptConnections()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto deliver = [this, socket] {
-            while (socket->canReadLine()) {
-                const QString path = QString::fromUtf8(socket->readLine()).chopped(1);
-                if (!path.isEmpty())
-                    emit fileReceived(path);
-            }
+        // The whole request is read before anything is opened: opening may show a message,
+        // whose event loop would otherwise run while the socket is read and deleted.
+        struct Request {
+            QByteArray data;
+            bool done = false;
         };
-        connect(socket, &QLocalSocket::readyRead, this, deliver);
-        deliver();
+        auto request = std::make_shared<Request>();
+        auto read = [socket, request] {
+            request->data += socket->readAll();
+            if (request->data.size() > kMaxRequest)
+                socket->abort();
+        };
+        auto finish = [this, socket, request, read] {
+            if (request->done)
+                return;
+            request->done = true;
+            read();
+            socket->deleteLater();
+            if (request->data.size() > kMaxRequest)
+                return;
+            QStringList paths;
+            for (const QByteArray& line : request->data.split('\n'))
+                if (!line.isEmpty())
+                    paths << QString::fromUtf8(line);
+            // Handed on once this slot has returned and the socket is no longer in use.
+            QMetaObject::invokeMethod(
+                this,
+                [self = QPointer<SingleInstance>(this), paths] {
+                    for (const QString& path : paths)
+                        if (self)
+                            emit self->fileReceived(path);
+                },
+                Qt::QueuedConnection);
+        };
+        connect(socket, &QLocalSocket::readyRead, this, read);
+        connect(socket, &QLocalSocket::disconnected, this, finish);
+        read();
+        if (socket->state() == QLocalSocket::UnconnectedState)
+            finish();
     }
 }
 

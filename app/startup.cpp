@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QLocale>
 
+#include <cstdio>
 #include <memory>
 
 namespace quillon {
@@ -84,20 +85,41 @@ void offerRecovery(MainWindow& main)
 
 int StartUp::programMain(int& argc, char** argv)
 {
+    // Answered on the terminal before any window or display is needed.
+    {
+        QStringList raw;
+        for (int i = 1; i < argc; ++i)
+            raw << QString::fromLocal8Bit(argv[i]);
+        const StartUpArguments asked = parseStartUpArguments(raw);
+        if (asked.help || asked.version) {
+            std::fputs((asked.help ? startUpUsage() : startUpVersion()).toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Quillon");
     QApplication::setApplicationName("Quillon");
+    QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSION));
     // Ties the windows to the installed menu entry and icon, so docks and window lists show
     // Quillon's own; from a build tree the theme lookup finds nothing and Qt's default stays.
     QApplication::setDesktopFileName("app.quillon.Quillon");
     QApplication::setWindowIcon(QIcon::fromTheme("app.quillon.Quillon"));
 
-    QStringList args = QApplication::arguments().mid(1);
+    // Qt has taken out its own options by now; whatever option is left is a mistake, never
+    // a file name.
+    const QStringList args = QApplication::arguments().mid(1);
     const StartUpArguments start = parseStartUpArguments(args);
-    args.removeAll(kNewInstanceOption);
-    // A file for the program already running opens there, and this start ends.
-    if (!start.newInstance && !start.path.isEmpty() &&
-        SingleInstance::handOver(QFileInfo(start.path).absoluteFilePath()))
+    if (!start.unknownOptions.isEmpty()) {
+        std::fprintf(stderr, "quillon: unknown option %s\nTry 'quillon --help' for more information.\n",
+                     start.unknownOptions.front().toLocal8Bit().constData());
+        return 2;
+    }
+    // A file for the program already running opens there, and this start ends; the first
+    // start of the user receives the files of later ones.
+    SingleInstance instance;
+    const QString handed = start.path.isEmpty() ? QString() : QFileInfo(start.path).absoluteFilePath();
+    if (instance.claim(handed, !start.newInstance) == SingleInstance::Role::HandedOver)
         return 0;
 
     // Made before the main window so it outlives every chart: a chart that closes takes its
@@ -106,15 +128,21 @@ int StartUp::programMain(int& argc, char** argv)
     MainWindow window;
     window.setRecoveryStore(&recovery);
     window.restoreWindowState();
-    // The first program of the user receives the files of later starts.
-    SingleInstance instance;
-    instance.listen();
-    QObject::connect(&instance, &SingleInstance::fileReceived, &window, [&window](const QString& file) {
-        window.openFile(file);
-        window.bringToFront();
-    });
+    window.restoreFullScreen();
+    receiveFiles(instance, window);
     run(window, args);
     return app.exec();
+}
+
+void StartUp::receiveFiles(SingleInstance& instance, MainWindow& main)
+{
+    QObject::connect(&instance, &SingleInstance::fileReceived, &main, [&main](const QString& file) {
+        // A chart handed in answers the welcome question already.
+        for (WelcomeDialog* welcome : main.findChildren<WelcomeDialog*>())
+            welcome->close();
+        main.openFile(file);
+        main.bringToFront();
+    });
 }
 
 QString StartUp::commandLinePath(const QStringList& args)
@@ -124,10 +152,11 @@ QString StartUp::commandLinePath(const QStringList& args)
 
 void StartUp::run(MainWindow& main, const QStringList& args, Timing timing)
 {
-    const QString path = commandLinePath(args);
-    // Any command line at all, even a lone quote that names no file, skips the splash and
+    const StartUpArguments start = parseStartUpArguments(args);
+    const QString path = start.path;
+    // Any file argument at all, even a lone quote that names no file, skips the splash and
     // the welcome dialog.
-    if (!args.join(QLatin1Char(' ')).isEmpty()) {
+    if (start.anyArgument) {
         // Shown before the chart opens so the chart window is laid out in the real frame.
         main.show();
         offerRecovery(main);
@@ -146,7 +175,8 @@ void StartUp::run(MainWindow& main, const QStringList& args, Timing timing)
         window->run(main, timing.first, timing.second);
     }
 
-    if (welcome) {
+    // A chart handed over by another start during the splash needs no welcome.
+    if (welcome && main.charts().isEmpty()) {
         main.setEnabled(true);
         main.show();
         offerRecovery(main);

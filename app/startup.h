@@ -11,6 +11,7 @@
 namespace quillon {
 
 class MainWindow;
+class SingleInstance;
 
 struct StartUpTiming {
     std::chrono::milliseconds first{500};    // splash alone
@@ -30,6 +31,9 @@ public:
     // recovery store on the main window, the charts left by programs that are no longer
     // running are offered first (after the splash, before the welcome dialog or the file).
     static void run(MainWindow& main, const QStringList& args, Timing timing = {});
+
+    // Files other starts hand over open in `main`, closing a welcome dialog that is up.
+    static void receiveFiles(SingleInstance& instance, MainWindow& main);
 
     // Starts a program of its own even when one is running already.
     static inline const QString kNewInstanceOption = QStringLiteral("--new-instance");

@@ -282,6 +282,13 @@ int Cli::run(const std::vector<std::string>& args)
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     const bool helpAsked = std::find(rest.begin(), rest.end(), "--help") != rest.end() ||
                            std::find(rest.begin(), rest.end(), "-h") != rest.end();
+    if (cmd == "--version" || cmd == "-V") {
+        m_out << "quillon-cli " QUILLON_VERSION "\n" QUILLON_COPYRIGHT "\n"
+                 "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                 "This is free software: you are free to change and redistribute it.\n"
+                 "There is NO WARRANTY, to the extent permitted by law.\n";
+        return Ok;
+    }
     if (cmd == "--help" || cmd == "-h" || cmd == "help" || helpAsked) {
         const std::string& about = cmd == "help" && !rest.empty() ? rest[0] : cmd;
         for (const CommandHelp& h : kCommandHelp) {
@@ -384,6 +391,8 @@ int Cli::cmdNew(const std::vector<std::string>& args)
             (a == "-o" ? out : playersFile) = args[++i];
         } else if (a == "--force") {
             force = true;
+        } else if (a == "-o" || a == "--players") {
+            return usage("new: " + a + " needs a value");
         } else if (!a.empty() && a[0] == '-') {
             return usage("new: unknown option " + quoteForMessage(a));
         } else if (templ.empty()) {
@@ -563,6 +572,8 @@ int Cli::cmdStart(const std::vector<std::string>& args)
         const std::string& a = args[i];
         if ((a == "--draw" || a == "--seed") && i + 1 < args.size()) {
             (a == "--draw" ? draw : seedText) = args[++i];
+        } else if (a == "--draw" || a == "--seed") {
+            return usage("start: " + a + " needs a value");
         } else if (!a.empty() && a[0] == '-') {
             return usage("start: unknown option " + quoteForMessage(a));
         } else if (path.empty()) {
@@ -614,6 +625,8 @@ int Cli::cmdPress(const std::vector<std::string>& args)
         } else if (a == "--rename" && i + 1 < args.size()) {
             rename = true;
             name = args[++i];
+        } else if (a == "--rename") {
+            return usage("press: --rename needs a value");
         } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
             return usage("press: unknown option " + quoteForMessage(a));
         } else {
@@ -824,6 +837,8 @@ int Cli::cmdTables(const std::vector<std::string>& args)
         const std::string& a = args[i];
         if ((a == "--count" || a == "--desc") && i + 1 < args.size()) {
             (a == "--count" ? countText : description) = args[++i];
+        } else if (a == "--count" || a == "--desc") {
+            return usage("tables: " + a + " needs a value");
         } else if (a == "--assign") {
             assign = true;
         } else if (!a.empty() && a[0] == '-') {

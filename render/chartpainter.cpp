@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/chartpainter.h"
+#include "render/chartstatus.h"
 
 #include "render/textfit.h"
 
@@ -225,8 +226,9 @@ void Painter::descriptions()
             continue;
         // Field captions read left to right; everything else stands centred in its box.
         const bool left = d.role == DescRole::Caption && d.which <= 10;
-        label(layout.rect(t.idDesc, d.index), qs(chart.text(t.idDesc, d.index)), colour,
-              left ? Qt::AlignLeft : Qt::AlignHCenter, TextFit::Shrink);
+        const std::string text = d.role == DescRole::Status ? shownStatus(chart) : chart.text(t.idDesc, d.index);
+        label(layout.rect(t.idDesc, d.index), qs(text), colour, left ? Qt::AlignLeft : Qt::AlignHCenter,
+              TextFit::Shrink);
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qtprompter.h"
+#include "ui/filefolders.h"
 
 #include "render/chartpainter.h"
 
@@ -101,13 +102,17 @@ int QtPrompter::popup(QWidget* parent, const QStringList& items, const QPoint& g
 QString QtPrompter::saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                  const QString& defaultSuffix)
 {
-    QFileDialog dialog(parent, title, QString(), filter);
+    QFileDialog dialog(parent, title, FileFolders::startFolder(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
+    const QString suggested = FileFolders::SuggestedSaveName::current();
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
     // The overwrite question is the program's own, with Yes, No and Cancel.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
+    FileFolders::remember(dialog.selectedFiles().first());
     return dialog.selectedFiles().first();
 }
 
@@ -115,7 +120,9 @@ QString QtPrompter::saveFileNameAt(QWidget* parent, const QString& title, const 
                                    const QString& defaultSuffix, const QString& proposedPath)
 {
     const QFileInfo proposed(proposedPath);
-    QFileDialog dialog(parent, title, proposed.absolutePath(), filter);
+    // A bare name goes into the folder last used.
+    const QString folder = proposedPath.contains(QLatin1Char('/')) ? proposed.absolutePath() : FileFolders::startFolder();
+    QFileDialog dialog(parent, title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.selectFile(proposed.fileName());
@@ -123,12 +130,19 @@ QString QtPrompter::saveFileNameAt(QWidget* parent, const QString& title, const 
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
+    FileFolders::remember(dialog.selectedFiles().first());
     return dialog.selectedFiles().first();
 }
 
 QString QtPrompter::openFileName(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    QFileDialog dialog(parent, title, FileFolders::startFolder(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    FileFolders::remember(dialog.selectedFiles().first());
+    return dialog.selectedFiles().first();
 }
 
 }  // namespace quillon

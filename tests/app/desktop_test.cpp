@@ -224,13 +224,13 @@ TEST_F(DesktopTest, NewWindowsCascadeAndTileCascadeNextPreviousArrangeThem)
     EXPECT_LT(subs[0]->width(), inside.width());
     EXPECT_LT(subs[1]->height(), charts[1]->surface().height());
 
-    // The menu: the four commands above the list of windows.
+    // The menu: the five commands above the list of windows.
     emit main.windowsMenu()->aboutToShow();
     QStringList texts;
     for (QAction* a : main.windowsMenu()->actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(texts.mid(0, 5), (QStringList{"&Tile", "&Cascade", "Ne&xt", "Pre&vious", "-"}));
-    EXPECT_EQ(texts.size(), 8);
+    EXPECT_EQ(texts.mid(0, 6), (QStringList{"&Tile", "&Cascade", "Ne&xt", "Pre&vious", "C&lose All", "-"}));
+    EXPECT_EQ(texts.size(), 9);
 
     main.action("actionTile")->trigger();
     for (int i = 0; i < 3; ++i)

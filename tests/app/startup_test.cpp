@@ -386,8 +386,20 @@ TEST_F(StartUpTest, AboutBoxShowsVersionAndOpensTheWebPage)
     for (QLabel* l : about.findChildren<QLabel*>())
         texts << l->text();
     EXPECT_TRUE(texts.contains("Quillon"));
-    EXPECT_TRUE(texts.contains("Version 3.0"));
+    // The project's one version, in full, and the copyright line.
+    EXPECT_TRUE(texts.contains(QStringLiteral("Version " QUILLON_PROJECT_VERSION))) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(QUILLON_PROJECT_COPYRIGHT))) << texts.join('|').toStdString();
     EXPECT_EQ(about.okButton()->text(), "&OK");
+    // About Qt opens the toolkit's own box over the about box.
+    QString aboutQtTitle;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget(); box && box != &about) {
+            aboutQtTitle = box->windowTitle();
+            box->close();
+        }
+    });
+    QTest::mouseClick(about.aboutQtButton(), Qt::LeftButton);
+    EXPECT_TRUE(aboutQtTitle.contains("Qt")) << aboutQtTitle.toStdString();
     auto* licence = about.findChild<QLabel*>("lblLicense");
     ASSERT_NE(licence, nullptr);
     EXPECT_TRUE(licence->text().contains("GNU General Public License, version 3 or later"));

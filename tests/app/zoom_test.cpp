@@ -319,7 +319,9 @@ TEST_F(ZoomTest, ViewMenuFollowsEditAndItsKeysZoom)
     QStringList viewActions;
     for (QAction* a : bar->findChild<QMenu*>("viewMenu")->actions())
         viewActions << a->objectName();
-    EXPECT_EQ(viewActions, QStringList({"actionZoomIn", "actionZoomOut", "actionActualSize", "actionFitToWindow"}));
+    // The zoom commands lead the menu; the window's own commands (Full Screen) follow them.
+    EXPECT_EQ(viewActions.mid(0, 4),
+              QStringList({"actionZoomIn", "actionZoomOut", "actionActualSize", "actionFitToWindow"}));
 
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));

@@ -839,4 +839,32 @@ TEST_F(CliTest, EventCommandsHelpNamesTheirOptions)
     }
 }
 
+TEST_F(CliTest, AnOptionWithoutItsValueSaysTheValueIsMissing)
+{
+    const std::string f = started("frm16se", 16);
+    const std::string before = read(f);
+    const struct Case {
+        std::vector<std::string> args;
+        const char* told;
+    } cases[] = {
+        {{"new", "frm16se", "-o"}, "new: -o needs a value"},
+        {{"new", "frm16se", "-o", path("n.qln"), "--players"}, "new: --players needs a value"},
+        {{"start", f, "--draw"}, "start: --draw needs a value"},
+        {{"start", f, "--draw", "random", "--seed"}, "start: --seed needs a value"},
+        {{"press", f, "lblMain", "1", "--other", "--rename"}, "press: --rename needs a value"},
+        {{"tables", f, "--count"}, "tables: --count needs a value"},
+        {{"tables", f, "--count", "3", "--desc"}, "tables: --desc needs a value"},
+        {{"export", f, "-o"}, "export: -o needs a value"},
+        {{"payout", "--players", "16", "--entry"}, "needs a value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        EXPECT_NE(run(c.args), Cli::Ok);
+        EXPECT_NE(err.str().find(c.told), std::string::npos) << err.str();
+        EXPECT_EQ(err.str().find("unknown option"), std::string::npos) << err.str();
+        EXPECT_EQ(read(f), before);
+    }
+    EXPECT_FALSE(fs::exists(path("n.qln")));
+}
+
 }  // namespace

@@ -81,4 +81,12 @@ if command -v appstreamcli >/dev/null; then
   # No network: the screenshots are fetched from the web page, which a build need not reach.
   appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 fi
+# One version everywhere: both installed programs print the release the AppStream data names,
+# without a display.
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -1)
+[ -n "$release" ] || fail "AppStream data names no release"
+for program in quillon quillon-cli; do
+  first=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform "$prefix/bin/$program" --version | head -1)
+  [ "$first" = "$program $release" ] || fail "$program --version says '$first', AppStream says $release"
+done
 echo "installed tree checked in $prefix"
