@@ -18,7 +18,8 @@ done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-# As scripts/package.sh does: every time stamp from the last commit.
+# As scripts/package.sh does: every time stamp from the last commit (outside a checkout, a
+# fixed day).
 SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct 2>/dev/null || echo 1765584000)
 export SOURCE_DATE_EPOCH
 umask 022
