@@ -11,6 +11,9 @@ packages=(
   desktop-file-utils appstream  # the install test validates the menu entry and AppStream data
   dpkg-dev file                 # scripts/package.sh: the package's library dependencies
   lintian                       # the package test checks the .deb against Debian policy
+  devscripts                    # hardening-check: the package test checks the programs' flags
+  qt6-l10n-tools                # lrelease: the translations built to .qm files
+  qt6-translations-l10n         # Qt's own dialogs in the user's language
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # CPack pre-build script: completes the staged Debian package with what Debian policy asks
 # for and a plain `cmake --install` has no use for (copyright, changelog, compressed man
-# pages). Runs inside cpack, which defines the CPACK_* variables of CPackConfig.cmake and
+# pages, lintian overrides). Runs inside cpack, which defines the CPACK_* variables of CPackConfig.cmake and
 # the staging folder.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
@@ -44,3 +44,23 @@ configure_file("${CPACK_QUILLON_DEB_DIR}/changelog.in" "${doc}/changelog" @ONLY)
 configure_file("${CPACK_QUILLON_DEB_DIR}/copyright.in" "${doc}/copyright" @ONLY)
 quillon_gzip("${doc}/changelog")
 file(CHMOD "${doc}/changelog.gz" "${doc}/copyright" PERMISSIONS ${file_mode})
+
+# Justified exceptions to lintian's findings, where lintian looks for them.
+set(overrides "${root}/share/lintian/overrides")
+foreach(d "${root}/share/lintian" "${overrides}")
+  file(MAKE_DIRECTORY "${d}")
+  file(CHMOD "${d}" DIRECTORY_PERMISSIONS ${dir_mode})
+endforeach()
+configure_file("${CPACK_QUILLON_DEB_DIR}/lintian-overrides" "${overrides}/${CPACK_PACKAGE_NAME}" COPYONLY)
+file(CHMOD "${overrides}/${CPACK_PACKAGE_NAME}" PERMISSIONS ${file_mode})
+
+# The compiler's notes (.comment) are of no use on a user's machine; Debian's own packages
+# leave them out. The debug symbols are split off afterwards, by CPack.
+find_program(objcopy NAMES objcopy REQUIRED)
+file(GLOB programs "${root}/bin/*")
+foreach(program IN LISTS programs)
+  execute_process(COMMAND "${objcopy}" --remove-section=.comment "${program}" RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "objcopy --remove-section=.comment ${program} failed")
+  endif()
+endforeach()

@@ -38,11 +38,17 @@ if grep -l '@[A-Z_]*@' "$metainfo" "$share"/man/man1/*.1; then fail "unconfigure
 
 # The menu entry starts an installed program with the file, shows an installed icon and
 # names the type the MIME package defines.
-value() { sed -n "s/^$1=//p" "$desktop"; }
+# Keys of the main group only; the actions' groups have keys of the same names.
+value() { sed -n "/^\[Desktop Entry\]/,/^\[/s/^$1=//p" "$desktop"; }
 exec_line=$(value Exec)
 [ "$exec_line" = "quillon %f" ] || fail "Exec is '$exec_line'"
 [ -x "$prefix/bin/${exec_line%% *}" ] || fail "Exec names no installed program"
 icon=$(value Icon)
+# The "New Window" action starts an installed program of its own rather than handing over.
+[ "$(value Actions)" = "new-window;" ] || fail "Actions is '$(value Actions)'"
+new_window=$(sed -n '/^\[Desktop Action new-window\]/,/^\[/s/^Exec=//p' "$desktop")
+[ "$new_window" = "quillon --new-instance" ] || fail "New Window runs '$new_window'"
+[ "$(value StartupNotify)" = true ] || fail "no startup notification"
 mime=$(value MimeType)
 [ "$mime" = "application/x-quillon;" ] || fail "MimeType is '$mime'"
 grep -q '<mime-type type="application/x-quillon">' "$mimexml" || fail "MIME package lacks the type"
