@@ -161,7 +161,7 @@ public:
         } else if (m_element.kind == ChartElement::Games) {
             s.invisible = !chart.gamesVisible(m_element.slot.index);
         } else if (m_element.kind == ChartElement::Table) {
-            s.invisible = chart.tables() == "0";
+            s.invisible = chart.tableCount() == 0;
         }
         s.readOnly = true;
         (void)t;

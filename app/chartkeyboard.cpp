@@ -147,7 +147,7 @@ QString ChartKeyboard::roundName(const ChartTemplate& t, int arrayId)
 QString ChartKeyboard::tableOf(const ChartModel& chart, const Match& m)
 {
     const ChartTemplate& t = chart.chartTemplate();
-    if (m.tableIndex < 0 || chart.tables() == "0")
+    if (m.tableIndex < 0 || chart.tableCount() == 0)
         return {};
     const std::string& label = chart.text(t.idTables, m.tableIndex);
     if (label.empty() || label == kNoTable)

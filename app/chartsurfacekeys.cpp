@@ -93,7 +93,7 @@ void ChartSurface::keyPressEvent(QKeyEvent* event)
     case Qt::Key_T:
         if (mods != Qt::NoModifier)
             return QWidget::keyPressEvent(event);
-        if (const Match* m = ChartKeyboard::matchOf(t, seat); m && m->tableIndex >= 0 && model.tables() != "0")
+        if (const Match* m = ChartKeyboard::matchOf(t, seat); m && m->tableIndex >= 0 && model.tableCount() > 0)
             emit tableLabelClicked(m->tableIndex, global);
         return event->accept();
     case Qt::Key_G:

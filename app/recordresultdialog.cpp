@@ -91,7 +91,7 @@ void RecordResultDialog::findMatch()
         bool ok = false;
         const int table = typed.mid(1).trimmed().toInt(&ok);
         const QStringList& items = m_document.tableItems();
-        if (!ok || table < 1 || table >= items.size() || chart.tables() == "0") {
+        if (!ok || table < 1 || table >= items.size() || chart.tableCount() == 0) {
             problem = QStringLiteral("There is no table %1.").arg(typed.mid(1).trimmed());
         } else {
             for (const Match& m : t.matches)

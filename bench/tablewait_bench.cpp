@@ -29,7 +29,7 @@ void playEvent(bool keepRecord, std::uint64_t seed, int tables, Waits& out)
     ChartModel c(t);
     for (int i = 1; i <= 64; ++i)
         c.setText(t.idMain, i, "p" + std::to_string(i));
-    c.setTables(std::to_string(tables));
+    c.setTableCount(tables);
     c.setAssignsTablesAutomatically(true);
     c.mutableWaits().kept = keepRecord;
     std::mt19937_64 gen(seed);

@@ -211,7 +211,7 @@ int EventCommands::set(const std::vector<std::string>& args)
         else if (option == "--purse")
             chart->setDetail(Detail::Purse, value);
         else if (option == "--tables")
-            chart->setTables(std::to_string(std::stoll(value)));
+            chart->setTableCount(static_cast<int>(std::stoll(value)));
         else
             ChartOperations::setTrackGames(*chart, value == "on");
     }

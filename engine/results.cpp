@@ -281,11 +281,15 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
     Results out;
     out.players = n;
     std::vector<Standing> st(static_cast<size_t>(n));
+    const std::vector<std::string>& withdrawnNames = chart.withdrawn();
     for (int i = 0; i < n; ++i) {
-        st[static_cast<size_t>(i)].name = chart.text(t.idMain, r.seats[static_cast<size_t>(i)]);
-        st[static_cast<size_t>(i)].seat = r.seats[static_cast<size_t>(i)];
-        st[static_cast<size_t>(i)].withdrawn = std::find(input.withdrawnSeats.begin(), input.withdrawnSeats.end(),
-                                                          r.seats[static_cast<size_t>(i)]) != input.withdrawnSeats.end();
+        Standing& s = st[static_cast<size_t>(i)];
+        s.name = chart.text(t.idMain, r.seats[static_cast<size_t>(i)]);
+        s.seat = r.seats[static_cast<size_t>(i)];
+        // Withdrawn by the chart's own record, or as the caller says.
+        s.withdrawn = std::find(input.withdrawnSeats.begin(), input.withdrawnSeats.end(), s.seat) !=
+                          input.withdrawnSeats.end() ||
+                      std::find(withdrawnNames.begin(), withdrawnNames.end(), s.name) != withdrawnNames.end();
     }
     // Per player: the group he left in, else the worst group still open to him from his
     // undecided matches, else from the matches he won.

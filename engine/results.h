@@ -63,8 +63,8 @@ struct Standing {
     std::string placeText() const;
 };
 
-// What the chart does not hold itself. Withdrawn players, by first-round seat: a match they
-// lose is a walk-over rather than a played match.
+// Withdrawn players beyond those the chart records, by first-round seat: a match they lose
+// is a walk-over rather than a played match.
 struct ResultsInput {
     std::vector<int> withdrawnSeats;
 };

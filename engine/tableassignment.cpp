@@ -148,18 +148,7 @@ std::vector<std::string> TableAssignment::tableItems(int count, const std::strin
 
 int TableAssignment::tableCount(const ChartModel& chart)
 {
-    // As a whole number would be read from the combo box: leading and trailing blanks
-    // allowed, anything else makes it none.
-    const std::string& s = chart.tables();
-    size_t begin = s.find_first_not_of(" \t");
-    size_t end = s.find_last_not_of(" \t");
-    if (begin == std::string::npos)
-        return 0;
-    if (s[begin] == '+')
-        ++begin;
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(s.data() + begin, s.data() + end + 1, value);
-    return ec == std::errc() && ptr == s.data() + end + 1 ? value : 0;
+    return chart.tableCount();
 }
 
 int TableAssignment::assignFreeTables(ChartModel& chart)

@@ -760,7 +760,7 @@ TEST_F(CliTest, AnEventRunsToItsEndFromTheCommandLine)
     EXPECT_EQ(c->detail(Detail::Date), "2024-02-29");
     EXPECT_EQ(c->detail(Detail::EntryFee), "20");
     EXPECT_EQ(c->detail(Detail::Purse), "280.50");
-    EXPECT_EQ(c->tables(), "4");
+    EXPECT_EQ(c->tableCount(), 4);
     EXPECT_TRUE(c->trackGames());
     EXPECT_EQ(c->detail(Detail::Players), "15");
     EXPECT_EQ(c->withdrawn(), std::vector<std::string>{"p1"});

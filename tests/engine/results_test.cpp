@@ -290,7 +290,7 @@ TEST(Results, GamesTablesPayoutsAndDuplicateNamesFollowTheSeat)
     };
     ChartOperations::setGamesWon(c, gamesLabel(t.idMain, 1), "2");
     ChartOperations::setGamesWon(c, gamesLabel(t.idMain, 2), "5");
-    c.setTables("4");
+    c.setTableCount(4);
     ChartOperations::chooseTable(c, t.matches.front().tableIndex, "Table 3");
     c.setText(t.idPayout, 1, "500.00");
     // p2 beats the first "Same" 5-2; the second "Same" (seat 3) then wins every match.

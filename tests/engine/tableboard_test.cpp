@@ -92,7 +92,7 @@ TEST(TableBoard, FollowsWholeRandomEventsOfEveryTemplate)
         ChartModel c(t);
         for (int i = 1; i <= t.playerCount; ++i)
             c.setText(t.idMain, i, "p" + std::to_string(i));
-        c.setTables(std::to_string(t.playerCount / 5 + 1));
+        c.setTableCount(t.playerCount / 5 + 1);
         c.setAssignsTablesAutomatically(true);
         c.mutableWaits().kept = true;
         std::uniform_real_distribution<double> unit(0, 1);
@@ -138,7 +138,7 @@ TEST(TableBoard, ALongerWaitingLosersMatchGetsTheFreedTable)
         ChartModel c(t);
         for (int i = 1; i <= 16; ++i)
             c.setText(t.idMain, i, "p" + std::to_string(i));
-        c.setTables("4");
+        c.setTableCount(4);
         c.setAssignsTablesAutomatically(true);
         c.mutableWaits().kept = kept;
         ASSERT_TRUE(Draw::start(c, DrawMode::Entered, [] { return 0.0; }));
