@@ -77,7 +77,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesToTheFileBeforeAndRedoesToTheFileAfter)
         {"remove",
          [this](ChartWindow* c) {
              prompter.popups = {2};
-             c->pressSlot(id(c, "lblMain"), 4, Qt::RightButton, {});
+             c->pressSlot(id(c, "lblMain"), 5, Qt::RightButton, {});  // a player; 4 is a bye
          }},
         {"table choice",
          [this](ChartWindow* c) {
