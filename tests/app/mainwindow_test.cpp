@@ -348,6 +348,7 @@ TEST_F(MainWindowTest, SlipsOfTheMouseAskFirstAndWithdrawalNamesThePlayer)
         names << QString("P%1").arg(i);
     ChartWindow* c = started("frm16se", names);
     const int main_ = id(c, "lblMain"), w1 = id(c, "lblWinner1");
+    prompter.asked.clear();
     c->pressSlot(main_, 1, Qt::LeftButton, QPoint());  // an ordinary result: no question
     EXPECT_TRUE(prompter.asked.empty());
     ASSERT_EQ(text(c, "lblWinner1", 1), "P1");
