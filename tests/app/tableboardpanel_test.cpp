@@ -78,11 +78,13 @@ TEST_F(TableBoardPanelTest, FollowsTheChartAndCallsUpAsAnUndoableStep)
     EXPECT_EQ(rows(panel->tablesList()).front(), "Table 1 | free | ");
     EXPECT_EQ(panel->upNextList()->topLevelItemCount(), 8);
 
+    // Undoing the result made match 3 playable again just now, so it waits behind the others.
+    EXPECT_EQ(rows(panel->upNextList()).back(), "8 | Match 3, round 1 | p5 v p6");
     // With both tables taken there is nothing to give.
     ASSERT_TRUE(panel->callUp(0));
     ASSERT_TRUE(panel->callUp(0));
     EXPECT_FALSE(panel->callUp(0));
-    EXPECT_EQ(main.statusBar()->currentMessage(), "No table is free for Match 3, round 1");
+    EXPECT_EQ(main.statusBar()->currentMessage(), "No table is free for Match 4, round 1");
     EXPECT_EQ(panel->upNextList()->topLevelItemCount(), 6);
 
     // Another chart made active: the board follows it; closing every chart leaves it empty.
