@@ -7,6 +7,7 @@
 #include "app/chartsurface.h"
 #include "app/documentquestions.h"
 #include "render/chartpainter.h"
+#include "engine/tableboard.h"
 #include "ui/prompter.h"
 
 #include <QCloseEvent>
@@ -116,16 +117,48 @@ std::optional<std::string> ChartWindow::askPlayer(const QPoint& globalPos, int i
 
 std::optional<int> ChartWindow::askTable(const QPoint& globalPos)
 {
-    const int chosen = Prompter::instance().popup(this, m_document->tableItems(), globalPos);
+    // Busy tables say what they hold, so a table in use is not given twice by mistake.
+    QStringList items = m_document->tableItems();
+    const ChartModel& chart = model();
+    for (int table = 1; table < items.size(); ++table) {
+        const int holder = TableBoard::holderOf(chart, table);
+        if (holder >= 0)
+            items[table] += QStringLiteral("  (busy: %1)").arg(QString::fromStdString(holderText(holder)));
+    }
+    const int chosen = Prompter::instance().popup(this, items, globalPos);
     if (chosen < 0)
         return std::nullopt;
     return chosen + 1;
 }
 
+std::string ChartWindow::holderText(int match) const
+{
+    const ChartModel& chart = model();
+    const Match& m = chart.chartTemplate().matches[static_cast<size_t>(match)];
+    BoardMatch b;
+    b.number = m.number;
+    b.losers = chart.chartTemplate().array(m.array).losers;
+    b.round = b.losers ? chart.chartTemplate().array(m.array).round : chart.chartTemplate().array(m.array).round + 1;
+    return TableBoard::describe(b) + ", " + chart.text(m.array, 2 * m.p - 1) + " v " + chart.text(m.array, 2 * m.p);
+}
+
 void ChartWindow::clickTableLabel(int index, const QPoint& globalPos)
 {
-    if (const std::optional<int> item = askTable(globalPos))
-        m_document->chooseTable(index, *item);
+    const std::optional<int> item = askTable(globalPos);
+    if (!item)
+        return;
+    const ChartModel& chart = model();
+    const int holder = TableBoard::holderOf(chart, *item - 1);
+    const auto& matches = chart.chartTemplate().matches;
+    if (holder >= 0 && matches[static_cast<size_t>(holder)].tableIndex != index) {
+        const QString table = m_document->tableItems().value(*item - 1);
+        const QString text = QStringLiteral("%1 is in use by %2. Give it to this match as well?")
+                                 .arg(table, QString::fromStdString(holderText(holder)));
+        if (Prompter::instance().ask(this, kProgramTitle, text, Prompter::Buttons::YesNo, Prompter::Icon::Question) !=
+            Prompter::Answer::Yes)
+            return;
+    }
+    m_document->chooseTable(index, *item);
 }
 
 void ChartWindow::clickGamesLabel(int index)

@@ -83,6 +83,8 @@ private:
     // The popups: the chosen item (1-based) of the Tables popup; the new name, "bye" or
     // nothing of the Player popup.
     std::optional<int> askTable(const QPoint& globalPos);
+    // "Match 12, round 2, Ann v Bob" for a match of the template, as a busy table names it.
+    std::string holderText(int match) const;
     std::optional<std::string> askPlayer(const QPoint& globalPos, int index);
     void scrollUpdate();
     void applyBackground();
