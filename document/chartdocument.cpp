@@ -91,7 +91,23 @@ std::unique_ptr<ChartDocument> ChartDocument::open(const QString& path, QString&
     }
     auto document = std::make_unique<ChartDocument>(std::move(model));
     document->setFileName(path);
+    document->m_stamp = FileStamp::read(path.toStdString());
     return document;
+}
+
+namespace {
+ChartDocument::SaveGuard& saveGuard()
+{
+    static ChartDocument::SaveGuard guard;
+    return guard;
+}
+}  // namespace
+
+void ChartDocument::setSaveGuard(SaveGuard guard) { saveGuard() = std::move(guard); }
+
+bool ChartDocument::changedOnDisk() const
+{
+    return !fileName().isEmpty() && m_stamp.changedOnDisk(fileName().toStdString());
 }
 
 void ChartDocument::setFileName(const QString& path)
@@ -158,6 +174,7 @@ bool ChartDocument::saveTo(const QString& path, QString& error)
     m_unsaved = false;
     m_openEdit = 0;
     m_undo->setClean();
+    m_stamp = FileStamp::read(path.toStdString());
     if (fileName() != path)
         setFileName(path);
     updateModified();
@@ -166,6 +183,16 @@ bool ChartDocument::saveTo(const QString& path, QString& error)
 
 bool ChartDocument::write(const QString& path, QWidget* parent)
 {
+    if (saveGuard()) {
+        switch (saveGuard()(*this, path, parent)) {
+        case SaveCheck::Cancel:
+            return false;
+        case SaveCheck::SaveAs:
+            return saveAs(parent);
+        case SaveCheck::Write:
+            break;
+        }
+    }
     QString error;
     if (saveTo(path, error))
         return true;

@@ -5,6 +5,7 @@
 // follow its signals; no one refreshes a view by hand.
 #include "engine/chartchange.h"
 #include "engine/chartoperations.h"
+#include "persistence/filestamp.h"
 #include "render/fontrescaler.h"
 
 #include <QObject>
@@ -102,6 +103,15 @@ public:
     // Bytes the undo history holds.
     std::size_t historyBytes() const;
 
+    // Whether the chart's file is no longer what this chart last read or wrote (another
+    // program or window saved over it, or it was deleted).
+    bool changedOnDisk() const;
+    // What the window checks before the chart's file or another is written: go on, stop, or
+    // write under another name instead. Set once by the window side.
+    enum class SaveCheck { Write, Cancel, SaveAs };
+    using SaveGuard = std::function<SaveCheck(ChartDocument& document, const QString& path, QWidget* parent)>;
+    static void setSaveGuard(SaveGuard guard);
+
 signals:
     // Texts, highlights or flags changed.
     void changed();
@@ -131,6 +141,7 @@ private:
     bool m_unsaved = false;    // differs from its file whatever the history says
     bool m_modified = false;   // as last signalled
     int m_openEdit = 0;        // merge key of the typed edit in progress
+    FileStamp m_stamp;         // the file as last read or written
 
 public:
     // Tournament > Assign Free Tables: the free tables to the playable matches still without
