@@ -333,13 +333,15 @@ TEST_F(FileOpsTest, DamagedFilesOpenAChartOrSayWhyAndNeverBringItDown)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        QFile f(path("damaged.qln"));
+        // A file of its own each: an open one would only show its window again.
+        const QString damaged = dir.filePath(QStringLiteral("damaged%1.qln").arg(&k - cases));
+        QFile f(damaged);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(k.bytes);
         f.close();
         const int before = main.charts().size();
         prompter.asked.clear();
-        EXPECT_EQ(main.openFile(path("damaged.qln")), k.opens);
+        EXPECT_EQ(main.openFile(damaged), k.opens);
         if (k.opens) {
             ASSERT_EQ(main.charts().size(), before + 1);
             ChartWindow* opened = main.activeChart();
@@ -349,7 +351,7 @@ TEST_F(FileOpsTest, DamagedFilesOpenAChartOrSayWhyAndNeverBringItDown)
         } else {
             EXPECT_EQ(main.charts().size(), before);
             ASSERT_EQ(prompter.asked.size(), 1u);
-            EXPECT_TRUE(prompter.asked[0].text.contains("damaged.qln"));
+            EXPECT_TRUE(prompter.asked[0].text.contains(damaged));
             EXPECT_TRUE(prompter.asked[0].text.contains("line "));
         }
     }
