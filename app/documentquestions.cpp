@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/documentquestions.h"
 
+#include "app/filehold.h"
 #include "document/chartdocument.h"
 #include "ui/busypointer.h"
 #include "ui/prompter.h"
@@ -11,6 +12,15 @@ namespace quillon {
 
 bool DocumentQuestions::write(QWidget* parent, ChartDocument& document, const QString& path)
 {
+    // A newer file, another holder's file or a read-only one is never replaced unasked.
+    switch (FileHold::checkSave(document, path, parent)) {
+    case FileHold::SaveCheck::Cancel:
+        return false;
+    case FileHold::SaveCheck::SaveAs:
+        return saveAs(parent, document);
+    case FileHold::SaveCheck::Write:
+        break;
+    }
     QString error;
     if (document.saveTo(path, error))
         return true;

@@ -7,6 +7,7 @@
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
 #include "app/documentquestions.h"
+#include "app/filehold.h"
 #include "app/helpwindow.h"
 #include "app/newtournamentdialog.h"
 #include "app/optionsdialog.h"
@@ -61,6 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     m_undoGroup = new QUndoGroup(this);
+    // Every save first checks the file's holder, its mode and whether it changed meanwhile.
     buildActions();
     buildDesktopActions();
     buildViewActions();
@@ -333,6 +335,7 @@ ChartWindow* MainWindow::newChartWindow(const QString& templateName)
 
 ChartWindow* MainWindow::addChartWindow(std::unique_ptr<ChartDocument> document)
 {
+    FileHold::of(*document);
     auto* chart = new ChartWindow(std::move(document));
     m_undoGroup->addStack(&chart->document().undoStack());
     if (m_recovery)
@@ -356,7 +359,23 @@ ChartWindow* MainWindow::addChartWindow(std::unique_ptr<ChartDocument> document)
     return chart;
 }
 
-void MainWindow::setRecoveryStore(RecoveryStore* store) { m_recovery = store; }
+void MainWindow::setRecoveryStore(RecoveryStore* store)
+{
+    m_recovery = store;
+    if (!store)
+        return;
+    // Crash protection that is off shows, once for each cause rather than every few seconds.
+    auto tell = [this](const QString& why) {
+        const QString text = QStringLiteral("Recovery copies cannot be written (%1): changes are not protected against a crash.").arg(why);
+        if (m_toldProblems.contains(text))
+            return;
+        m_toldProblems.insert(text);
+        statusBar()->showMessage(text);
+    };
+    if (!store->isActive())
+        tell(store->problem());
+    connect(store, &RecoveryStore::copyNotWritten, this, tell);
+}
 
 RecoveryStore* MainWindow::recoveryStore() const { return m_recovery; }
 
@@ -382,6 +401,20 @@ void MainWindow::open()
 
 bool MainWindow::openFile(const QString& path)
 {
+    // One window per file: a second way to the same file shows the window that has it.
+    for (ChartWindow* open : charts()) {
+        if (FileHold::sameFile(open->document().fileName(), path)) {
+            for (QMdiSubWindow* sub : m_mdi->subWindowList())
+                if (sub->widget() == open)
+                    m_mdi->setActiveSubWindow(sub);
+            bringToFront();
+            return true;
+        }
+    }
+    std::unique_ptr<FileLock> lock;
+    bool readOnly = false;
+    if (!FileHold::mayOpen(path, this, lock, readOnly))
+        return false;
     QString error;
     std::unique_ptr<ChartDocument> document;
     {
@@ -392,6 +425,7 @@ bool MainWindow::openFile(const QString& path)
         Prompter::instance().message(this, kProgramTitle, error, Prompter::Icon::Warning);
         return false;
     }
+    FileHold::attach(*document, std::move(lock), readOnly);
     ChartWindow* chart = addChartWindow(std::move(document));
     rememberFile(chart->document());
     updateActions();

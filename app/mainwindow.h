@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSet>
 
 #include <cstdint>
 #include <map>
@@ -188,6 +189,7 @@ private:
     void followZoom(ChartWindow* chart);
     QLabel* m_zoomStatus = nullptr;
     TableBoardPanel* m_tableBoard = nullptr;
+    QSet<QString> m_toldProblems;  // recovery faults already shown in the status bar
     QMetaObject::Connection m_zoomChanged;  // the active chart's zoom, for the status bar
 };
 

@@ -70,8 +70,10 @@ void offerRecovery(MainWindow& main)
             if (document->fileName().isEmpty() && hasCaption(main, document->caption()))
                 document->setUntitledCaption(main.nextUntitledCaption());
             ChartWindow* chart = main.addChartWindow(std::move(document));
-            // This program's own copy is on disk before the old one goes.
-            store->writeNow(chart->document());
+            // This program's own copy is on disk before the old one goes; a copy that
+            // cannot be written (a full disk) leaves the old one for the next start.
+            if (!store->writeNow(chart->document()))
+                continue;
         }
         // Without an answer (the box went away) the copies stay for the next start.
         if (choice == 0 || choice == 1)

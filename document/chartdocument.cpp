@@ -135,7 +135,13 @@ std::unique_ptr<ChartDocument> ChartDocument::open(const QString& path, QString&
     }
     auto document = std::make_unique<ChartDocument>(std::move(model));
     document->setFileName(path);
+    document->m_stamp = FileStamp::read(path.toStdString());
     return document;
+}
+
+bool ChartDocument::changedOnDisk() const
+{
+    return !fileName().isEmpty() && m_stamp.changedOnDisk(fileName().toStdString());
 }
 
 void ChartDocument::setFileName(const QString& path)
@@ -211,6 +217,7 @@ bool ChartDocument::saveTo(const QString& path, QString& error)
     m_unsaved = false;
     m_openEdit = 0;
     m_undo->setClean();
+    m_stamp = FileStamp::read(path.toStdString());
     if (fileName() != path)
         setFileName(path);
     updateModified();

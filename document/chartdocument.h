@@ -9,6 +9,7 @@
 #include "engine/chartchange.h"
 #include "engine/chartoperations.h"
 #include "engine/playerroster.h"
+#include "persistence/filestamp.h"
 #include "render/fontrescaler.h"
 
 #include <QObject>
@@ -109,6 +110,10 @@ public:
     // Bytes the undo history holds.
     std::size_t historyBytes() const;
 
+    // Whether the chart's file is no longer what this chart last read or wrote (another
+    // program or window saved over it, or it was deleted).
+    bool changedOnDisk() const;
+
 signals:
     // Texts, highlights or flags changed.
     void changed();
@@ -149,6 +154,7 @@ private:
     int m_openEdit = 0;        // merge key of the typed edit in progress
     // The colours before a preview began, while one is shown; a save writes these.
     std::optional<ColourSet> m_committedColours;
+    FileStamp m_stamp;         // the file as last read or written
 
 public:
     // Tournament > Assign Free Tables: the free tables to the playable matches still without

@@ -65,7 +65,8 @@ QString readNote(const QString& path, RecoveryStore::Orphan& orphan)
 RecoveryStore::RecoveryStore(const QString& folder, QObject* parent) : QObject(parent), m_folder(folder)
 {
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) {
-        qWarning("No recovery copies: the folder %s cannot be made", qPrintable(m_folder));
+        m_problem = QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(m_folder));
+        qWarning("No recovery copies: %s", qPrintable(m_problem));
         return;
     }
     const QDir dir(m_folder);
@@ -83,8 +84,10 @@ RecoveryStore::RecoveryStore(const QString& folder, QObject* parent) : QObject(p
         if (m_lock)
             m_key = key;
     }
-    if (!m_lock)
-        qWarning("No recovery copies: no lock can be taken in %s", qPrintable(m_folder));
+    if (!m_lock) {
+        m_problem = QStringLiteral("nothing can be written in %1").arg(QDir::toNativeSeparators(m_folder));
+        qWarning("No recovery copies: %s", qPrintable(m_problem));
+    }
 }
 
 RecoveryStore::~RecoveryStore()
@@ -180,6 +183,7 @@ bool RecoveryStore::writeNow(ChartDocument& document)
         !ChartFile::save(document.model(), pathOf(baseOf(entry), "qln").toStdString(), '.', error)) {
         // No message box every few seconds for a copy; the chart itself is untouched.
         qWarning("Recovery copy not written: %s", error.c_str());
+        emit copyNotWritten(QString::fromStdString(error));
         return false;
     }
     entry.written = true;

@@ -59,6 +59,8 @@ public:
     static QString defaultFolder();
     QString folder() const { return m_folder; }
     bool isActive() const { return m_lock != nullptr; }
+    // Why the store keeps no copies at all; empty while it works.
+    QString problem() const { return m_problem; }
 
     // How long after a change its copy is written at the latest.
     std::chrono::milliseconds interval() const { return m_interval; }
@@ -84,7 +86,13 @@ public:
     void discard(const Orphan& orphan);
     void releaseClaims();
 
+signals:
+    // A chart's copy could not be written: crash protection is off for it until the next
+    // copy is. The reason names the cause.
+    void copyNotWritten(const QString& reason);
+
 private:
+    QString m_problem;
     struct Watched {
         int serial = 0;
         QTimer* timer = nullptr;

@@ -57,9 +57,10 @@ bool FileStamp::changedOnDisk(const std::string& path) const
         return exists;
     if (!exists)
         return true;
-    if (now.size == size && now.modifiedNs == modifiedNs)
-        return false;
-    return read(path).hash != hash || now.size != size;
+    if (now.size != size)
+        return true;
+    // Read every time: a coarse clock (or a copy that kept the time) can hide a change.
+    return read(path).hash != hash;
 }
 
 }  // namespace quillon

@@ -19,8 +19,8 @@ struct FileStamp {
     static FileStamp read(const std::string& path);
     static std::uint64_t hashOf(const std::string& bytes);
 
-    // Whether the file at path differs from this stamp. The same size and time are taken as
-    // unchanged without reading; a touched file whose bytes are the same is unchanged too.
+    // Whether the file at path differs from this stamp: another size, or other bytes; a
+    // touched file whose bytes are the same is unchanged.
     bool changedOnDisk(const std::string& path) const;
 };
 

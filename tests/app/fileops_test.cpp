@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -77,7 +78,11 @@ TEST_F(FileOpsTest, EveryTemplateSavesAndReopensAsItWas)
         ASSERT_EQ(c->document().fileName(), file);
         EXPECT_FALSE(changed(c));
 
-        ASSERT_TRUE(main.openFile(file));
+        // A copy of the same name elsewhere: the file itself would show the window it has.
+        QDir(dir.path()).mkpath("again");
+        const QString copy = path(("again/" + t.name + ".qln").c_str());
+        ASSERT_TRUE(QFile::copy(file, copy));
+        ASSERT_TRUE(main.openFile(copy));
         ChartWindow* back = main.activeChart();
         ASSERT_NE(back, c);
         EXPECT_EQ(back->document().caption(), QString::fromStdString(t.name));
@@ -222,26 +227,30 @@ TEST_F(FileOpsTest, BrokenFileOpensNothingAndSaysWhy)
     EXPECT_EQ(prompter.asked.size(), 3u);
 }
 
-TEST_F(FileOpsTest, SameFileTwiceGivesTwoWindows)
+TEST_F(FileOpsTest, SameFileTwiceShowsItsOneWindow)
 {
     ChartWindow* c = main.newChartWindow("frm16se");
     prompter.fileNames = {path("twice.qln")};
     main.save(*c);
+    main.newChartWindow("frm32se");
     ASSERT_TRUE(main.openFile(path("twice.qln")));
     ASSERT_TRUE(main.openFile(path("twice.qln")));
-    EXPECT_EQ(main.charts().size(), 3);
+    EXPECT_EQ(main.charts().size(), 2);
+    EXPECT_EQ(main.activeChart(), c);
 }
 
-TEST_F(FileOpsTest, ClosingAWindowWhoseFileAnotherWindowSavedOverAsks)
+TEST_F(FileOpsTest, ClosingAWindowWhoseFileAnotherProgramSavedOverAsks)
 {
     ChartWindow* first = main.newChartWindow("frm16se");
     prompter.fileNames = {path("shared.qln")};
     main.save(*first);
-    ASSERT_TRUE(main.openFile(path("shared.qln")));
-    ChartWindow* second = main.activeChart();
-    ASSERT_NE(second, first);
-    setPlayers(*second, {"Ann", "Bob"});
-    main.save(*second);
+    {
+        std::string error;
+        auto other = ChartFile::open(path("shared.qln").toStdString(), error);
+        ASSERT_TRUE(other) << error;
+        other->setText(other->chartTemplate().idMain, 1, "Ann");
+        ASSERT_TRUE(ChartFile::save(*other, path("shared.qln").toStdString(), '.', error)) << error;
+    }
     ASSERT_FALSE(first->document().isModified()) << "its own history is still at its save";
     prompter.answers = {Answer::Cancel};
     first->parentWidget()->close();
@@ -273,9 +282,14 @@ TEST_F(FileOpsTest, FileThatVanishesBeforeReadingOpensNothingAndSaysWhy)
     prompter.fileNames = {path("gone.qln")};
     main.save(*c);
     ASSERT_TRUE(QFile::exists(path("gone.qln")));
+    // The chart's own file and a copy of it elsewhere both go; the copy, which no window
+    // shows, is the one chosen.
+    QDir(dir.path()).mkpath("again");
+    ASSERT_TRUE(QFile::copy(path("gone.qln"), path("again/gone.qln")));
+    ASSERT_TRUE(QFile::remove(path("gone.qln")));
     {
         VanishingPrompter vanishing;
-        vanishing.fileNames = {path("gone.qln")};
+        vanishing.fileNames = {path("again/gone.qln")};
         main.open();
         EXPECT_EQ(main.charts().size(), 1);
         ASSERT_EQ(vanishing.asked.size(), 2u);
@@ -319,13 +333,15 @@ TEST_F(FileOpsTest, DamagedFilesOpenAChartOrSayWhyAndNeverBringItDown)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        QFile f(path("damaged.qln"));
+        // A file of its own each: an open one would only show its window again.
+        const QString damaged = dir.filePath(QStringLiteral("damaged%1.qln").arg(&k - cases));
+        QFile f(damaged);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(k.bytes);
         f.close();
         const int before = main.charts().size();
         prompter.asked.clear();
-        EXPECT_EQ(main.openFile(path("damaged.qln")), k.opens);
+        EXPECT_EQ(main.openFile(damaged), k.opens);
         if (k.opens) {
             ASSERT_EQ(main.charts().size(), before + 1);
             ChartWindow* opened = main.activeChart();
@@ -335,7 +351,7 @@ TEST_F(FileOpsTest, DamagedFilesOpenAChartOrSayWhyAndNeverBringItDown)
         } else {
             EXPECT_EQ(main.charts().size(), before);
             ASSERT_EQ(prompter.asked.size(), 1u);
-            EXPECT_TRUE(prompter.asked[0].text.contains("damaged.qln"));
+            EXPECT_TRUE(prompter.asked[0].text.contains(damaged));
             EXPECT_TRUE(prompter.asked[0].text.contains("line "));
         }
     }
