@@ -94,13 +94,10 @@ const char* const EventCommands::kUsageLines =
     "  add FILE NAME             a late entry into a free first-round bye\n"
     "  set FILE [--title T] [--director D] [--date YYYY-MM-DD] [--entry N] [--purse N]\n"
     "           [--tables N] [--track-games on|off]\n"
-    "  games FILE ARRAY INDEX N  games won by the player in ARRAY(INDEX)\n"
-    "  tables FILE --match N --table K\n";
+    "  games FILE ARRAY INDEX N  games won by the player in ARRAY(INDEX)\n";
 
 const char* EventCommands::help(const std::string& cmd)
 {
-    if (cmd == "tables")
-        return kTablesMatchHelp;
     for (const Help& h : kHelp)
         if (cmd == h.command)
             return h.text;
@@ -117,8 +114,6 @@ bool EventCommands::run(const std::string& cmd, const std::vector<std::string>& 
         result = set(args);
     else if (cmd == "games")
         result = games(args);
-    else if (cmd == "tables" && std::find(args.begin(), args.end(), "--match") != args.end())
-        result = tableOnMatch(args);
     else
         return false;
     return true;
