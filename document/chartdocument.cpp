@@ -107,7 +107,8 @@ void ChartDocument::setSaveGuard(SaveGuard guard) { saveGuard() = std::move(guar
 
 bool ChartDocument::changedOnDisk() const
 {
-    return !fileName().isEmpty() && m_stamp.changedOnDisk(fileName().toStdString());
+    // A chart never read or written here (one restored after a crash) has nothing to compare.
+    return !fileName().isEmpty() && m_stamp.exists && m_stamp.changedOnDisk(fileName().toStdString());
 }
 
 void ChartDocument::setFileName(const QString& path)
