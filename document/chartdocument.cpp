@@ -141,7 +141,8 @@ std::unique_ptr<ChartDocument> ChartDocument::open(const QString& path, QString&
 
 bool ChartDocument::changedOnDisk() const
 {
-    return !fileName().isEmpty() && m_stamp.changedOnDisk(fileName().toStdString());
+    // A chart never read or written here (one restored after a crash) has nothing to compare.
+    return !fileName().isEmpty() && m_stamp.exists && m_stamp.changedOnDisk(fileName().toStdString());
 }
 
 void ChartDocument::setFileName(const QString& path)
