@@ -319,7 +319,8 @@ TEST_F(ZoomTest, ViewMenuFollowsEditAndItsKeysZoom)
     QStringList viewActions;
     for (QAction* a : bar->findChild<QMenu*>("viewMenu")->actions())
         viewActions << a->objectName();
-    EXPECT_EQ(viewActions, QStringList({"actionZoomIn", "actionZoomOut", "actionActualSize", "actionFitToWindow"}));
+    EXPECT_EQ(viewActions, QStringList({"actionZoomIn", "actionZoomOut", "actionActualSize", "actionFitToWindow", "",
+                                        "actionTableBoard"}));
 
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
