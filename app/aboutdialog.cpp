@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/prompter.h"
 #include "app/aboutdialog.h"
+
+#include "ui/prompter.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -51,7 +52,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     auto* copyright = new QLabel(QStringLiteral(QUILLON_COPYRIGHT), this);
     copyright->setObjectName("lblCopyright");
 
-    auto* licence = new QLabel(QStringLiteral("Free software under the GNU General Public License, version 3 or later"), this);
+    auto* licence = new QLabel(QStringLiteral("Free software under the GNU General Public License, version 3 or later"),
+                               this);
     licence->setObjectName("lblLicense");
     licence->setWordWrap(true);
 

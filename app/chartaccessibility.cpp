@@ -58,7 +58,7 @@ QString elementName(const ChartModel& chart, const ChartElement& e)
     case ChartElement::Games: {
         const QString text = QString::fromStdString(chart.text(t.idGames, e.slot.index));
         return ChartKeyboard::gamesPrompt(chart, e.slot.index) + QStringLiteral(": ") +
-               (text.isEmpty() ? QStringLiteral("not entered") : text);
+            (text.isEmpty() ? QStringLiteral("not entered") : text);
     }
     case ChartElement::MatchCount:
         return QStringLiteral("Playable matches: %1").arg(QString::fromStdString(chart.matches()));
@@ -303,13 +303,13 @@ void nameChartFields(ChartSurface& surface)
     const ChartModel& chart = surface.document().model();
     const ChartTemplate& t = chart.chartTemplate();
     static const char* const kDetailNames[kDetailCount] = {"Players", "Tournament name", "Director",
-                                                          "Date",    "Entry fee",       "Purse"};
+                                                           "Date",    "Entry fee",       "Purse"};
     for (int d = 0; d < kDetailCount; ++d)
         surface.detailField(d)->setAccessibleName(QString::fromLatin1(kDetailNames[d]));
     for (int row = 1; row <= t.placeRows; ++row) {
         const QString place = row <= static_cast<int>(t.placeLabels.size())
-                                  ? QString::fromStdString(t.placeLabels[static_cast<size_t>(row - 1)])
-                                  : QString::number(row);
+            ? QString::fromStdString(t.placeLabels[static_cast<size_t>(row - 1)])
+            : QString::number(row);
         surface.finishField(row)->setAccessibleName(QStringLiteral("Place %1 player").arg(place));
         surface.payoutField(row)->setAccessibleName(QStringLiteral("Place %1 payout").arg(place));
     }

@@ -13,9 +13,9 @@
 
 namespace quillon {
 namespace {
-const char* const kCaptions[9] = {"Background Color",         "Bracket Line Color",        "Participant's Font Color",
-                                  "Description Box Color",    "Playable Matches Box Color", "Location Font Color",
-                                  "Match Number Font Color",  "Description Box Text Color", "Losing Games Text Color"};
+const char* const kCaptions[9] = {"Background Color",        "Bracket Line Color",         "Participant's Font Color",
+                                  "Description Box Color",   "Playable Matches Box Color", "Location Font Color",
+                                  "Match Number Font Color", "Description Box Text Color", "Losing Games Text Color"};
 }
 
 ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) : QDialog(parent), m_document(&document)

@@ -9,10 +9,7 @@
 
 namespace quillon {
 
-ChartDropFilter::ChartDropFilter(MainWindow& main) : QObject(&main), m_main(main)
-{
-    qApp->installEventFilter(this);
-}
+ChartDropFilter::ChartDropFilter(MainWindow& main) : QObject(&main), m_main(main) { qApp->installEventFilter(this); }
 
 bool ChartDropFilter::eventFilter(QObject* watched, QEvent* event)
 {

@@ -2,10 +2,10 @@
 #include "app/chartsurface.h"
 
 #include "app/chartaccessibility.h"
+#include "document/chartdocument.h"
 #include "engine/chartlayout.h"
 #include "render/chartpainter.h"
 #include "render/textfit.h"
-#include "document/chartdocument.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +17,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
-
 #include <QToolTip>
 
 #include <algorithm>
@@ -30,7 +29,7 @@ const ChartCell kDetailCells[kDetailCount] = {ChartCell::Players, ChartCell::Tou
                                               ChartCell::Date,    ChartCell::EntryFee,    ChartCell::Purse};
 
 const char* const kDetailNames[kDetailCount] = {"txtPlayers", "txtTourneyName", "txtDirector",
-                                                 "txtDate",    "txtEntryFee",    "txtPurse"};
+                                                "txtDate",    "txtEntryFee",    "txtPurse"};
 // Names give way to an ellipsis at last; counts and money never do.
 const TextFit kDetailFits[kDetailCount] = {TextFit::Shrink, TextFit::Elide,  TextFit::Elide,
                                            TextFit::Elide,  TextFit::Shrink, TextFit::Shrink};
@@ -75,7 +74,8 @@ private:
     {
         QStyleOptionFrame panel;
         initStyleOption(&panel);
-        return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+        return style()
+            ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
             .marginsRemoved(textMargins())
             .adjusted(2, 1, -2, -1);
     }
@@ -93,9 +93,8 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
     setAccessibleName(QStringLiteral("Chart"));
     for (int d = 0; d < kDetailCount; ++d) {
         QLineEdit* f = makeField(kDetailNames[d], kDetailFits[d]);
-        connect(f, &QLineEdit::textEdited, this, [this, d](const QString& s) {
-            m_document.setDetail(static_cast<Detail>(d), s.toStdString());
-        });
+        connect(f, &QLineEdit::textEdited, this,
+                [this, d](const QString& s) { m_document.setDetail(static_cast<Detail>(d), s.toStdString()); });
         m_details.push_back(f);
     }
     buildPlaceFields();
@@ -154,12 +153,10 @@ void ChartSurface::buildPlaceFields()
         // Who finished where and for how much is never cut.
         QLineEdit* name = makeField(QStringLiteral("txtPlayerFinish(%1)").arg(row), TextFit::Shrink);
         QLineEdit* money = makeField(QStringLiteral("txtPayout(%1)").arg(row), TextFit::Shrink);
-        connect(name, &QLineEdit::textEdited, this, [this, row](const QString& s) {
-            m_document.setPlace(row, s.toStdString());
-        });
-        connect(money, &QLineEdit::textEdited, this, [this, row](const QString& s) {
-            m_document.setPayout(row, s.toStdString());
-        });
+        connect(name, &QLineEdit::textEdited, this,
+                [this, row](const QString& s) { m_document.setPlace(row, s.toStdString()); });
+        connect(money, &QLineEdit::textEdited, this,
+                [this, row](const QString& s) { m_document.setPayout(row, s.toStdString()); });
         // Entering a place-row field selects its whole text.
         name->installEventFilter(this);
         money->installEventFilter(this);
@@ -262,20 +259,22 @@ void ChartSurface::fitTrackGamesBox()
     const int zoomed = std::max(3, static_cast<int>(std::lround(native * m_zoom)));
     const int cell = std::min(m_trackGames->width(), m_trackGames->height()) - 2;
     const int side = std::max(zoomed, cell);
-    m_trackGames->setStyleSheet(side == native ? QString()
-                                               : QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
+    m_trackGames->setStyleSheet(
+        side == native ? QString() : QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
 }
 
 int ChartSurface::scrollReferencePixels() const
 {
-    return static_cast<int>(std::lround(twipsToPixels(static_cast<int>(m_document.model().layout().scrollReference())) * m_zoom));
+    return static_cast<int>(
+        std::lround(twipsToPixels(static_cast<int>(m_document.model().layout().scrollReference())) * m_zoom));
 }
 
 int ChartSurface::scrollTargetPixels(int viewportWidth) const
 {
     const ChartLayout& layout = m_document.model().layout();
     const int reference = scrollReferencePixels();
-    const int right = std::max(layout.descriptionBox(EventDetailsBox).right(), layout.descriptionBox(PlaceTableBox).right());
+    const int right = std::max(layout.descriptionBox(EventDetailsBox).right(),
+                               layout.descriptionBox(PlaceTableBox).right());
     const int rightEdge = static_cast<int>(std::lround((twipsToPixels(right) + 8) * m_zoom));
     return std::max(0, std::min(rightEdge - viewportWidth, reference));
 }

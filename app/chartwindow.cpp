@@ -2,12 +2,11 @@
 #include "app/chartwindow.h"
 
 #include "app/chartkeyboard.h"
-#include "engine/presscheck.h"
-
 #include "app/chartsurface.h"
 #include "app/documentquestions.h"
-#include "render/chartpainter.h"
+#include "engine/presscheck.h"
 #include "engine/tableboard.h"
+#include "render/chartpainter.h"
 #include "ui/prompter.h"
 
 #include <QCloseEvent>
@@ -91,8 +90,8 @@ void ChartWindow::pressSlot(int arrayId, int index, Qt::MouseButton button, cons
         return;
     if (button == Qt::LeftButton && !confirmLeftPress(arrayId, index))
         return;
-    const PressResult result =
-        m_document->press(arrayId, index, button == Qt::LeftButton ? Button::Left : Button::Other);
+    const PressResult result = m_document->press(arrayId, index,
+                                                 button == Qt::LeftButton ? Button::Left : Button::Other);
     if (result.kind == PressResult::PlayerPopup)
         m_document->choosePlayer(result.index, askPlayer(globalPos, result.index).value_or(std::string()));
 }
@@ -106,7 +105,8 @@ std::optional<std::string> ChartWindow::askPlayer(const QPoint& globalPos, int i
     if (chosen == 4)
         withdraw(model().text(model().chartTemplate().idMain, index));
     if (chosen == 0) {
-        const auto name = Prompter::instance().input(this, kProgramTitle, QStringLiteral("Please enter a name:"), QString());
+        const auto name = Prompter::instance().input(this, kProgramTitle, QStringLiteral("Please enter a name:"),
+                                                     QString());
         if (name && !name->isEmpty())
             return name->toStdString();
     } else if (chosen == 2) {
@@ -165,7 +165,8 @@ void ChartWindow::clickGamesLabel(int index)
 {
     if (!model().gamesVisible(index))
         return;
-    const auto answer = Prompter::instance().input(this, kProgramTitle, ChartKeyboard::gamesPrompt(model(), index), QString());
+    const auto answer = Prompter::instance().input(this, kProgramTitle, ChartKeyboard::gamesPrompt(model(), index),
+                                                   QString());
     m_document->setGamesWon(index, answer.value_or(QString()).toStdString());
 }
 
@@ -249,10 +250,7 @@ void ChartWindow::chooseZoom(const ZoomMode& mode, const QPoint& viewportAnchor)
     Zoom::rememberMode(m_zoomMode);
 }
 
-void ChartWindow::zoomIn()
-{
-    chooseZoom({false, Zoom::stepIn(zoomPercent())}, m_scroll->viewport()->rect().center());
-}
+void ChartWindow::zoomIn() { chooseZoom({false, Zoom::stepIn(zoomPercent())}, m_scroll->viewport()->rect().center()); }
 
 void ChartWindow::zoomOut()
 {
@@ -315,7 +313,8 @@ bool ChartWindow::eventFilter(QObject* watched, QEvent* event)
             const int steps = m_wheelAngle / QWheelEvent::DefaultDeltasPerStep;
             m_wheelAngle -= steps * QWheelEvent::DefaultDeltasPerStep;
             if (steps != 0) {
-                const QPoint at = static_cast<QWidget*>(watched)->mapTo(m_scroll->viewport(), wheel->position().toPoint());
+                const QPoint at = static_cast<QWidget*>(watched)->mapTo(m_scroll->viewport(),
+                                                                        wheel->position().toPoint());
                 zoomAt(at, steps);
             }
             wheel->accept();
@@ -331,8 +330,8 @@ namespace quillon {
 
 void ChartWindow::askWithdrawal()
 {
-    const auto name = Prompter::instance().input(this, kProgramTitle, QStringLiteral("Name of the player who withdraws:"),
-                                                 QString());
+    const auto name = Prompter::instance().input(this, kProgramTitle,
+                                                 QStringLiteral("Name of the player who withdraws:"), QString());
     if (name && !name->isEmpty())
         withdraw(name->toStdString());
 }
@@ -340,12 +339,9 @@ void ChartWindow::askWithdrawal()
 void ChartWindow::withdraw(const std::string& name)
 {
     const QString who = QString::fromStdString(name);
-    const QString question =
-        model().started()
-            ? QStringLiteral("Withdraw %1? %1 forfeits every match still to come; results already recorded stay.")
-                  .arg(who)
-            : QStringLiteral("Withdraw %1? The tournament has not started, so %1 is taken off the player list.")
-                  .arg(who);
+    const QString question = model().started()
+        ? QStringLiteral("Withdraw %1? %1 forfeits every match still to come; results already recorded stay.").arg(who)
+        : QStringLiteral("Withdraw %1? The tournament has not started, so %1 is taken off the player list.").arg(who);
     if (Prompter::instance().choose(this, kProgramTitle, question, {QStringLiteral("&Yes"), QStringLiteral("&No")}, 1,
                                     Prompter::Icon::Question) != 0)
         return;

@@ -44,9 +44,9 @@ bool DocumentQuestions::saveAs(QWidget* parent, ChartDocument& document)
         if (path.isEmpty())
             return false;
         if (QFileInfo::exists(path)) {
-            const auto answer = Prompter::instance().ask(parent, kProgramTitle,
-                                                         QStringLiteral("This file exists. Do you want to overwrite it?"),
-                                                         Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
+            const auto answer = Prompter::instance().ask(
+                parent, kProgramTitle, QStringLiteral("This file exists. Do you want to overwrite it?"),
+                Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
             if (answer == Prompter::Answer::No)
                 continue;
             if (answer != Prompter::Answer::Yes)

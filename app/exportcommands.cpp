@@ -58,12 +58,18 @@ QString exportExtension(ExportKind kind)
 {
     switch (kind) {
     case ExportKind::StandingsCsv:
-    case ExportKind::MatchesCsv: return QStringLiteral("csv");
-    case ExportKind::ResultsJson: return QStringLiteral("json");
-    case ExportKind::Png: return QStringLiteral("png");
-    case ExportKind::Jpeg: return QStringLiteral("jpg");
-    case ExportKind::Svg: return QStringLiteral("svg");
-    case ExportKind::Pdf: return QStringLiteral("pdf");
+    case ExportKind::MatchesCsv:
+        return QStringLiteral("csv");
+    case ExportKind::ResultsJson:
+        return QStringLiteral("json");
+    case ExportKind::Png:
+        return QStringLiteral("png");
+    case ExportKind::Jpeg:
+        return QStringLiteral("jpg");
+    case ExportKind::Svg:
+        return QStringLiteral("svg");
+    case ExportKind::Pdf:
+        return QStringLiteral("pdf");
     }
     return {};
 }
@@ -74,12 +80,18 @@ QString filterOf(ExportKind kind)
 {
     switch (kind) {
     case ExportKind::StandingsCsv:
-    case ExportKind::MatchesCsv: return QStringLiteral("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
-    case ExportKind::ResultsJson: return QStringLiteral("JSON Files (*.json)|*.json|All Files (*.*)|*.*");
-    case ExportKind::Png: return QStringLiteral("PNG Pictures (*.png)|*.png|All Files (*.*)|*.*");
-    case ExportKind::Jpeg: return QStringLiteral("JPEG Pictures (*.jpg)|*.jpg;*.jpeg|All Files (*.*)|*.*");
-    case ExportKind::Svg: return QStringLiteral("SVG Pictures (*.svg)|*.svg|All Files (*.*)|*.*");
-    case ExportKind::Pdf: return QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*");
+    case ExportKind::MatchesCsv:
+        return QStringLiteral("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
+    case ExportKind::ResultsJson:
+        return QStringLiteral("JSON Files (*.json)|*.json|All Files (*.*)|*.*");
+    case ExportKind::Png:
+        return QStringLiteral("PNG Pictures (*.png)|*.png|All Files (*.*)|*.*");
+    case ExportKind::Jpeg:
+        return QStringLiteral("JPEG Pictures (*.jpg)|*.jpg;*.jpeg|All Files (*.*)|*.*");
+    case ExportKind::Svg:
+        return QStringLiteral("SVG Pictures (*.svg)|*.svg|All Files (*.*)|*.*");
+    case ExportKind::Pdf:
+        return QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*");
     }
     return {};
 }
@@ -92,10 +104,11 @@ bool writeExport(const ChartModel& chart, ExportKind kind, const QString& path, 
     case ExportKind::StandingsCsv:
     case ExportKind::MatchesCsv:
         // Spreadsheets read UTF-8 only with the mark, so the window always writes it.
-        return writeBytes(path,
-                          ResultsExport::csv(ResultsModel::compute(chart),
-                                             kind == ExportKind::MatchesCsv ? ResultsTable::Matches : ResultsTable::Standings, true),
-                          error);
+        return writeBytes(
+            path,
+            ResultsExport::csv(ResultsModel::compute(chart),
+                               kind == ExportKind::MatchesCsv ? ResultsTable::Matches : ResultsTable::Standings, true),
+            error);
     case ExportKind::ResultsJson:
         return writeBytes(path, ResultsExport::json(chart, ResultsModel::compute(chart)), error);
     case ExportKind::Svg: {
@@ -114,7 +127,8 @@ bool writeExport(const ChartModel& chart, ExportKind kind, const QString& path, 
             error = QStringLiteral("the picture does not fit in memory");
             return false;
         }
-        return kind == ExportKind::Png ? writePngImage(picture, path, &error) : writeTournamentImage(picture, path, &error);
+        return kind == ExportKind::Png ? writePngImage(picture, path, &error)
+                                       : writeTournamentImage(picture, path, &error);
     }
     }
     return false;

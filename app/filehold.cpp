@@ -60,10 +60,10 @@ bool FileHold::mayOpen(const QString& path, QWidget* parent, std::unique_ptr<Fil
     // A lock that cannot be made (a folder the user may not write) guards nothing to save.
     if (lock->lock() != FileLock::Result::HeldElsewhere)
         return true;
-    const QString text =
-        QStringLiteral("%1 is in use by %2.\n\nOpen Read-Only shows the chart without saving over the file; "
-                       "Take Over opens it here, and results the other program saves later may be lost.")
-            .arg(shown(path), lock->holder().describe());
+    const QString text = QStringLiteral(
+                             "%1 is in use by %2.\n\nOpen Read-Only shows the chart without saving over the file; "
+                             "Take Over opens it here, and results the other program saves later may be lost.")
+                             .arg(shown(path), lock->holder().describe());
     const int choice = Prompter::instance().choose(
         parent, kProgramTitle, text,
         {QStringLiteral("Open Read-Only"), QStringLiteral("Take Over"), QStringLiteral("Cancel")}, 0,
@@ -105,9 +105,9 @@ FileHold::SaveCheck FileHold::checkSave(ChartDocument& document, const QString& 
     Prompter& prompter = Prompter::instance();
     const bool ownFile = sameFile(path, document.fileName());
     auto offerSaveAs = [&](const QString& why) {
-        const int choice = prompter.choose(parent, kProgramTitle, why + QStringLiteral("\n\nSave the chart under another name?"),
-                                           {QStringLiteral("Save As"), QStringLiteral("Cancel")}, 0,
-                                           Prompter::Icon::Warning);
+        const int choice = prompter.choose(
+            parent, kProgramTitle, why + QStringLiteral("\n\nSave the chart under another name?"),
+            {QStringLiteral("Save As"), QStringLiteral("Cancel")}, 0, Prompter::Icon::Warning);
         return choice == 0 ? Check::SaveAs : Check::Cancel;
     };
 

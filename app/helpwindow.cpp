@@ -2,7 +2,6 @@
 #include "app/helpwindow.h"
 
 #include <QAction>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -19,16 +18,15 @@ static void initHelpResources() { Q_INIT_RESOURCE(help); }
 namespace quillon {
 namespace {
 
-const char* const kStyle =
-    "body { font-size: 11pt; }"
-    "h1 { font-size: 18pt; color: #1f3b63; }"
-    "h2 { font-size: 14pt; color: #1f3b63; margin-top: 16px; }"
-    "h3 { font-size: 12pt; color: #1f3b63; }"
-    "code, pre { font-family: monospace; }"
-    "pre { background-color: #f2f2f2; }"
-    "th { background-color: #dfe6ef; text-align: left; }"
-    "td, th { padding: 3px 6px; }"
-    "p.note { background-color: #fff7d6; }";
+const char* const kStyle = "body { font-size: 11pt; }"
+                           "h1 { font-size: 18pt; color: #1f3b63; }"
+                           "h2 { font-size: 14pt; color: #1f3b63; margin-top: 16px; }"
+                           "h3 { font-size: 12pt; color: #1f3b63; }"
+                           "code, pre { font-family: monospace; }"
+                           "pre { background-color: #f2f2f2; }"
+                           "th { background-color: #dfe6ef; text-align: left; }"
+                           "td, th { padding: 3px 6px; }"
+                           "p.note { background-color: #fff7d6; }";
 
 QString missingPage(const QUrl& name)
 {
@@ -63,7 +61,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     QVariant found = QTextBrowser::loadResource(type, name);
     const bool empty = !found.isValid() || (found.typeId() == QMetaType::QByteArray && found.toByteArray().isEmpty()) ||
-                       (found.typeId() == QMetaType::QString && found.toString().isEmpty());
+        (found.typeId() == QMetaType::QString && found.toString().isEmpty());
     if (!empty)
         return found;
     if (type == QTextDocument::ImageResource)
@@ -89,7 +87,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     };
     m_back = makeButton(QStringLiteral("Back"), QStringLiteral("Previous page"), QStyle::SP_ArrowBack);
     m_forward = makeButton(QStringLiteral("Forward"), QStringLiteral("Next page"), QStyle::SP_ArrowForward);
-    m_home = makeButton(QStringLiteral("Contents"), QStringLiteral("The first page of the guide"), QStyle::SP_DirHomeIcon);
+    m_home = makeButton(QStringLiteral("Contents"), QStringLiteral("The first page of the guide"),
+                        QStyle::SP_DirHomeIcon);
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName("helpBrowser");
 

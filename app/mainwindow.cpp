@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
-#include "app/programsettings.h"
 
 #include "app/aboutdialog.h"
 #include "app/chartcolorsdialog.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
 #include "app/documentquestions.h"
+#include "app/exportcommands.h"
 #include "app/filehold.h"
 #include "app/helpwindow.h"
 #include "app/newtournamentdialog.h"
 #include "app/optionsdialog.h"
 #include "app/outputcommands.h"
-#include "app/exportcommands.h"
+#include "app/programsettings.h"
+#include "app/recentfiles.h"
 #include "app/standingsdialog.h"
 #include "app/tableboardpanel.h"
 #include "app/tablesettings.h"
-#include "app/recentfiles.h"
 #include "app/toolbaricons.h"
 #include "document/chartdocument.h"
 #include "document/recoverystore.h"
@@ -90,8 +90,7 @@ MainWindow::~MainWindow()
         sub->disconnect(this);
 }
 
-template <typename Slot>
-QAction* MainWindow::makeAction(const QString& name, const QString& text, Slot slot)
+template <typename Slot> QAction* MainWindow::makeAction(const QString& name, const QString& text, Slot slot)
 {
     auto* a = new QAction(text, this);
     a->setObjectName(name);
@@ -171,12 +170,10 @@ void MainWindow::buildActions()
         a->setStatusTip(QString::fromLatin1(look.tip));
     }
     // Menu-only commands take a theme icon where the theme has one.
-    for (const auto& [action, theme] : {std::pair{"actionSaveAs", "document-save-as"},
-                                        std::pair{"actionClose", "window-close"},
-                                        std::pair{"actionPrintPreview", "document-print-preview"},
-                                        std::pair{"actionExit", "application-exit"},
-                                        std::pair{"actionHelpContents", "help-contents"},
-                                        std::pair{"actionAbout", "help-about"}})
+    for (const auto& [action, theme] :
+         {std::pair{"actionSaveAs", "document-save-as"}, std::pair{"actionClose", "window-close"},
+          std::pair{"actionPrintPreview", "document-print-preview"}, std::pair{"actionExit", "application-exit"},
+          std::pair{"actionHelpContents", "help-contents"}, std::pair{"actionAbout", "help-about"}})
         m_actions[action]->setIcon(QIcon::fromTheme(QString::fromLatin1(theme)));
 }
 
@@ -190,8 +187,8 @@ void MainWindow::buildMenus()
         return m;
     };
     QMenu* fileMenu = menu("fileMenu", "&File",
-                           {"actionNew", "actionOpen", "actionSave", "actionSaveAs", "actionCreateImage",
-                            "actionClose", "actionPrint", "actionPrintPreview", "actionExit"});
+                           {"actionNew", "actionOpen", "actionSave", "actionSaveAs", "actionCreateImage", "actionClose",
+                            "actionPrint", "actionPrintPreview", "actionExit"});
     // --- Recent files, above Exit ---
     m_recentMenu = new QMenu(QStringLiteral("Recent &Files"), fileMenu);
     m_recentMenu->setObjectName("recentMenu");
@@ -199,8 +196,8 @@ void MainWindow::buildMenus()
     fileMenu->insertSeparator(m_actions["actionExit"]);
     QMenu* exportMenu = new QMenu(QStringLiteral("E&xport"), fileMenu);
     exportMenu->setObjectName("exportMenu");
-    for (const char* a : {"actionExportStandingsCsv", "actionExportMatchesCsv", "actionExportJson", "", "actionExportPng",
-                          "actionExportJpeg", "actionExportSvg", "", "actionExportPdf"})
+    for (const char* a : {"actionExportStandingsCsv", "actionExportMatchesCsv", "actionExportJson", "",
+                          "actionExportPng", "actionExportJpeg", "actionExportSvg", "", "actionExportPdf"})
         *a ? (void)exportMenu->addAction(m_actions[a]) : (void)exportMenu->addSeparator();
     fileMenu->insertMenu(m_actions["actionClose"], exportMenu);
     connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
@@ -208,7 +205,8 @@ void MainWindow::buildMenus()
     // --- end recent files ---
     menu("editMenu", "&Edit", {"actionUndo", "actionRedo"});
     menu("viewMenu", "&View", {"actionZoomIn", "actionZoomOut", "actionActualSize", "actionFitToWindow"});
-    menu("tournamentMenu", "&Tournament", {"actionPlayers", "actionStart", "actionWithdraw", "actionStandings", "actionColours", "actionChangeFont"});
+    menu("tournamentMenu", "&Tournament",
+         {"actionPlayers", "actionStart", "actionWithdraw", "actionStandings", "actionColours", "actionChangeFont"});
     menu("toolsMenu", "T&ools", {"actionPayout", "actionOptions"});
     m_windowsMenu = menu("windowsMenu", "&Windows", {});
     connect(m_windowsMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowsMenu);
@@ -238,14 +236,16 @@ QAction* MainWindow::action(const QString& name) const
 void MainWindow::rebuildWindowsMenu()
 {
     m_windowsMenu->clear();
-    for (const char* name : {"actionTile", "actionCascade", "actionNextWindow", "actionPreviousWindow", "actionCloseAll"})
+    for (const char* name :
+         {"actionTile", "actionCascade", "actionNextWindow", "actionPreviousWindow", "actionCloseAll"})
         m_windowsMenu->addAction(m_actions[name]);
     m_actions["actionCloseAll"]->setEnabled(!m_mdi->subWindowList().isEmpty());
     m_windowsMenu->addSeparator();
     const auto subs = m_mdi->subWindowList();
     for (int i = 0; i < subs.size(); ++i) {
         QMdiSubWindow* sub = subs[i];
-        QAction* a = m_windowsMenu->addAction(windowsMenuLabel(i, plainTitle(sub) + (sub->isWindowModified() ? "*" : "")));
+        QAction* a = m_windowsMenu->addAction(
+            windowsMenuLabel(i, plainTitle(sub) + (sub->isWindowModified() ? "*" : "")));
         a->setCheckable(true);
         a->setChecked(sub == m_mdi->activeSubWindow());
         connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
@@ -277,10 +277,11 @@ void MainWindow::updateActions()
 {
     ChartWindow* chart = activeChart();
     const bool any = chart != nullptr;
-    for (const char* name : {"actionClose", "actionSave", "actionSaveAs", "actionCreateImage", "actionPrint",
-                             "actionPrintPreview", "actionPlayers", "actionWithdraw", "actionColours", "actionChangeFont",
-                             "actionExportStandingsCsv", "actionExportMatchesCsv", "actionExportJson", "actionExportPng",
-                             "actionExportJpeg", "actionExportSvg", "actionExportPdf"})
+    for (const char* name :
+         {"actionClose", "actionSave", "actionSaveAs", "actionCreateImage", "actionPrint", "actionPrintPreview",
+          "actionPlayers", "actionWithdraw", "actionColours", "actionChangeFont", "actionExportStandingsCsv",
+          "actionExportMatchesCsv", "actionExportJson", "actionExportPng", "actionExportJpeg", "actionExportSvg",
+          "actionExportPdf"})
         m_actions[name]->setEnabled(any);
     if (m_standings)
         m_standings->setDocument(any ? &chart->document() : nullptr);
@@ -314,7 +315,8 @@ void MainWindow::showNewTournament()
 {
     if (!m_newTournament) {
         m_newTournament = new NewTournamentDialog(this);
-        connect(m_newTournament, &NewTournamentDialog::chosen, this, [this](const QString& name) { newChartWindow(name); });
+        connect(m_newTournament, &NewTournamentDialog::chosen, this,
+                [this](const QString& name) { newChartWindow(name); });
     }
     m_newTournament->reset();
     m_newTournament->show();
@@ -366,7 +368,9 @@ void MainWindow::setRecoveryStore(RecoveryStore* store)
         return;
     // Crash protection that is off shows, once for each cause rather than every few seconds.
     auto tell = [this](const QString& why) {
-        const QString text = QStringLiteral("Recovery copies cannot be written (%1): changes are not protected against a crash.").arg(why);
+        const QString text = QStringLiteral(
+                                 "Recovery copies cannot be written (%1): changes are not protected against a crash.")
+                                 .arg(why);
         if (m_toldProblems.contains(text))
             return;
         m_toldProblems.insert(text);
@@ -472,13 +476,14 @@ void MainWindow::printPreview()
 
 void MainWindow::buildExportActions()
 {
-    for (const auto& [name, text, kind] : {std::tuple{"actionExportStandingsCsv", "Standings as &CSV…", ExportKind::StandingsCsv},
-                                           std::tuple{"actionExportMatchesCsv", "&Matches as CSV…", ExportKind::MatchesCsv},
-                                           std::tuple{"actionExportJson", "Results as &JSON…", ExportKind::ResultsJson},
-                                           std::tuple{"actionExportPng", "Picture as &PNG…", ExportKind::Png},
-                                           std::tuple{"actionExportJpeg", "Picture as JP&EG…", ExportKind::Jpeg},
-                                           std::tuple{"actionExportSvg", "Picture as &SVG…", ExportKind::Svg},
-                                           std::tuple{"actionExportPdf", "P&DF…", ExportKind::Pdf}})
+    for (const auto& [name, text, kind] :
+         {std::tuple{"actionExportStandingsCsv", "Standings as &CSV…", ExportKind::StandingsCsv},
+          std::tuple{"actionExportMatchesCsv", "&Matches as CSV…", ExportKind::MatchesCsv},
+          std::tuple{"actionExportJson", "Results as &JSON…", ExportKind::ResultsJson},
+          std::tuple{"actionExportPng", "Picture as &PNG…", ExportKind::Png},
+          std::tuple{"actionExportJpeg", "Picture as JP&EG…", ExportKind::Jpeg},
+          std::tuple{"actionExportSvg", "Picture as &SVG…", ExportKind::Svg},
+          std::tuple{"actionExportPdf", "P&DF…", ExportKind::Pdf}})
         makeAction(name, QString::fromUtf8(text), [this, kind = kind] {
             if (ChartWindow* c = activeChart())
                 exportChart(this, c->model(), c->document().caption(), kind);
@@ -537,7 +542,8 @@ void MainWindow::startTournament(ChartWindow& window)
     Prompter& prompter = Prompter::instance();
     DrawMode mode;
     if (chart->model().seeded()) {
-        const auto answer = prompter.ask(chart, kProgramTitle, "You are about to start your seeded tournament. Continue?",
+        const auto answer = prompter.ask(chart, kProgramTitle,
+                                         "You are about to start your seeded tournament. Continue?",
                                          Prompter::Buttons::YesNo, Prompter::Icon::Question);
         if (answer != Prompter::Answer::Yes)
             return;
@@ -550,8 +556,9 @@ void MainWindow::startTournament(ChartWindow& window)
         mode = answer == Prompter::Answer::Yes ? DrawMode::Random : DrawMode::Entered;
     }
     // Seeded from the clock, once per draw.
-    const auto seed = m_drawSeed ? (*m_drawSeed)++
-                                 : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto seed = m_drawSeed
+        ? (*m_drawSeed)++
+        : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::mt19937_64 rng(seed);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     chart->document().start(mode, [&] { return unit(rng); });
@@ -581,8 +588,8 @@ void MainWindow::changeFont()
 void MainWindow::changeFont(ChartWindow& window)
 {
     ChartWindow* chart = &window;
-    const std::optional<ChartFont> chosen =
-        Prompter::instance().pickFont(chart, fontDialogPreset(chart->model().chartTemplate().name));
+    const std::optional<ChartFont> chosen = Prompter::instance().pickFont(
+        chart, fontDialogPreset(chart->model().chartTemplate().name));
     if (!chosen)
         return;
     m_dialogFont = *chosen;
@@ -692,7 +699,6 @@ QList<QKeySequence> keys(std::initializer_list<QKeySequence> wanted,
 
 const QString kGeometryKey = QStringLiteral("MainWindow/Geometry");
 
-
 }  // namespace
 
 void MainWindow::buildDesktopActions()
@@ -716,10 +722,12 @@ void MainWindow::buildDesktopActions()
 
     makeAction("actionTile", "&Tile", [this] { m_mdi->tileSubWindows(); });
     makeAction("actionCascade", "&Cascade", &MainWindow::cascadeCharts);
-    makeAction("actionNextWindow", "Ne&xt", [this] { m_mdi->activateNextSubWindow(); })
-        ->setShortcuts(keys({Qt::CTRL | Qt::Key_Tab}, QKeySequence::NextChild));
-    makeAction("actionPreviousWindow", "Pre&vious", [this] { m_mdi->activatePreviousSubWindow(); })
-        ->setShortcuts(keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}, QKeySequence::PreviousChild));
+    makeAction("actionNextWindow", "Ne&xt", [this] {
+        m_mdi->activateNextSubWindow();
+    })->setShortcuts(keys({Qt::CTRL | Qt::Key_Tab}, QKeySequence::NextChild));
+    makeAction("actionPreviousWindow", "Pre&vious", [this] {
+        m_mdi->activatePreviousSubWindow();
+    })->setShortcuts(keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}, QKeySequence::PreviousChild));
     makeAction("actionClearRecent", "&Clear List", [this] {
         RecentFiles::clear();
         rebuildRecentMenu();
@@ -868,9 +876,9 @@ void MainWindow::buildViewActions()
     makeAction("actionActualSize", "&Actual Size", onChart(&ChartWindow::actualSize))
         ->setShortcuts(keys({Qt::CTRL | Qt::Key_0}));
     makeAction("actionFitToWindow", "&Fit to Window", onChart(&ChartWindow::fitToWindow));
-    for (const auto& [action, theme] : {std::pair{"actionZoomIn", "zoom-in"}, std::pair{"actionZoomOut", "zoom-out"},
-                                        std::pair{"actionActualSize", "zoom-original"},
-                                        std::pair{"actionFitToWindow", "zoom-fit-best"}})
+    for (const auto& [action, theme] :
+         {std::pair{"actionZoomIn", "zoom-in"}, std::pair{"actionZoomOut", "zoom-out"},
+          std::pair{"actionActualSize", "zoom-original"}, std::pair{"actionFitToWindow", "zoom-fit-best"}})
         m_actions[action]->setIcon(QIcon::fromTheme(QString::fromLatin1(theme)));
 
     m_zoomStatus = new QLabel(this);

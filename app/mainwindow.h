@@ -118,8 +118,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    template <typename Slot>
-    QAction* makeAction(const QString& name, const QString& text, Slot slot);
+    template <typename Slot> QAction* makeAction(const QString& name, const QString& text, Slot slot);
     void buildActions();
     void buildMenus();
     void buildToolbar();

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/outputcommands.h"
 
-#include "ui/savefiledialog.h"
 #include "render/printlayout.h"
-#include "ui/prompter.h"
 #include "render/tournamentimage.h"
+#include "ui/prompter.h"
+#include "ui/savefiledialog.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
@@ -32,11 +32,11 @@ std::unique_ptr<QPrinter> systemPrinter()
 
 void tellNotPrinted(QWidget* parent, const QPrinter& printer)
 {
-    Prompter::instance().message(parent, kProgramTitle,
-                                 QStringLiteral("The chart could not be printed on %1.")
-                                     .arg(printer.printerName().isEmpty() ? QStringLiteral("the printer")
-                                                                          : printer.printerName()),
-                                 Prompter::Icon::Warning);
+    Prompter::instance().message(
+        parent, kProgramTitle,
+        QStringLiteral("The chart could not be printed on %1.")
+            .arg(printer.printerName().isEmpty() ? QStringLiteral("the printer") : printer.printerName()),
+        Prompter::Icon::Warning);
 }
 
 }  // namespace

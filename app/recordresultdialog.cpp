@@ -2,8 +2,8 @@
 #include "app/recordresultdialog.h"
 
 #include "app/chartkeyboard.h"
-#include "app/mainwindow.h"
 #include "app/chartwindow.h"
+#include "app/mainwindow.h"
 #include "document/chartdocument.h"
 
 #include <QAction>
@@ -22,8 +22,7 @@
 
 namespace quillon {
 
-RecordResultDialog::RecordResultDialog(ChartDocument& document, QWidget* parent)
-    : QDialog(parent), m_document(document)
+RecordResultDialog::RecordResultDialog(ChartDocument& document, QWidget* parent) : QDialog(parent), m_document(document)
 {
     setObjectName("recordResultDialog");
     setWindowTitle(QStringLiteral("Record Result"));
@@ -125,7 +124,8 @@ void RecordResultDialog::findMatch()
             m_games[i]->setEnabled(label >= 0);
             m_games[i]->setAccessibleName(QStringLiteral("Games won by %1").arg(name));
         }
-        m_player[i]->setText(name.isEmpty() ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("&%1  %2").arg(i + 1).arg(name));
+        m_player[i]->setText(name.isEmpty() ? QStringLiteral("&%1").arg(i + 1)
+                                            : QStringLiteral("&%1  %2").arg(i + 1).arg(name));
         m_player[i]->setAccessibleName(name.isEmpty() ? QStringLiteral("Player %1").arg(i + 1)
                                                       : QStringLiteral("Player %1: %2 wins").arg(i + 1).arg(name));
         m_player[i]->setEnabled(m_found != nullptr);

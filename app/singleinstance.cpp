@@ -8,9 +8,8 @@
 #include <QPointer>
 #include <QThread>
 
-#include <unistd.h>
-
 #include <memory>
+#include <unistd.h>
 
 namespace quillon {
 namespace {

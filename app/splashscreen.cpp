@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/prompter.h"
 #include "app/splashscreen.h"
+
+#include "ui/prompter.h"
 
 #include <QEventLoop>
 #include <QFrame>
@@ -31,10 +32,10 @@ SplashScreen::SplashScreen(QWidget* parent)
     m_frame = new QFrame(this);
     m_frame->setObjectName("splashFrame");
     m_frame->setFrameShape(QFrame::Box);
-    m_frame->setStyleSheet(QStringLiteral(
-        "QFrame#splashFrame { border: 2px solid #0f2340;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4f80, stop:1 #14294a); }"
-        "QLabel { color: white; background: transparent; }"));
+    m_frame->setStyleSheet(
+        QStringLiteral("QFrame#splashFrame { border: 2px solid #0f2340;"
+                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2b4f80, stop:1 #14294a); }"
+                       "QLabel { color: white; background: transparent; }"));
     outer->addWidget(m_frame);
 
     auto* layout = new QVBoxLayout(m_frame);
@@ -121,10 +122,7 @@ void SplashScreen::dismiss()
     close();
 }
 
-void SplashScreen::keyPressEvent(QKeyEvent*)
-{
-    dismiss();
-}
+void SplashScreen::keyPressEvent(QKeyEvent*) { dismiss(); }
 
 void SplashScreen::mousePressEvent(QMouseEvent* event)
 {

@@ -20,8 +20,19 @@
 namespace quillon {
 namespace {
 
-enum Column { PlaceColumn, NameColumn, SeatColumn, WonColumn, LostColumn, GamesWonColumn, GamesLostColumn, PayoutColumn, StatusColumn };
-const char* const kHeaders[] = {"Place", "Player", "Seat", "Won", "Lost", "Games Won", "Games Lost", "Payout", "Status"};
+enum Column {
+    PlaceColumn,
+    NameColumn,
+    SeatColumn,
+    WonColumn,
+    LostColumn,
+    GamesWonColumn,
+    GamesLostColumn,
+    PayoutColumn,
+    StatusColumn
+};
+const char* const kHeaders[] = {"Place",     "Player",     "Seat",   "Won",   "Lost",
+                                "Games Won", "Games Lost", "Payout", "Status"};
 constexpr int kSortRole = Qt::UserRole + 1;
 
 QStandardItem* cell(const QString& text, const QVariant& sortKey, Qt::Alignment align = Qt::AlignLeft)
@@ -123,13 +134,14 @@ void StandingsDialog::refresh()
     const Results results = ResultsModel::compute(chart);
     for (const Standing& s : results.standings) {
         const QString games = s.gamesNoted ? QString() : QStringLiteral("—");
-        m_model->appendRow({cell(QString::fromStdString(s.placeText()), s.placeLow * 1000 + s.placeHigh, Qt::AlignRight),
-                            cell(QString::fromStdString(s.name), QString::fromStdString(s.name).toCaseFolded()),
-                            number(s.seat), number(s.matchesWon), number(s.matchesLost),
-                            s.gamesNoted ? number(s.gamesWon) : cell(games, -1, Qt::AlignRight),
-                            s.gamesNoted ? number(s.gamesLost) : cell(games, -1, Qt::AlignRight),
-                            cell(QString::fromStdString(s.payout), QString::fromStdString(s.payout).toDouble(), Qt::AlignRight),
-                            cell(status(s), status(s))});
+        m_model->appendRow(
+            {cell(QString::fromStdString(s.placeText()), s.placeLow * 1000 + s.placeHigh, Qt::AlignRight),
+             cell(QString::fromStdString(s.name), QString::fromStdString(s.name).toCaseFolded()), number(s.seat),
+             number(s.matchesWon), number(s.matchesLost),
+             s.gamesNoted ? number(s.gamesWon) : cell(games, -1, Qt::AlignRight),
+             s.gamesNoted ? number(s.gamesLost) : cell(games, -1, Qt::AlignRight),
+             cell(QString::fromStdString(s.payout), QString::fromStdString(s.payout).toDouble(), Qt::AlignRight),
+             cell(status(s), status(s))});
     }
     // New rows keep the order the director chose.
     const QHeaderView* header = m_table->horizontalHeader();

@@ -2,12 +2,12 @@
 #include "app/startup.h"
 
 #include "app/chartwindow.h"
-#include "app/welcomedialog.h"
-#include "app/splashscreen.h"
 #include "app/mainwindow.h"
 #include "app/singleinstance.h"
+#include "app/splashscreen.h"
 #include "app/startupargs.h"
 #include "app/startupsettings.h"
+#include "app/welcomedialog.h"
 #include "document/recoverystore.h"
 #include "ui/prompter.h"
 
@@ -41,8 +41,8 @@ void offerRecovery(MainWindow& main)
     std::vector<RecoveryStore::Orphan> orphans = store->claimOrphans(broken);
     Prompter& prompter = Prompter::instance();
     if (!broken.empty()) {
-        QString text = QStringLiteral("These recovery files cannot be read and were moved to %1:\n")
-                           .arg(broken.front().movedTo);
+        QString text =
+            QStringLiteral("These recovery files cannot be read and were moved to %1:\n").arg(broken.front().movedTo);
         for (const RecoveryStore::Broken& b : broken)
             text += QStringLiteral("\n") + b.reason;
         prompter.message(&main, kProgramTitle, text, Prompter::Icon::Warning);
@@ -61,8 +61,9 @@ void offerRecovery(MainWindow& main)
         text += QStringLiteral(", ") + locale.toString(orphan.written.toLocalTime(), QLocale::ShortFormat);
     }
     text += QStringLiteral("\n\nRestore opens them with their changes, to be saved; Discard deletes the changes.");
-    const int choice = prompter.choose(&main, kProgramTitle, text, {QStringLiteral("Restore"), QStringLiteral("Discard")},
-                                       0, Prompter::Icon::Question);
+    const int choice = prompter.choose(&main, kProgramTitle, text,
+                                       {QStringLiteral("Restore"), QStringLiteral("Discard")}, 0,
+                                       Prompter::Icon::Question);
     for (RecoveryStore::Orphan& orphan : orphans) {
         if (choice == 0) {
             std::unique_ptr<ChartDocument> document = RecoveryStore::restore(orphan);
@@ -147,10 +148,7 @@ void StartUp::receiveFiles(SingleInstance& instance, MainWindow& main)
     });
 }
 
-QString StartUp::commandLinePath(const QStringList& args)
-{
-    return quillon::commandLinePath(args);
-}
+QString StartUp::commandLinePath(const QStringList& args) { return quillon::commandLinePath(args); }
 
 void StartUp::run(MainWindow& main, const QStringList& args, Timing timing)
 {

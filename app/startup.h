@@ -14,7 +14,7 @@ class MainWindow;
 class SingleInstance;
 
 struct StartUpTiming {
-    std::chrono::milliseconds first{500};    // splash alone
+    std::chrono::milliseconds first{500};  // splash alone
     std::chrono::milliseconds second{2000};  // splash over the shown main window
 };
 

@@ -10,10 +10,10 @@ namespace quillon {
 
 struct StartUpArguments {
     bool newInstance = false;  // --new-instance was given
-    bool help = false;         // --help or -h: the usage, then exit
-    bool version = false;      // --version or -V: the version, then exit
+    bool help = false;  // --help or -h: the usage, then exit
+    bool version = false;  // --version or -V: the version, then exit
     QStringList unknownOptions;
-    QString path;              // the file to open; empty for none
+    QString path;  // the file to open; empty for none
     bool anyArgument = false;  // a file argument at all, even one naming no file
 };
 

@@ -59,12 +59,12 @@ TableBoardPanel::TableBoardPanel(QWidget* parent) : QDockWidget(QStringLiteral("
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
     m_summary = new QLabel;
-    m_tables = makeList({QStringLiteral("Table"), QStringLiteral("Match"), QStringLiteral("Players"),
-                         QStringLiteral("Since")},
-                        "boardTables");
-    m_upNext = makeList({QStringLiteral("#"), QStringLiteral("Match"), QStringLiteral("Players"),
-                         QStringLiteral("Waiting since")},
-                        "boardUpNext");
+    m_tables = makeList(
+        {QStringLiteral("Table"), QStringLiteral("Match"), QStringLiteral("Players"), QStringLiteral("Since")},
+        "boardTables");
+    m_upNext = makeList(
+        {QStringLiteral("#"), QStringLiteral("Match"), QStringLiteral("Players"), QStringLiteral("Waiting since")},
+        "boardUpNext");
     m_upNext->setToolTip(QStringLiteral("Enter or a double click gives the match the next free table"));
     m_callNext = new QPushButton(QStringLiteral("&Call Next"));
     m_callNext->setObjectName(QStringLiteral("callNext"));
@@ -90,7 +90,8 @@ TableBoardPanel* TableBoardPanel::install(QMainWindow* window, QMenu* viewMenu, 
     viewMenu->addAction(toggle);
     panel->setVisible(ProgramSettings().value(QLatin1String(kVisibleKey), false).toBool());
     // Remembered when the user shows or hides it, not when the window closes around it.
-    connect(toggle, &QAction::triggered, panel, [](bool on) { ProgramSettings().setValue(QLatin1String(kVisibleKey), on); });
+    connect(toggle, &QAction::triggered, panel,
+            [](bool on) { ProgramSettings().setValue(QLatin1String(kVisibleKey), on); });
     auto* slips = new QAction(QStringLiteral("Print Match S&lips..."), window);
     slips->setObjectName(QStringLiteral("actionPrintSlips"));
     auto* sheet = new QAction(QStringLiteral("Print Call S&heet..."), window);
@@ -158,8 +159,8 @@ void TableBoardPanel::rebuild()
         }
         ++busy;
         for (const BoardMatch& m : t.holders) {
-            auto* row = new QTreeWidgetItem({name, QString::fromStdString(TableBoard::describe(m)), players(m),
-                                             clockText(m.wait.tableTime)});
+            auto* row = new QTreeWidgetItem(
+                {name, QString::fromStdString(TableBoard::describe(m)), players(m), clockText(m.wait.tableTime)});
             if (t.holders.size() > 1)
                 row->setToolTip(0, QStringLiteral("This table was given to more than one match"));
             rows << row;
@@ -187,10 +188,7 @@ void TableBoardPanel::rebuild()
     m_callNext->setEnabled(!board.upNext.empty() && busy < static_cast<int>(board.tables.size()));
 }
 
-void TableBoardPanel::itemActivated(QTreeWidgetItem* item)
-{
-    callUp(m_upNext->indexOfTopLevelItem(item));
-}
+void TableBoardPanel::itemActivated(QTreeWidgetItem* item) { callUp(m_upNext->indexOfTopLevelItem(item)); }
 
 bool TableBoardPanel::callUp(int row)
 {
@@ -207,12 +205,14 @@ bool TableBoardPanel::callUp(int row)
         return false;
     }
     if (m.tableIndex < 0) {
-        emit announced(QStringLiteral("%1 has no table label on this chart").arg(QString::fromStdString(TableBoard::describe(m))));
+        emit announced(
+            QStringLiteral("%1 has no table label on this chart").arg(QString::fromStdString(TableBoard::describe(m))));
         return false;
     }
     // The popup's item k + 1 is table k.
     m_document->chooseTable(m.tableIndex, table + 1);
-    emit announced(QStringLiteral("Call: ") + QString::fromStdString(TableBoard::callText(m_document->model(), m, table)));
+    emit announced(QStringLiteral("Call: ") +
+                   QString::fromStdString(TableBoard::callText(m_document->model(), m, table)));
     return true;
 }
 

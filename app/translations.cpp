@@ -20,8 +20,7 @@ QList<QTranslator*> installTranslations(const QLocale& locale, const QString& ow
     const auto install = [&](const QString& name, const QString& dir) {
         // load() walks the locale's UI languages (de-AT, de, ...) and takes the first file.
         auto* translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(locale, name, QStringLiteral("_"), dir) &&
-            QCoreApplication::installTranslator(translator))
+        if (translator->load(locale, name, QStringLiteral("_"), dir) && QCoreApplication::installTranslator(translator))
             installed.append(translator);
         else
             delete translator;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/prompter.h"
 #include "app/welcomedialog.h"
 
 #include "app/mainwindow.h"
+#include "ui/prompter.h"
 
 #include <QLabel>
 #include <QPushButton>

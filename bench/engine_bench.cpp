@@ -7,7 +7,6 @@
 #include "engine/templatecatalog.h"
 
 #include <benchmark/benchmark.h>
-
 #include <random>
 #include <vector>
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a tournament file far larger than any real one: 50 MB of slot lines of the
 // largest chart, from bytes in memory and from a file on disk.
-#include "persistence/chartfile.h"
 #include "engine/templatecatalog.h"
+#include "persistence/chartfile.h"
 #include "persistence/tournamentfile.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

@@ -2,15 +2,15 @@
 // Time to create and show a chart window, from a press to the repainted frame, to open a
 // full 128-player double-elimination file into a shown window, and to zoom. Offscreen, one
 // core; settings go to a temporary folder.
-#include "persistence/chartfile.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
-#include "engine/draw.h"
 #include "app/mainwindow.h"
-#include "tests/app/charthelpers.h"
-#include "ui/prompter.h"
+#include "engine/draw.h"
 #include "engine/recount.h"
 #include "engine/templatecatalog.h"
+#include "persistence/chartfile.h"
+#include "tests/app/charthelpers.h"
+#include "ui/prompter.h"
 
 #include <QApplication>
 #include <QDir>

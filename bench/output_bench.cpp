@@ -2,8 +2,8 @@
 // Time to export a full 128-player double-elimination chart: its picture as a JPEG file, and
 // its four printed pages as a PDF file through the printer. Offscreen, one core.
 #include "app/outputcommands.h"
-#include "render/printlayout.h"
 #include "engine/templatecatalog.h"
+#include "render/printlayout.h"
 #include "render/tournamentimage.h"
 
 #include <QDir>
@@ -21,7 +21,8 @@ namespace {
 std::string longName(int i)
 {
     static const char* const kNames[] = {"Maximilian Alexander von Hohenbe", "Anna-Katharina Featherstonehaugh",
-                                         "Christopher Montgomery-Wright", "Guadalupe Castellanos", "Bartholomew Sattler"};
+                                         "Christopher Montgomery-Wright", "Guadalupe Castellanos",
+                                         "Bartholomew Sattler"};
     return kNames[i % 5];
 }
 

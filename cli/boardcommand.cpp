@@ -68,10 +68,10 @@ std::string matchJson(const ChartTemplate& t, const BoardMatch& m)
 {
     auto tick = [](std::int64_t v) { return v < 0 ? std::string("null") : std::to_string(v); };
     return "{\"id\":" + json(matchId(t, t.matches[static_cast<size_t>(m.match)])) +
-           ",\"number\":" + std::to_string(m.number) + ",\"round\":" + std::to_string(m.round) +
-           ",\"side\":" + (m.losers ? "\"losers\"" : "\"winners\"") + ",\"players\":[" + json(m.first) + "," +
-           json(m.second) + "],\"label\":" + (m.tableIndex >= 0 ? json(m.label) : std::string("null")) +
-           ",\"playableSince\":" + tick(m.wait.playableTick) + ",\"tableSince\":" + tick(m.wait.tableTick) + "}";
+        ",\"number\":" + std::to_string(m.number) + ",\"round\":" + std::to_string(m.round) +
+        ",\"side\":" + (m.losers ? "\"losers\"" : "\"winners\"") + ",\"players\":[" + json(m.first) + "," +
+        json(m.second) + "],\"label\":" + (m.tableIndex >= 0 ? json(m.label) : std::string("null")) +
+        ",\"playableSince\":" + tick(m.wait.playableTick) + ",\"tableSince\":" + tick(m.wait.tableTick) + "}";
 }
 
 }  // namespace

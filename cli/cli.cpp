@@ -1,28 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/boardcommand.h"
 #include "cli/cli.h"
 
+#include "cli/boardcommand.h"
 #include "cli/eventcommands.h"
 #include "cli/payoutcommand.h"
 #include "cli/resultscommand.h"
-
+#include "cli/svgpicture.h"
+#include "document/filelock.h"
 #include "engine/advancement.h"
 #include "engine/byetext.h"
 #include "engine/chartoperations.h"
-#include "engine/playerroster.h"
 #include "engine/draw.h"
+#include "engine/playerroster.h"
+#include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
 #include "persistence/fileio.h"
 #include "persistence/namelist.h"
 #include "persistence/quoted.h"
 #include "persistence/resultsexport.h"
-#include "render/printlayout.h"
-#include "engine/templatecatalog.h"
 #include "persistence/tournamentfile.h"
 #include "render/fontrescaler.h"
+#include "render/printlayout.h"
 #include "render/tournamentimage.h"
-#include "cli/svgpicture.h"
-#include "document/filelock.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -39,7 +38,6 @@
 #include <ostream>
 #include <random>
 #include <sstream>
-
 #include <sys/stat.h>
 
 namespace quillon {
@@ -142,11 +140,21 @@ std::string jsonString(std::string_view s)
     std::string out = "\"";
     for (char c : s) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char buf[8];
@@ -199,12 +207,12 @@ bool parseScale(std::string text, char decimal, double& value)
 {
     if (decimal != '.')
         std::replace(text.begin(), text.end(), decimal, '.');
-    if (text.empty() || text.size() > 16 ||
-        text.find_first_not_of("0123456789.") != std::string::npos || std::count(text.begin(), text.end(), '.') > 1)
+    if (text.empty() || text.size() > 16 || text.find_first_not_of("0123456789.") != std::string::npos ||
+        std::count(text.begin(), text.end(), '.') > 1)
         return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size() && value >= kMinPictureScale &&
-           value <= kMaxPictureScale;
+        value <= kMaxPictureScale;
 }
 
 struct Press {
@@ -281,7 +289,7 @@ int Cli::run(const std::vector<std::string>& args)
     const std::string& cmd = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     const bool helpAsked = std::find(rest.begin(), rest.end(), "--help") != rest.end() ||
-                           std::find(rest.begin(), rest.end(), "-h") != rest.end();
+        std::find(rest.begin(), rest.end(), "-h") != rest.end();
     if (cmd == "--version" || cmd == "-V") {
         m_out << "quillon-cli " QUILLON_VERSION "\n" QUILLON_COPYRIGHT "\n"
                  "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
@@ -478,13 +486,14 @@ int Cli::cmdShow(const std::vector<std::string>& args)
     const std::vector<std::string> lit = highlightedSlots(*chart);
     if (json) {
         m_out << "{\"template\":" << jsonString(t.name) << ",\"displayName\":" << jsonString(t.displayName)
-              << ",\"started\":" << (chart->started() ? "true" : "false")
-              << ",\"playableMatches\":" << chart->matches() << ",\"highlighted\":[";
+              << ",\"started\":" << (chart->started() ? "true" : "false") << ",\"playableMatches\":" << chart->matches()
+              << ",\"highlighted\":[";
         for (size_t i = 0; i < lit.size(); ++i)
             m_out << (i ? "," : "") << jsonString(lit[i]);
         m_out << "],\"details\":{";
         for (int d = 0; d < kDetailCount; ++d)
-            m_out << (d ? "," : "") << jsonString(kDetailKeys[d]) << ":" << jsonString(chart->detail(static_cast<Detail>(d)));
+            m_out << (d ? "," : "") << jsonString(kDetailKeys[d]) << ":"
+                  << jsonString(chart->detail(static_cast<Detail>(d)));
         m_out << "},\"places\":[";
         for (int row = 1; row <= t.placeRows; ++row)
             m_out << (row > 1 ? "," : "") << "{\"place\":" << jsonString(t.placeLabels[static_cast<size_t>(row - 1)])
@@ -603,9 +612,9 @@ int Cli::cmdStart(const std::vector<std::string>& args)
         return failed(error);
     if (chart->started())
         return failed(path + ": the tournament has already started");
-    std::mt19937_64 generator(seedText.empty()
-                                  ? static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
-                                  : static_cast<std::uint64_t>(seed));
+    std::mt19937_64 generator(
+        seedText.empty() ? static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+                         : static_cast<std::uint64_t>(seed));
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     ChartOperations::start(*chart, mode, [&] { return unit(generator); });
     return save(*chart) ? Ok : Failed;
@@ -752,7 +761,8 @@ int Cli::cmdExport(const std::vector<std::string>& args)
         return usage("export: needs FILE and -o OUT.png|OUT.jpg|OUT.svg|OUT.pdf");
     const size_t dot = out.find_last_of("./");
     std::string ext = dot != std::string::npos && out[dot] == '.' ? out.substr(dot + 1) : std::string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool jpeg = ext == "jpg" || ext == "jpeg";
     if (!jpeg && ext != "png" && ext != "svg" && ext != "pdf")
         return usage("export: OUT must end in .png, .jpg, .jpeg, .svg or .pdf, not " + quoteForMessage(out));
@@ -782,8 +792,9 @@ int Cli::cmdExport(const std::vector<std::string>& args)
     if (ext != "pdf") {
         const QImage picture = surfacePicture(*chart, scale);
         if (picture.isNull())
-            return failed("cannot write " + out + ": a picture of " + std::to_string(pictureSize(*chart, scale).width()) +
-                          " x " + std::to_string(pictureSize(*chart, scale).height()) +
+            return failed("cannot write " + out + ": a picture of " +
+                          std::to_string(pictureSize(*chart, scale).width()) + " x " +
+                          std::to_string(pictureSize(*chart, scale).height()) +
                           " pixels does not fit in memory; try a smaller --scale");
         QString why;
         if (!(jpeg ? writeTournamentImage(picture, target, &why) : writePngImage(picture, target, &why)))

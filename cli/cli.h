@@ -14,8 +14,7 @@ public:
 
     Cli(std::ostream& out, std::ostream& err, char decimalSeparator = '.')
         : m_out(out), m_err(err), m_decimal(decimalSeparator)
-    {
-    }
+    {}
 
     // args excludes the program name.
     int run(const std::vector<std::string>& args);

@@ -68,8 +68,8 @@ bool isAmount(const std::string& s)
     const std::string whole = s.substr(0, dot);
     const std::string cents = dot == std::string::npos ? std::string() : s.substr(dot + 1);
     return !whole.empty() && whole.size() <= 9 && whole.find_first_not_of("0123456789") == std::string::npos &&
-           (dot == std::string::npos || (!cents.empty() && cents.size() <= 2 &&
-                                         cents.find_first_not_of("0123456789") == std::string::npos));
+        (dot == std::string::npos ||
+         (!cents.empty() && cents.size() <= 2 && cents.find_first_not_of("0123456789") == std::string::npos));
 }
 
 bool isCalendarDate(const std::string& s)
@@ -159,7 +159,7 @@ int EventCommands::set(const std::vector<std::string>& args)
     std::vector<std::pair<std::string, std::string>> options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        static const char* const known[] = {"--title", "--director", "--date", "--entry",
+        static const char* const known[] = {"--title", "--director", "--date",       "--entry",
                                             "--purse", "--tables",   "--track-games"};
         if (std::find(std::begin(known), std::end(known), a) != std::end(known)) {
             if (i + 1 >= args.size())

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,7 +30,7 @@ bool privateRuntimeFolder(const QByteArray& path)
 {
     struct stat st {};
     return !path.isEmpty() && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & 07777) == 0700;
+        (st.st_mode & 07777) == 0700;
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ std::string payoutUsage()
     return "usage: quillon-cli payout --players N --entry N [--added N]\n"
            "                          [--house-percent PERCENT | --house-amount N] [--rows PLACE:PERCENT,...]\n"
            "  whole numbers as the calculator takes them: at most " +
-           std::to_string(kAmountDigits) + " digits for N, " + std::to_string(kPercentDigits) +
-           " for a PERCENT\n"
-           "  places: 1 2 3 4 3-4 5-6 5-8 7-8 9-12 9-16 13-16\n"
-           "  --rows replaces the prize table (at most eight rows); without it the calculator's own is used\n"
-           "  --apply FILE writes the payouts into FILE's place rows, each row paid by the row of the\n"
-           "    prize table whose place covers it (0.00 where none does)\n";
+        std::to_string(kAmountDigits) + " digits for N, " + std::to_string(kPercentDigits) +
+        " for a PERCENT\n"
+        "  places: 1 2 3 4 3-4 5-6 5-8 7-8 9-12 9-16 13-16\n"
+        "  --rows replaces the prize table (at most eight rows); without it the calculator's own is used\n"
+        "  --apply FILE writes the payouts into FILE's place rows, each row paid by the row of the\n"
+        "    prize table whose place covers it (0.00 where none does)\n";
 }
 
 bool isDigits(const std::string& s)

@@ -6,8 +6,8 @@
 #include "persistence/quoted.h"
 #include "persistence/resultsexport.h"
 
-#include <ostream>
 #include <optional>
+#include <ostream>
 
 namespace quillon {
 
@@ -65,7 +65,8 @@ int ResultsCommand::run(const std::vector<std::string>& args, std::ostream& out,
     }
     const Results results = ResultsModel::compute(*chart);
     if (csv)
-        out << ResultsExport::csv(results, what && *what == "matches" ? ResultsTable::Matches : ResultsTable::Standings, bom);
+        out << ResultsExport::csv(results, what && *what == "matches" ? ResultsTable::Matches : ResultsTable::Standings,
+                                  bom);
     else
         out << ResultsExport::json(*chart, results);
     out.flush();

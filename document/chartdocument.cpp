@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/chartdocument.h"
 
-#include "engine/tableassignment.h"
 #include "engine/recount.h"
+#include "engine/tableassignment.h"
 #include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
 
@@ -36,8 +36,7 @@ class ChartStep : public HistoryStep {
 public:
     ChartStep(ChartDocument& document, const QString& text, ChartChange change, int mergeKey)
         : HistoryStep(text), m_document(document), m_change(std::move(change)), m_mergeKey(mergeKey)
-    {
-    }
+    {}
 
     void redo() override
     {
@@ -74,8 +73,7 @@ class TemplateStep : public HistoryStep {
 public:
     TemplateStep(ChartDocument& document, const QString& text, std::unique_ptr<ChartModel> other)
         : HistoryStep(text), m_document(document), m_other(std::move(other))
-    {
-    }
+    {}
 
     void redo() override
     {
@@ -318,8 +316,9 @@ PressResult ChartDocument::recordResult(int arrayId, int index, const std::vecto
 void ChartDocument::choosePlayer(int index, const std::string& choice)
 {
     const QString old = QString::fromStdString(m_model->text(m_model->chartTemplate().idMain, index));
-    const QString text = choice == "bye" ? QStringLiteral("Remove Player: %1").arg(old)
-                                         : QStringLiteral("Rename Player: %1 to %2").arg(old, QString::fromStdString(choice));
+    const QString text = choice == "bye"
+        ? QStringLiteral("Remove Player: %1").arg(old)
+        : QStringLiteral("Rename Player: %1 to %2").arg(old, QString::fromStdString(choice));
     perform(text, [&] { ChartOperations::choosePlayer(*m_model, index, choice); });
 }
 
@@ -356,27 +355,30 @@ void ChartDocument::setGamesWon(int index, const std::string& text)
 void ChartDocument::setDetail(Detail detail, const std::string& text)
 {
     static const char* const kNames[kDetailCount] = {"Players", "Tournament Name", "Director",
-                                                      "Date",    "Entry Fee",       "Purse"};
+                                                     "Date",    "Entry Fee",       "Purse"};
     const int d = static_cast<int>(detail);
-    perform(QStringLiteral("Edit %1").arg(QLatin1String(kNames[d])), [&] { m_model->setDetail(detail, text); },
-            100 + d);
+    perform(
+        QStringLiteral("Edit %1").arg(QLatin1String(kNames[d])), [&] { m_model->setDetail(detail, text); }, 100 + d);
 }
 
 void ChartDocument::setPlace(int row, const std::string& name)
 {
-    perform(QStringLiteral("Edit Place %1").arg(row),
-            [&] { m_model->setText(m_model->chartTemplate().idFinish, row, name); }, 200 + row);
+    perform(
+        QStringLiteral("Edit Place %1").arg(row),
+        [&] { m_model->setText(m_model->chartTemplate().idFinish, row, name); }, 200 + row);
 }
 
 void ChartDocument::setPayout(int row, const std::string& amount)
 {
-    perform(QStringLiteral("Edit Payout %1").arg(row),
-            [&] { m_model->setText(m_model->chartTemplate().idPayout, row, amount); }, 300 + row);
+    perform(
+        QStringLiteral("Edit Payout %1").arg(row),
+        [&] { m_model->setText(m_model->chartTemplate().idPayout, row, amount); }, 300 + row);
 }
 
 void ChartDocument::setTableDescription(const std::string& description)
 {
-    perform(QStringLiteral("Edit Table Description"), [&] { m_model->setTableDesc(description); }, 400);
+    perform(
+        QStringLiteral("Edit Table Description"), [&] { m_model->setTableDesc(description); }, 400);
 }
 
 void ChartDocument::finishEdit() { m_openEdit = 0; }
@@ -542,9 +544,6 @@ bool ChartDocument::assignFreeTables()
     return assigned > 0;
 }
 
-bool ChartDocument::canAssignTables() const
-{
-    return m_model->started() && ChartOperations::tableCount(*m_model) > 0;
-}
+bool ChartDocument::canAssignTables() const { return m_model->started() && ChartOperations::tableCount(*m_model) > 0; }
 
 }  // namespace quillon

@@ -4,11 +4,11 @@
 // (whose clean state is the saved state), and every change a director makes to it. Views
 // follow its signals; no one refreshes a view by hand. It asks nothing: what needs a
 // question (a file name, whether to save) is the caller's, and failures come back as text.
-#include "engine/lateentry.h"
-#include "engine/withdrawal.h"
 #include "engine/chartchange.h"
 #include "engine/chartoperations.h"
+#include "engine/lateentry.h"
 #include "engine/playerroster.h"
+#include "engine/withdrawal.h"
 #include "persistence/filestamp.h"
 #include "render/fontrescaler.h"
 
@@ -149,12 +149,12 @@ private:
     FontRescaler m_rescaler;
     QString m_untitled;
     QStringList m_tableItems;
-    bool m_unsaved = false;    // differs from its file whatever the history says
-    bool m_modified = false;   // as last signalled
-    int m_openEdit = 0;        // merge key of the typed edit in progress
+    bool m_unsaved = false;  // differs from its file whatever the history says
+    bool m_modified = false;  // as last signalled
+    int m_openEdit = 0;  // merge key of the typed edit in progress
     // The colours before a preview began, while one is shown; a save writes these.
     std::optional<ColourSet> m_committedColours;
-    FileStamp m_stamp;         // the file as last read or written
+    FileStamp m_stamp;  // the file as last read or written
 
 public:
     // Tournament > Assign Free Tables: the free tables to the playable matches still without

@@ -240,8 +240,9 @@ std::vector<RecoveryStore::Orphan> RecoveryStore::claimOrphans(std::vector<Broke
                 QFile::remove(orphan.infoPath);  // ended before the chart was written
                 continue;
             }
-            QString reason = present.second ? readNote(orphan.infoPath, orphan)
-                                            : orphan.copyPath + QStringLiteral(": does not say which chart it belongs to");
+            QString reason = present.second
+                ? readNote(orphan.infoPath, orphan)
+                : orphan.copyPath + QStringLiteral(": does not say which chart it belongs to");
             if (reason.isEmpty()) {
                 std::string error;
                 orphan.chart = ChartFile::open(orphan.copyPath.toStdString(), error);
@@ -267,7 +268,8 @@ std::vector<RecoveryStore::Orphan> RecoveryStore::claimOrphans(std::vector<Broke
             broken.push_back({reason, aside});
         }
     }
-    std::stable_sort(found.begin(), found.end(), [](const Orphan& a, const Orphan& b) { return a.written < b.written; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Orphan& a, const Orphan& b) { return a.written < b.written; });
     return found;
 }
 

@@ -33,10 +33,10 @@ class RecoveryStore : public QObject {
 public:
     // A chart left behind by a program that is no longer running.
     struct Orphan {
-        QString copyPath;      // the chart as it was last written
-        QString infoPath;      // where it came from and when
+        QString copyPath;  // the chart as it was last written
+        QString infoPath;  // where it came from and when
         QString originalPath;  // the user's file; empty for a chart never saved
-        QString caption;       // the window caption it had ("Untitled2" for a new chart)
+        QString caption;  // the window caption it had ("Untitled2" for a new chart)
         QDateTime written;
         std::unique_ptr<ChartModel> chart;  // read from the copy
     };

@@ -125,10 +125,9 @@ lblLoser4(k)     > lblLoser4(k) lblWinner3[k:4,2,8,6]
 const char* clearText(const ChartTemplate& t)
 {
     static const std::map<std::string, const char*> tables = {
-        {"frm16se", kClear16se},   {"frm32se", kClearPlainSe}, {"frm64se", kClearPlainSe},
-        {"frm128se", kClearPlainSe}, {"frm16de", kClear16de}, {"frm32de", kClear32de},
-        {"frm64de", kClear64de},   {"frm128de", kClear128de},  {"frm16ms", kClear16ms},
-        {"frm32ms", kClear32ms},
+        {"frm16se", kClear16se}, {"frm32se", kClearPlainSe}, {"frm64se", kClearPlainSe}, {"frm128se", kClearPlainSe},
+        {"frm16de", kClear16de}, {"frm32de", kClear32de},    {"frm64de", kClear64de},    {"frm128de", kClear128de},
+        {"frm16ms", kClear16ms}, {"frm32ms", kClear32ms},
     };
     const auto it = tables.find(t.name);
     if (it == tables.end())

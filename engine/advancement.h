@@ -14,8 +14,8 @@ enum class Button { Left, Other };
 
 struct PressResult {
     enum Kind {
-        Ignored,      // chart not started, or not a player slot of this template: nothing happened
-        Applied,      // the rule ran and the recount after it
+        Ignored,  // chart not started, or not a player slot of this template: nothing happened
+        Applied,  // the rule ran and the recount after it
         PlayerPopup,  // non-left press on lblMain(index): nothing written yet
     };
     Kind kind = Ignored;

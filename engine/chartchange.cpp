@@ -29,11 +29,8 @@ std::size_t textBytes(const std::string& s) { return s.capacity() > 15 ? s.capac
 }  // namespace
 
 ChartSnapshot::ChartSnapshot(const ChartModel& chart, bool withLayout)
-    : m_text(chart.m_text),
-      m_highlight(chart.m_highlight),
-      m_tooltip(chart.m_tooltip),
-      m_gamesVisible(chart.m_gamesVisible),
-      m_fields(fieldsOf(chart))
+    : m_text(chart.m_text), m_highlight(chart.m_highlight), m_tooltip(chart.m_tooltip),
+      m_gamesVisible(chart.m_gamesVisible), m_fields(fieldsOf(chart))
 {
     if (withLayout)
         m_layout = chart.m_layout;
@@ -87,7 +84,7 @@ ChartChange ChartSnapshot::diff(const ChartModel& after) const
 bool ChartChange::empty() const
 {
     return m_texts.empty() && m_highlights.empty() && m_tooltips.empty() && m_gamesVisible.empty() && !m_fields &&
-           !m_layout;
+        !m_layout;
 }
 
 std::size_t ChartChange::bytes() const
@@ -103,8 +100,7 @@ std::size_t ChartChange::bytes() const
         for (const ChartFields* f : {&m_fields->first, &m_fields->second}) {
             for (const std::string& d : f->details)
                 n += textBytes(d);
-            n += textBytes(f->tableDesc) + textBytes(f->matches) +
-                 textBytes(f->font.face);
+            n += textBytes(f->tableDesc) + textBytes(f->matches) + textBytes(f->font.face);
             for (const std::string& w : f->withdrawn)
                 n += textBytes(w);
         }
@@ -140,8 +136,7 @@ void ChartChange::undo(ChartModel& chart) const
         chart.m_layout = m_layout->first;
 }
 
-template <typename T>
-void ChartChange::absorbEntries(std::vector<Entry<T>>& mine, const std::vector<Entry<T>>& later)
+template <typename T> void ChartChange::absorbEntries(std::vector<Entry<T>>& mine, const std::vector<Entry<T>>& later)
 {
     std::map<std::pair<int, int>, size_t> at;
     for (size_t i = 0; i < mine.size(); ++i)

@@ -5,8 +5,8 @@
 #include "engine/chartmodel.h"
 
 #include <array>
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +30,7 @@ struct ChartFields {
 
 class ChartChange {
 public:
-    template <typename T>
-    struct Entry {
+    template <typename T> struct Entry {
         int array = 0;
         int position = 0;
         T before{};
@@ -52,8 +51,7 @@ public:
 
 private:
     friend class ChartSnapshot;
-    template <typename T>
-    static void absorbEntries(std::vector<Entry<T>>& mine, const std::vector<Entry<T>>& later);
+    template <typename T> static void absorbEntries(std::vector<Entry<T>>& mine, const std::vector<Entry<T>>& later);
 
     std::vector<Entry<std::string>> m_texts;
     std::vector<Entry<char>> m_highlights;

@@ -16,7 +16,7 @@ namespace {
 // Sizes of the printed bracket sheet, in twips.
 constexpr int kSlotW = 1215;
 constexpr int kSlotH = 165;
-constexpr int kPairStep = 165;   // the two slots of a first-round match touch
+constexpr int kPairStep = 165;  // the two slots of a first-round match touch
 constexpr int kMatchStep = 510;  // first-round matches repeat every 510
 constexpr int kTableW = 1095;
 constexpr int kTableAbove = 180;
@@ -24,10 +24,10 @@ constexpr int kTableIndent = 300;
 constexpr int kNumberW = 225;
 constexpr int kGamesW = 225;
 constexpr int kGamesH = 195;
-constexpr int kJoin = 20;        // bracket join line, just outside the slot
-constexpr int kNoteW = 930;      // "Loser of 123"
+constexpr int kJoin = 20;  // bracket join line, just outside the slot
+constexpr int kNoteW = 930;  // "Loser of 123"
 constexpr int kNoteGap = 60;
-constexpr int kWideNoteW = 1950; // "Winner of Loser's Bracket"
+constexpr int kWideNoteW = 1950;  // "Winner of Loser's Bracket"
 constexpr int kEntryDrop = 510;  // a seat filled from the other bracket, below its partner's feeders
 constexpr int kMainClearance = 240;
 constexpr int kHeaderH = 195;
@@ -149,9 +149,9 @@ private:
 
     const ChartTemplate& t;
     ChartLayout L;
-    std::vector<Column> cols;                 // left to right
-    std::vector<int> colOf;                   // array id -> column, -1 for non-round arrays
-    std::vector<std::vector<int>> ry;         // rule line (bottom of the box) per slot
+    std::vector<Column> cols;  // left to right
+    std::vector<int> colOf;  // array id -> column, -1 for non-round arrays
+    std::vector<std::vector<int>> ry;  // rule line (bottom of the box) per slot
     std::vector<std::vector<int>> feederGap;  // distance of the two slots feeding a slot, 0 for none
     std::vector<std::vector<int>> lowerFeeder;
 };
@@ -266,7 +266,8 @@ void ChartLayoutBuilder::placeColumns()
         const int outward = col.side < 0 ? static_cast<int>(c) - 1 : static_cast<int>(c) + 1;
         if (col.side == 0)
             cols[c].next = static_cast<int>(c) + 1 < static_cast<int>(cols.size()) ? static_cast<int>(c) + 1 : -1;
-        else if (outward >= 0 && outward < static_cast<int>(cols.size()) && cols[static_cast<size_t>(outward)].side == col.side)
+        else if (outward >= 0 && outward < static_cast<int>(cols.size()) &&
+                 cols[static_cast<size_t>(outward)].side == col.side)
             cols[c].next = outward;
     }
 
@@ -394,10 +395,11 @@ void ChartLayoutBuilder::emitHeaders()
     // A column's header names the place its losers take; the champion's column is "Winner".
     std::vector<int> groupStart(static_cast<size_t>(t.placeRows + 1), 0);
     for (int row = 1; row <= t.placeRows; ++row)
-        groupStart[static_cast<size_t>(row)] =
-            (row > 1 && t.placeLabels[static_cast<size_t>(row - 1)] == t.placeLabels[static_cast<size_t>(row - 2)])
-                ? groupStart[static_cast<size_t>(row - 1)]
-                : row;
+        groupStart[static_cast<size_t>(row)] = (row > 1 &&
+                                                t.placeLabels[static_cast<size_t>(row - 1)] ==
+                                                    t.placeLabels[static_cast<size_t>(row - 2)])
+            ? groupStart[static_cast<size_t>(row - 1)]
+            : row;
     std::map<int, int> columnOfPlace;
     columnOfPlace[1] = colOf[static_cast<size_t>(t.idWinner[static_cast<size_t>(t.winnerRounds)])];
     for (size_t c = 0; c < cols.size(); ++c) {
@@ -423,10 +425,12 @@ void ChartLayoutBuilder::emitHeaders()
         const Column& col = cols[static_cast<size_t>(it->second)];
         // A header named twice stands above and below its column (a tall chart).
         const bool below = used[it->second]++ > 0;
-        const TwipRect r{col.x, below ? col.bottom + 2 * kHeaderGap : col.top - kHeaderGap - kHeaderH, kSlotW, kHeaderH};
+        const TwipRect r{col.x, below ? col.bottom + 2 * kHeaderGap : col.top - kHeaderGap - kHeaderH, kSlotW,
+                         kHeaderH};
         put(t.idDesc, d.index, r);
         L.m_descriptionBoxes.resize(static_cast<size_t>(box + 1), -1);
-        const int e = L.add({.r = r, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::DescriptionBox, .index = box});
+        const int e = L.add(
+            {.r = r, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::DescriptionBox, .index = box});
         L.m_descriptionBoxes[static_cast<size_t>(box)] = e;
         ++box;
     }
@@ -524,12 +528,17 @@ TwipRect ChartLayoutBuilder::addPlaceTable(std::vector<InfoItem>& items, int lef
     for (int row = 1; row <= t.placeRows; ++row) {
         const int y = kPad + kSlotH + 45 + (row - 1) * kPlaceRowStep;
         items.push_back(descItem({colPlace, y, kPlaceLabelW, kPlaceRowStep}, descIndex(DescRole::PlaceLabel, row)));
-        items.push_back({.r = {colPlayer, y, kPlayerW, kTextFieldH}, .kind = ControlKind::TextField,
-                         .arrayId = t.idFinish, .index = row});
-        items.push_back({.r = {colMoney, y, kMoneyW, kTextFieldH}, .kind = ControlKind::TextField,
-                         .arrayId = t.idPayout, .index = row});
+        items.push_back({.r = {colPlayer, y, kPlayerW, kTextFieldH},
+                         .kind = ControlKind::TextField,
+                         .arrayId = t.idFinish,
+                         .index = row});
+        items.push_back({.r = {colMoney, y, kMoneyW, kTextFieldH},
+                         .kind = ControlKind::TextField,
+                         .arrayId = t.idPayout,
+                         .index = row});
     }
-    const TwipRect box{left, 0, colMoney + kMoneyW + kPad - left, kPad + kSlotH + 45 + t.placeRows * kPlaceRowStep + kPad};
+    const TwipRect box{left, 0, colMoney + kMoneyW + kPad - left,
+                       kPad + kSlotH + 45 + t.placeRows * kPlaceRowStep + kPad};
     items.push_back(boxItem(box, PlaceTableBox));
     return box;
 }
@@ -614,13 +623,13 @@ void ChartLayoutBuilder::placeInfo(const InfoBlock& info, int left, int top)
                 L.setSlot(it.arrayId, it.index, it.r);
             break;
         case ChartLayout::Owner::Cell:
-            L.m_cellElement[static_cast<size_t>(it.index)] =
-                L.add({.r = it.r, .kind = it.kind, .owner = it.owner, .index = it.index});
+            L.m_cellElement[static_cast<size_t>(it.index)] = L.add(
+                {.r = it.r, .kind = it.kind, .owner = it.owner, .index = it.index});
             break;
         case ChartLayout::Owner::DescriptionBox:
             L.m_descriptionBoxes.resize(std::max(L.m_descriptionBoxes.size(), static_cast<size_t>(it.index + 1)), -1);
-            L.m_descriptionBoxes[static_cast<size_t>(it.index)] =
-                L.add({.r = it.r, .kind = it.kind, .owner = it.owner, .index = it.index});
+            L.m_descriptionBoxes[static_cast<size_t>(it.index)] = L.add(
+                {.r = it.r, .kind = it.kind, .owner = it.owner, .index = it.index});
             break;
         case ChartLayout::Owner::MatchCountBox:
             L.m_matchCountBox = L.add({.r = it.r, .kind = it.kind, .owner = it.owner});
@@ -716,10 +725,7 @@ TwipRect ChartLayout::rect(int arrayId, int index) const
     return m_elements[static_cast<size_t>(m_slotElement[static_cast<size_t>(arrayId)][static_cast<size_t>(index)])].r;
 }
 
-ControlKind ChartLayout::arrayKind(int arrayId) const
-{
-    return m_arrayKind.at(static_cast<size_t>(arrayId));
-}
+ControlKind ChartLayout::arrayKind(int arrayId) const { return m_arrayKind.at(static_cast<size_t>(arrayId)); }
 
 TwipRect ChartLayout::cell(ChartCell c) const
 {
@@ -849,7 +855,8 @@ void ChartLayout::giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room)
     auto desc = [&](DescRole role, int which) -> Element* {
         for (const DescLabel& d : t.descLabels)
             if (d.role == role && d.which == which && hasRect(t.idDesc, d.index))
-                return &m_elements[static_cast<size_t>(m_slotElement[static_cast<size_t>(t.idDesc)][static_cast<size_t>(d.index)])];
+                return &m_elements[static_cast<size_t>(
+                    m_slotElement[static_cast<size_t>(t.idDesc)][static_cast<size_t>(d.index)])];
         return nullptr;
     };
     auto cellElement = [&](ChartCell c) -> Element* {
@@ -858,15 +865,17 @@ void ChartLayout::giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room)
     };
     auto slot = [&](int arrayId, int index) -> Element* {
         return hasRect(arrayId, index)
-                   ? &m_elements[static_cast<size_t>(m_slotElement[static_cast<size_t>(arrayId)][static_cast<size_t>(index)])]
-                   : nullptr;
+            ? &m_elements[static_cast<size_t>(m_slotElement[static_cast<size_t>(arrayId)][static_cast<size_t>(index)])]
+            : nullptr;
     };
     // Captions grow by `want` at most, and what is beside them gives it up: text fields and
     // headings narrow, the table count selector and the Track Games box, narrow already, move.
     auto widen = [](const std::vector<Element*>& captions, const std::vector<Element*>& fields, int want) {
         if (captions.empty() || want <= 0)
             return;
-        auto narrows = [](const Element* f) { return f->kind != ControlKind::ComboBox && f->kind != ControlKind::CheckBox; };
+        auto narrows = [](const Element* f) {
+            return f->kind != ControlKind::ComboBox && f->kind != ControlKind::CheckBox;
+        };
         int extra = want;
         for (const Element* f : fields)
             if (narrows(f))
@@ -884,9 +893,9 @@ void ChartLayout::giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room)
     for (int which : {1, 2, 3, 4, 5, 6, 7, 8, 10})
         if (Element* e = desc(DescRole::Caption, which))
             captions.push_back(e);
-    for (ChartCell c : {ChartCell::TourneyName, ChartCell::Date, ChartCell::Director, ChartCell::Players,
-                        ChartCell::EntryFee, ChartCell::Purse, ChartCell::Tables, ChartCell::TableDesc,
-                        ChartCell::TrackGames})
+    for (ChartCell c :
+         {ChartCell::TourneyName, ChartCell::Date, ChartCell::Director, ChartCell::Players, ChartCell::EntryFee,
+          ChartCell::Purse, ChartCell::Tables, ChartCell::TableDesc, ChartCell::TrackGames})
         if (Element* e = cellElement(c))
             fields.push_back(e);
     if (!captions.empty())
@@ -912,8 +921,8 @@ void ChartLayout::giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room)
 std::size_t ChartLayout::memoryBytes() const
 {
     std::size_t n = sizeof(*this) + m_elements.size() * sizeof(Element) + m_lines.size() * sizeof(TwipLine) +
-                    m_arrayKind.size() * sizeof(ControlKind) + m_arrayRank.size() + m_cellElement.size() * sizeof(int) +
-                    m_descriptionBoxes.size() * sizeof(int);
+        m_arrayKind.size() * sizeof(ControlKind) + m_arrayRank.size() + m_cellElement.size() * sizeof(int) +
+        m_descriptionBoxes.size() * sizeof(int);
     for (const auto& v : m_slotElement)
         n += sizeof(v) + v.size() * sizeof(int);
     for (const auto& v : m_grid)

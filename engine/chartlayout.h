@@ -39,7 +39,13 @@ enum class ChartCell { TourneyName, Date, Director, Players, EntryFee, Purse, Ta
 inline constexpr int kChartCellCount = 10;
 
 // Description boxes with a fixed role; column-header boxes follow from this index.
-enum DescriptionBox { StatusBox = 0, EventDetailsBox = 1, PlaceTableBox = 2, PlayableMatchesBox = 3, FirstHeaderBox = 4 };
+enum DescriptionBox {
+    StatusBox = 0,
+    EventDetailsBox = 1,
+    PlaceTableBox = 2,
+    PlayableMatchesBox = 3,
+    FirstHeaderBox = 4
+};
 
 class ChartLayout {
 public:
@@ -83,7 +89,7 @@ public:
     // Widths, in twips, that the widest texts of the info block's caption columns take.
     struct CaptionRoom {
         int details = 0;  // the captions beside the event details and settings
-        int places = 0;   // the place table's first column: "Place" and the place labels
+        int places = 0;  // the place table's first column: "Place" and the place labels
     };
     // Caption columns narrower than asked grow, taking the room from the fields to their
     // right, which keep their right edges and at least half their width; nothing else moves.
@@ -96,7 +102,7 @@ private:
         ControlKind kind = ControlKind::Label;
         Owner owner = Owner::Slot;
         int arrayId = -1;  // Slot
-        int index = 0;     // slot index, cell number or DescriptionBox index
+        int index = 0;  // slot index, cell number or DescriptionBox index
     };
 
     int add(const Element& e);

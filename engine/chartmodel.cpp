@@ -46,21 +46,24 @@ void ChartModel::setText(int arrayId, int index, std::string value)
     if (!has(arrayId, index))
         return;
     const SlotArray& a = m_tmpl->array(arrayId);
-    m_text[static_cast<size_t>(arrayId)][static_cast<size_t>(a.position[static_cast<size_t>(index)])] = std::move(value);
+    m_text[static_cast<size_t>(arrayId)][static_cast<size_t>(a.position[static_cast<size_t>(index)])] = std::move(
+        value);
 }
 
 bool ChartModel::highlighted(int arrayId, int index) const
 {
     if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
         return false;
-    return m_highlight[static_cast<size_t>(arrayId)][static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])] != 0;
+    return m_highlight[static_cast<size_t>(arrayId)]
+                      [static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])] != 0;
 }
 
 void ChartModel::setHighlight(int arrayId, int index, bool on)
 {
     if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
         return;
-    m_highlight[static_cast<size_t>(arrayId)][static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])] = on ? 1 : 0;
+    m_highlight[static_cast<size_t>(arrayId)]
+               [static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])] = on ? 1 : 0;
 }
 
 void ChartModel::setHighlight(std::string_view array, int index, bool on)
@@ -72,14 +75,16 @@ const std::string& ChartModel::tooltip(int arrayId, int index) const
 {
     if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
         return kEmpty;
-    return m_tooltip[static_cast<size_t>(arrayId)][static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])];
+    return m_tooltip[static_cast<size_t>(arrayId)]
+                    [static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])];
 }
 
 void ChartModel::setTooltip(int arrayId, int index, std::string value)
 {
     if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
         return;
-    m_tooltip[static_cast<size_t>(arrayId)][static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])] = std::move(value);
+    m_tooltip[static_cast<size_t>(arrayId)]
+             [static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])] = std::move(value);
 }
 
 bool ChartModel::gamesVisible(int index) const
@@ -95,10 +100,7 @@ void ChartModel::setGamesVisible(int index, bool visible)
         m_gamesVisible[static_cast<size_t>(a.position[static_cast<size_t>(index)])] = visible ? 1 : 0;
 }
 
-void ChartModel::setAllGamesVisible(bool visible)
-{
-    m_gamesVisible.assign(m_gamesVisible.size(), visible ? 1 : 0);
-}
+void ChartModel::setAllGamesVisible(bool visible) { m_gamesVisible.assign(m_gamesVisible.size(), visible ? 1 : 0); }
 
 void ChartModel::setTrackGames(bool on)
 {

@@ -59,13 +59,13 @@ public:
     void setSlotText(std::string_view array, int index, std::string text);
 
     // Slot store by array id (fast path for the engine).
-    bool has(int arrayId, int index) const
-    {
-        return arrayId >= 0 && m_tmpl->array(arrayId).has(index);
-    }
+    bool has(int arrayId, int index) const { return arrayId >= 0 && m_tmpl->array(arrayId).has(index); }
     const std::string& text(int arrayId, int index) const;
     void setText(int arrayId, int index, std::string text);
-    const std::string& textAt(int arrayId, int position) const { return m_text[static_cast<size_t>(arrayId)][static_cast<size_t>(position)]; }
+    const std::string& textAt(int arrayId, int position) const
+    {
+        return m_text[static_cast<size_t>(arrayId)][static_cast<size_t>(position)];
+    }
 
     bool highlighted(int arrayId, int index) const;
     void setHighlight(int arrayId, int index, bool on);
@@ -74,10 +74,22 @@ public:
     void setTooltip(int arrayId, int index, std::string text);
     int highlightColour() const { return m_colours[PlayableMatchesBoxColour]; }
     // Positional access for the passes that walk every player slot after each press.
-    bool highlightedAt(int arrayId, int position) const { return m_highlight[static_cast<size_t>(arrayId)][static_cast<size_t>(position)] != 0; }
-    void setHighlightAt(int arrayId, int position, bool on) { m_highlight[static_cast<size_t>(arrayId)][static_cast<size_t>(position)] = on ? 1 : 0; }
-    const std::string& tooltipAt(int arrayId, int position) const { return m_tooltip[static_cast<size_t>(arrayId)][static_cast<size_t>(position)]; }
-    void setTooltipAt(int arrayId, int position, const std::string& text) { m_tooltip[static_cast<size_t>(arrayId)][static_cast<size_t>(position)] = text; }
+    bool highlightedAt(int arrayId, int position) const
+    {
+        return m_highlight[static_cast<size_t>(arrayId)][static_cast<size_t>(position)] != 0;
+    }
+    void setHighlightAt(int arrayId, int position, bool on)
+    {
+        m_highlight[static_cast<size_t>(arrayId)][static_cast<size_t>(position)] = on ? 1 : 0;
+    }
+    const std::string& tooltipAt(int arrayId, int position) const
+    {
+        return m_tooltip[static_cast<size_t>(arrayId)][static_cast<size_t>(position)];
+    }
+    void setTooltipAt(int arrayId, int position, const std::string& text)
+    {
+        m_tooltip[static_cast<size_t>(arrayId)][static_cast<size_t>(position)] = text;
+    }
 
     bool gamesVisible(int index) const;
     void setGamesVisible(int index, bool visible);
@@ -135,7 +147,7 @@ private:
 
     const ChartTemplate* m_tmpl;
     std::vector<std::vector<std::string>> m_text;  // [array][position]
-    std::vector<std::vector<char>> m_highlight;    // player arrays only
+    std::vector<std::vector<char>> m_highlight;  // player arrays only
     std::vector<std::vector<std::string>> m_tooltip;
     std::vector<char> m_gamesVisible;
     bool m_started = false;

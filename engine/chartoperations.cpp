@@ -44,15 +44,9 @@ void ChartOperations::setGamesWon(ChartModel& chart, int index, const std::strin
 
 int ChartOperations::tableCount(const ChartModel& chart) { return chart.tableCount(); }
 
-int ChartOperations::assignFreeTables(ChartModel& chart)
-{
-    return TableAssignment::assignFreeTables(chart);
-}
+int ChartOperations::assignFreeTables(ChartModel& chart) { return TableAssignment::assignFreeTables(chart); }
 
-std::vector<int> ChartOperations::freeTables(const ChartModel& chart)
-{
-    return TableAssignment::freeTables(chart);
-}
+std::vector<int> ChartOperations::freeTables(const ChartModel& chart) { return TableAssignment::freeTables(chart); }
 
 void ChartOperations::carryOver(const ChartModel& from, ChartModel& to)
 {
@@ -61,8 +55,8 @@ void ChartOperations::carryOver(const ChartModel& from, ChartModel& to)
     const int n = std::min(from.playerCount(), to.playerCount());
     for (int i = 1; i <= n; ++i)
         to.setText(to.chartTemplate().idMain, i, from.text(from.chartTemplate().idMain, i));
-    for (Detail d : {Detail::TourneyName, Detail::Director, Detail::Date, Detail::EntryFee, Detail::Players,
-                     Detail::Purse})
+    for (Detail d :
+         {Detail::TourneyName, Detail::Director, Detail::Date, Detail::EntryFee, Detail::Players, Detail::Purse})
         to.setDetail(d, from.detail(d));
 }
 

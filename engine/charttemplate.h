@@ -13,10 +13,10 @@ enum class SlotArrayKind { Player, PlaceName, PlaceMoney, Table, MatchNumber, Ga
 struct SlotArray {
     std::string name;
     SlotArrayKind kind = SlotArrayKind::Player;
-    std::vector<int> indices;          // ascending; gaps are real (saved files key on them)
-    std::vector<int> position;         // index -> position in indices, -1 where absent
+    std::vector<int> indices;  // ascending; gaps are real (saved files key on them)
+    std::vector<int> position;  // index -> position in indices, -1 where absent
     std::vector<std::string> initial;  // initial text, parallel to indices
-    bool saved = true;                 // written to the tournament file
+    bool saved = true;  // written to the tournament file
     // Player arrays only: 0 for lblMain, r for lblWinner r / lblLoser r.
     int round = 0;
     bool losers = false;
@@ -56,9 +56,9 @@ struct SlotRef {
 };
 
 struct Match {
-    int array = -1;       // round array of the two slots
-    int p = 0;            // slots 2p-1 and 2p
-    int number = 0;       // printed match number, 0 for unnumbered (losers' side)
+    int array = -1;  // round array of the two slots
+    int p = 0;  // slots 2p-1 and 2p
+    int number = 0;  // printed match number, 0 for unnumbered (losers' side)
     int tableIndex = -1;  // lblTables index, -1 where the template has none for it
 };
 
@@ -81,9 +81,9 @@ struct DescLabel {
 };
 
 struct ChartTemplate {
-    std::string name;         // frm16se ...
+    std::string name;  // frm16se ...
     std::string displayName;  // "16 Player Single Elimination" ...
-    std::string boardType;    // "se", "de", "ms"
+    std::string boardType;  // "se", "de", "ms"
     int playerCount = 0;
     int option = 0;  // New Tournament option number
     int winnerRounds = 0;
@@ -93,7 +93,7 @@ struct ChartTemplate {
     bool frontBeforeClosePrompt = false;  // its window comes to the front before the close question
 
     std::vector<SlotArray> arrays;  // saved arrays in writing order, then the static ones
-    std::vector<std::string> placeLabels;    // rows 1..R
+    std::vector<std::string> placeLabels;  // rows 1..R
     std::vector<std::string> columnHeaders;  // left to right of the winners' side, then losers'
     std::vector<Match> matches;
     std::vector<MatchNumberLabel> matchNumberLabels;
@@ -102,10 +102,9 @@ struct ChartTemplate {
     std::vector<PressRoute> routes;  // left-press routing, by pressed array
 
     // Array ids of the named roles, -1 when absent.
-    int idMain = -1, idFinish = -1, idPayout = -1, idTables = -1, idMatchNumber = -1, idGames = -1,
-        idDesc = -1;
+    int idMain = -1, idFinish = -1, idPayout = -1, idTables = -1, idMatchNumber = -1, idGames = -1, idDesc = -1;
     std::vector<int> idWinner;  // [r] for lblWinner r, [0] unused
-    std::vector<int> idLoser;   // [r] for lblLoser r, [0] unused
+    std::vector<int> idLoser;  // [r] for lblLoser r, [0] unused
 
     int arrayId(std::string_view arrayName) const;
     const SlotArray& array(int id) const { return arrays.at(static_cast<size_t>(id)); }

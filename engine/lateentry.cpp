@@ -128,9 +128,8 @@ LateEntryResult LateEntry::add(ChartModel& chart, const std::string& name)
             r.message = "No bye is left for a late entry: every bye's opponent has already played on.";
             return r;
         }
-        r.message = r.opponent == kBye
-                        ? name + " has a bye in match " + std::to_string(r.match)
-                        : name + " plays " + r.opponent + " in match " + std::to_string(r.match);
+        r.message = r.opponent == kBye ? name + " has a bye in match " + std::to_string(r.match)
+                                       : name + " plays " + r.opponent + " in match " + std::to_string(r.match);
         Recount::run(chart);
     }
     int players = 0;

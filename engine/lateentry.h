@@ -10,10 +10,10 @@ namespace quillon {
 
 struct LateEntryResult {
     bool placed = false;
-    int index = 0;         // lblMain seat he took
-    int match = 0;         // its printed match number
+    int index = 0;  // lblMain seat he took
+    int match = 0;  // its printed match number
     std::string opponent;  // "bye" when his match has none
-    std::string message;   // where he went, or why he was refused
+    std::string message;  // where he went, or why he was refused
 };
 
 class LateEntry {

@@ -14,11 +14,32 @@ namespace {
 // UTF-8 of the characters trimmed from a name's ends: the ASCII blanks, the Unicode space
 // and line separators, and the byte order mark.
 constexpr std::array<std::string_view, 26> kBlanks = {
-    " ",            "\t",           "\n",           "\v",           "\f",           "\r",
-    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82",
-    "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
-    "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F",
-    "\xE3\x80\x80", "\xEF\xBB\xBF",
+    " ",
+    "\t",
+    "\n",
+    "\v",
+    "\f",
+    "\r",
+    "\xC2\x85",
+    "\xC2\xA0",
+    "\xE1\x9A\x80",
+    "\xE2\x80\x80",
+    "\xE2\x80\x81",
+    "\xE2\x80\x82",
+    "\xE2\x80\x83",
+    "\xE2\x80\x84",
+    "\xE2\x80\x85",
+    "\xE2\x80\x86",
+    "\xE2\x80\x87",
+    "\xE2\x80\x88",
+    "\xE2\x80\x89",
+    "\xE2\x80\x8A",
+    "\xE2\x80\xA8",
+    "\xE2\x80\xA9",
+    "\xE2\x80\xAF",
+    "\xE2\x81\x9F",
+    "\xE3\x80\x80",
+    "\xEF\xBB\xBF",
 };
 
 size_t blankAtStart(std::string_view s)
@@ -54,7 +75,8 @@ bool PlayerRoster::isPlayer(std::string_view name) { return ByeText::isRealPlaye
 
 int PlayerRoster::countPlayers(const std::vector<std::string>& names)
 {
-    return static_cast<int>(std::count_if(names.begin(), names.end(), [](const std::string& n) { return isPlayer(n); }));
+    return static_cast<int>(
+        std::count_if(names.begin(), names.end(), [](const std::string& n) { return isPlayer(n); }));
 }
 
 std::vector<std::string> PlayerRoster::duplicates(const std::vector<std::string>& names)

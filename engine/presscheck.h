@@ -11,13 +11,13 @@ namespace quillon {
 struct PressConcern {
     enum Kind {
         None,
-        NoOpponent,       // the player's opponent seat is still empty
-        WinnerPlayedOn,   // he lost this match and its winner has already played his next one
+        NoOpponent,  // the player's opponent seat is still empty
+        WinnerPlayedOn,  // he lost this match and its winner has already played his next one
     };
     Kind kind = None;
     std::string player;  // the pressed slot's text
     std::string winner;  // the recorded winner, for WinnerPlayedOn
-    int match = 0;       // printed number of the pressed match, 0 when unnumbered
+    int match = 0;  // printed number of the pressed match, 0 when unnumbered
 };
 
 class PressCheck {

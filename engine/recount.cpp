@@ -2,8 +2,8 @@
 #include "engine/recount.h"
 
 #include "engine/byetext.h"
-#include "engine/tableassignment.h"
 #include "engine/slottable.h"
+#include "engine/tableassignment.h"
 #include "engine/withdrawal.h"
 
 #include <map>
@@ -16,14 +16,14 @@ namespace {
 struct ByeStep {
     int array = -1;
     std::vector<Seat> winners;  // never place rows
-    std::vector<Seat> drops;    // losers'-bracket seats only
-    std::vector<Seat> copies;   // copy every seat i of array to each seat at(i), whatever it holds
+    std::vector<Seat> drops;  // losers'-bracket seats only
+    std::vector<Seat> copies;  // copy every seat i of array to each seat at(i), whatever it holds
 };
 
 // One examined match of the match count pass, as positions in the slot store.
 struct PairCheck {
     int array = -1;
-    int first = 0;   // index of slot 2k-1
+    int first = 0;  // index of slot 2k-1
     int winnerArray = -1;
     int winnerIndex = 0;
 };
@@ -187,8 +187,8 @@ void Recount::matchCountPass(ChartModel& chart)
     // Player arrays hold indices 1..n, so slot k sits at position k - 1.
     for (const PairCheck& c : planOf(t).pairs) {
         const bool playable = chart.textAt(c.winnerArray, c.winnerIndex - 1).empty() &&
-                              ByeText::isRealPlayer(chart.textAt(c.array, c.first - 1)) &&
-                              ByeText::isRealPlayer(chart.textAt(c.array, c.first));
+            ByeText::isRealPlayer(chart.textAt(c.array, c.first - 1)) &&
+            ByeText::isRealPlayer(chart.textAt(c.array, c.first));
         chart.setHighlightAt(c.array, c.first - 1, playable);
         chart.setHighlightAt(c.array, c.first, playable);
         count += playable ? 1 : 0;

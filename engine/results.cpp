@@ -23,16 +23,16 @@ struct Feeder {
 
 // The shape of one template as results need it, worked out once.
 struct Shape {
-    std::vector<int> matchArrays;                     // arrays that play matches, in t.matches order
-    std::map<std::pair<int, int>, Feeder> feeders;    // (array, index) -> the match that fills it
-    std::vector<int> distance;                        // [array] wins from the title, kFar for none
+    std::vector<int> matchArrays;  // arrays that play matches, in t.matches order
+    std::map<std::pair<int, int>, Feeder> feeders;  // (array, index) -> the match that fills it
+    std::vector<int> distance;  // [array] wins from the title, kFar for none
     // Places come in groups, best first: 0 is the champion, then one group per distance from
     // the title among the arrays whose losers leave.
-    std::vector<int> group;                           // [array] group of those it eliminates, 0 if none
-    std::vector<int> groupSize;                       // [group] matches that eliminate into it
-    std::vector<int> worst;                           // [array] worst group reachable from a seat of it
-    std::vector<int> afterWin;                        // [array] worst group once a match of it is won
-    std::vector<char> eliminates;                     // [array] its losers leave the event
+    std::vector<int> group;  // [array] group of those it eliminates, 0 if none
+    std::vector<int> groupSize;  // [group] matches that eliminate into it
+    std::vector<int> worst;  // [array] worst group reachable from a seat of it
+    std::vector<int> afterWin;  // [array] worst group once a match of it is won
+    std::vector<char> eliminates;  // [array] its losers leave the event
     int finalArray = -1;
     std::vector<ResultsModel::PlaceRange> ranges;
 };
@@ -242,9 +242,12 @@ std::vector<ResultsModel::PlaceRange> ResultsModel::placeRanges(const ChartTempl
 const char* ResultsModel::sideName(MatchSide side)
 {
     switch (side) {
-    case MatchSide::Winners: return "winners";
-    case MatchSide::Losers: return "losers";
-    case MatchSide::Final: return "final";
+    case MatchSide::Winners:
+        return "winners";
+    case MatchSide::Losers:
+        return "losers";
+    case MatchSide::Final:
+        return "final";
     }
     return "";
 }
@@ -252,11 +255,16 @@ const char* ResultsModel::sideName(MatchSide side)
 const char* ResultsModel::stateName(MatchState state)
 {
     switch (state) {
-    case MatchState::Waiting: return "waiting";
-    case MatchState::Playable: return "playable";
-    case MatchState::Finished: return "finished";
-    case MatchState::WalkOver: return "walkover";
-    case MatchState::NoPlayers: return "noplayers";
+    case MatchState::Waiting:
+        return "waiting";
+    case MatchState::Playable:
+        return "playable";
+    case MatchState::Finished:
+        return "finished";
+    case MatchState::WalkOver:
+        return "walkover";
+    case MatchState::NoPlayers:
+        return "noplayers";
     }
     return "";
 }
@@ -264,9 +272,12 @@ const char* ResultsModel::stateName(MatchState state)
 const char* ResultsModel::walkOverName(WalkOverReason reason)
 {
     switch (reason) {
-    case WalkOverReason::None: return "";
-    case WalkOverReason::Bye: return "bye";
-    case WalkOverReason::Withdrawal: return "withdrawal";
+    case WalkOverReason::None:
+        return "";
+    case WalkOverReason::Bye:
+        return "bye";
+    case WalkOverReason::Withdrawal:
+        return "withdrawal";
     }
     return "";
 }
@@ -288,8 +299,8 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
         s.seat = r.seats[static_cast<size_t>(i)];
         // Withdrawn by the chart's own record, or as the caller says.
         s.withdrawn = std::find(input.withdrawnSeats.begin(), input.withdrawnSeats.end(), s.seat) !=
-                          input.withdrawnSeats.end() ||
-                      std::find(withdrawnNames.begin(), withdrawnNames.end(), s.name) != withdrawnNames.end();
+                input.withdrawnSeats.end() ||
+            std::find(withdrawnNames.begin(), withdrawnNames.end(), s.name) != withdrawnNames.end();
     }
     // Per player: the group he left in, else the worst group still open to him from his
     // undecided matches, else from the matches he won.
@@ -348,7 +359,7 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
             // A withdrawal ends a player's event: the match he leaves in is the walk-over,
             // his earlier losses were played.
             const bool withdrew = loser >= 0 && st[static_cast<size_t>(loser)].withdrawn &&
-                                  shape.eliminates[static_cast<size_t>(m.array)];
+                shape.eliminates[static_cast<size_t>(m.array)];
             mr.state = withdrew ? MatchState::WalkOver : MatchState::Finished;
             mr.walkOver = withdrew ? WalkOverReason::Withdrawal : WalkOverReason::None;
         } else {
@@ -356,8 +367,9 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
         }
 
         const size_t ai = static_cast<size_t>(m.array);
-        if (shape.group[ai] > 0 && (mr.state == MatchState::NoPlayers ||
-                                    (mr.winner >= 0 && !ByeText::isRealPlayer(mr.seats[static_cast<size_t>(mr.loser())].name))))
+        if (shape.group[ai] > 0 &&
+            (mr.state == MatchState::NoPlayers ||
+             (mr.winner >= 0 && !ByeText::isRealPlayer(mr.seats[static_cast<size_t>(mr.loser())].name))))
             --capacity[static_cast<size_t>(shape.group[ai])];
         for (int k = 0; k < 2; ++k) {
             const int pl = mr.seats[static_cast<size_t>(k)].player;

@@ -14,31 +14,31 @@ namespace quillon {
 
 enum class MatchSide { Winners, Losers, Final };
 enum class MatchState {
-    Waiting,   // a seat is still empty
+    Waiting,  // a seat is still empty
     Playable,  // two players, no result yet
     Finished,  // played and recorded
     WalkOver,  // decided without play: a bye, or an opponent who withdrew
-    NoPlayers, // a bye against a bye
+    NoPlayers,  // a bye against a bye
 };
 enum class WalkOverReason { None, Bye, Withdrawal };
 
 inline constexpr int kNoPlayer = -1;
 
 struct MatchSeat {
-    std::string name;           // the slot's text: a name, "bye", or empty
-    int player = kNoPlayer;     // into Results::standings, kNoPlayer for an empty seat, a bye or an unknown name
-    std::optional<int> games;   // games won in this match, when noted as a whole number
+    std::string name;  // the slot's text: a name, "bye", or empty
+    int player = kNoPlayer;  // into Results::standings, kNoPlayer for an empty seat, a bye or an unknown name
+    std::optional<int> games;  // games won in this match, when noted as a whole number
 };
 
 struct MatchResult {
-    std::string id;             // stable: "W2-3" is match 3 of the winners' side round 2, "L1-4" of the losers'
-    int number = 0;             // as the chart prints it, 0 where the chart numbers none
+    std::string id;  // stable: "W2-3" is match 3 of the winners' side round 2, "L1-4" of the losers'
+    int number = 0;  // as the chart prints it, 0 where the chart numbers none
     MatchSide side = MatchSide::Winners;
-    int round = 0;              // 1-based within its side (the final counts on the winners' side)
-    int inRound = 0;            // 1-based, top to bottom
+    int round = 0;  // 1-based within its side (the final counts on the winners' side)
+    int inRound = 0;  // 1-based, top to bottom
     std::array<MatchSeat, 2> seats;
-    int winner = -1;            // seat 0 or 1 once decided, else -1
-    std::string table;          // the table label on the match, empty where none is assigned
+    int winner = -1;  // seat 0 or 1 once decided, else -1
+    std::string table;  // the table label on the match, empty where none is assigned
     MatchState state = MatchState::Waiting;
     WalkOverReason walkOver = WalkOverReason::None;
 
@@ -47,16 +47,16 @@ struct MatchResult {
 
 struct Standing {
     std::string name;
-    int seat = 0;               // first-round seat (lblMain index)
-    bool placed = false;        // out of the event or champion: the place is final
-    int placeLow = 0;           // best place: the place itself once placed
-    int placeHigh = 0;          // worst place
-    int matchesWon = 0;         // played matches only; walk-overs do not count
+    int seat = 0;  // first-round seat (lblMain index)
+    bool placed = false;  // out of the event or champion: the place is final
+    int placeLow = 0;  // best place: the place itself once placed
+    int placeHigh = 0;  // worst place
+    int matchesWon = 0;  // played matches only; walk-overs do not count
     int matchesLost = 0;
-    bool gamesNoted = false;    // games known for at least one of his played matches
+    bool gamesNoted = false;  // games known for at least one of his played matches
     int gamesWon = 0;
     int gamesLost = 0;
-    std::string payout;         // the chart's payout for his place row, empty where none is set
+    std::string payout;  // the chart's payout for his place row, empty where none is set
     bool withdrawn = false;
 
     // "1", "9-12"; a player still in shows the range he can still finish in.
@@ -70,9 +70,9 @@ struct ResultsInput {
 };
 
 struct Results {
-    std::vector<MatchResult> matches;   // winners' side round by round, then the losers' side
-    std::vector<Standing> standings;    // best place first, then by first-round seat
-    int players = 0;                    // real names in the first round
+    std::vector<MatchResult> matches;  // winners' side round by round, then the losers' side
+    std::vector<Standing> standings;  // best place first, then by first-round seat
+    int players = 0;  // real names in the first round
 };
 
 class ResultsModel {

@@ -41,8 +41,8 @@ void parseSelection(SlotTableRow& row, const tabletext::SlotWord& pressed, const
     }
     row.select = Select::Range;
     std::string range = sel;
-    for (const auto& [word, parity] : {std::pair{std::string_view("even"), Select::Even},
-                                       std::pair{std::string_view("odd"), Select::Odd}}) {
+    for (const auto& [word, parity] :
+         {std::pair{std::string_view("even"), Select::Even}, std::pair{std::string_view("odd"), Select::Odd}}) {
         if (sel.starts_with(word)) {
             row.select = parity;
             range = sel.size() > word.size() && sel[word.size()] == ':' ? sel.substr(word.size() + 1) : std::string();
@@ -61,8 +61,8 @@ void parseSelection(SlotTableRow& row, const tabletext::SlotWord& pressed, const
 SlotExpr parseTarget(const ChartTemplate& t, const tabletext::SlotWord& slot, const std::string& table)
 {
     tabletext::Index index = tabletext::parseIndex(slot, "kpj", table);
-    return {.array = arrayOf(t, slot, table), .var = index.var, .a = index.a, .b = index.b,
-            .list = std::move(index.list)};
+    return {
+        .array = arrayOf(t, slot, table), .var = index.var, .a = index.a, .b = index.b, .list = std::move(index.list)};
 }
 
 }  // namespace
@@ -80,10 +80,14 @@ bool SlotTableRow::matches(int arrayId, int k) const
     if (arrayId != array)
         return false;
     switch (select) {
-    case Select::All: return true;
-    case Select::Range: return k >= from && k <= to;
-    case Select::Even: return k % 2 == 0 && (to == 0 || (k >= from && k <= to));
-    case Select::Odd: return k % 2 != 0 && (to == 0 || (k >= from && k <= to));
+    case Select::All:
+        return true;
+    case Select::Range:
+        return k >= from && k <= to;
+    case Select::Even:
+        return k % 2 == 0 && (to == 0 || (k >= from && k <= to));
+    case Select::Odd:
+        return k % 2 != 0 && (to == 0 || (k >= from && k <= to));
     }
     return false;
 }

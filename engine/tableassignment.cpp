@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <tuple>
 #include <climits>
+#include <tuple>
 
 namespace quillon {
 namespace {
@@ -16,8 +16,8 @@ std::vector<bool> busyTables(const ChartModel& chart, const std::vector<const Ma
     std::vector<bool> busy(static_cast<size_t>(count) + 1, false);
     const int tables = chart.chartTemplate().idTables;
     for (const Match* m : playable)
-        busy[static_cast<size_t>(TableAssignment::tableOnLabel(chart.text(tables, m->tableIndex), chart.tableDesc(),
-                                                               count))] = true;
+        busy[static_cast<size_t>(
+            TableAssignment::tableOnLabel(chart.text(tables, m->tableIndex), chart.tableDesc(), count))] = true;
     busy[0] = false;
     return busy;
 }
@@ -41,7 +41,7 @@ bool TableAssignment::callsBefore(const CallKey& a, const CallKey& b)
     if (!aKnown)
         return a.slotRank < b.slotRank;
     return std::tuple(a.playableTick, a.round, !a.losers, a.slotRank) <
-           std::tuple(b.playableTick, b.round, !b.losers, b.slotRank);
+        std::tuple(b.playableTick, b.round, !b.losers, b.slotRank);
 }
 
 TableAssignment::CallKey TableAssignment::callKey(const ChartModel& chart, const Match& m)
@@ -64,7 +64,8 @@ void TableAssignment::sortInCallingOrder(const ChartModel& chart, std::vector<co
     keyed.reserve(matches.size());
     for (const Match* m : matches)
         keyed.emplace_back(callKey(chart, *m), m);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return callsBefore(a.first, b.first); });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return callsBefore(a.first, b.first); });
     for (size_t i = 0; i < keyed.size(); ++i)
         matches[i] = keyed[i].second;
 }
@@ -92,8 +93,8 @@ void TableAssignment::noteWaits(ChartModel& chart, bool advance)
             mw.playableTick = w.clock;
             mw.playableTime = now;
         }
-        const bool onTable =
-            m.tableIndex >= 0 && tableOnLabel(chart.text(t.idTables, m.tableIndex), chart.tableDesc(), count) > 0;
+        const bool onTable = m.tableIndex >= 0 &&
+            tableOnLabel(chart.text(t.idTables, m.tableIndex), chart.tableDesc(), count) > 0;
         if (!onTable) {
             mw.tableTick = -1;
             mw.tableTime = 0;
@@ -146,10 +147,7 @@ std::vector<std::string> TableAssignment::tableItems(int count, const std::strin
     return items;
 }
 
-int TableAssignment::tableCount(const ChartModel& chart)
-{
-    return chart.tableCount();
-}
+int TableAssignment::tableCount(const ChartModel& chart) { return chart.tableCount(); }
 
 int TableAssignment::assignFreeTables(ChartModel& chart)
 {

@@ -26,9 +26,9 @@ public:
     // What decides which waiting match is called first.
     struct CallKey {
         std::int64_t playableTick = -1;  // recount at which it became playable, -1 unknown
-        int round = 0;                   // round of play on its own side, from 1
+        int round = 0;  // round of play on its own side, from 1
         bool losers = false;
-        int slotRank = 0;                // place in the slot order
+        int slotRank = 0;  // place in the slot order
     };
     // The calling rule: a match whose waiting is unknown has waited at least since the record
     // began, so it goes first, in slot order; otherwise the longest waiting first, ties to the

@@ -41,9 +41,9 @@ Board TableBoard::build(const ChartModel& chart)
     for (const Match& m : t.matches) {
         if (!TableAssignment::isPlayable(chart, m))
             continue;
-        const int table = m.tableIndex >= 0 ? TableAssignment::tableOnLabel(chart.text(t.idTables, m.tableIndex),
-                                                                             chart.tableDesc(), count)
-                                            : 0;
+        const int table = m.tableIndex >= 0
+            ? TableAssignment::tableOnLabel(chart.text(t.idTables, m.tableIndex), chart.tableDesc(), count)
+            : 0;
         if (table > 0)
             board.tables[static_cast<size_t>(table - 1)].holders.push_back(entryOf(chart, m));
         else

@@ -13,12 +13,12 @@ namespace quillon {
 struct BoardMatch {
     int match = -1;  // into ChartTemplate::matches
     int number = 0;  // printed match number, 0 where the chart numbers none
-    int round = 0;   // round of play on its own side, from 1
+    int round = 0;  // round of play on its own side, from 1
     bool losers = false;
     std::string first;
     std::string second;
     int tableIndex = -1;  // its table label, -1 where the chart has none
-    std::string label;    // that label's text
+    std::string label;  // that label's text
     MatchWait wait;
 };
 

@@ -106,10 +106,7 @@ bool parseLinear(std::string_view text, std::string_view vars, Index& index)
 
 }  // namespace
 
-void fail(const std::string& table, const std::string& what)
-{
-    throw std::logic_error(table + ": " + what);
-}
+void fail(const std::string& table, const std::string& what) { throw std::logic_error(table + ": " + what); }
 
 std::vector<Row> parseRows(std::string_view text, const std::string& table)
 {

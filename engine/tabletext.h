@@ -28,7 +28,7 @@ struct Row {
 
 struct Index {
     char var = 0;  // 0 for a constant
-    int a = 0;     // factor of var
+    int a = 0;  // factor of var
     int b = 0;
     std::vector<int> list;  // when not empty: list[var - 1]
 };

@@ -226,9 +226,18 @@ std::vector<TemplateRow> templateRows()
     const auto se128 = places({{"1", 1}, {"2", 1}, {"3-4", 2}, {"5-8", 4}, {"9-16", 8}, {"17 - 32", 16}});
     const auto de16 = places({{"1", 1}, {"2", 1}, {"3", 1}, {"4", 1}, {"5-6", 2}});
     const auto de32 = places({{"1", 1}, {"2", 1}, {"3", 1}, {"4", 1}, {"5-6", 2}, {"7-8", 2}});
-    const auto de64 = places({{"1", 1}, {"2", 1}, {"3", 1}, {"4", 1}, {"5-6", 2}, {"7-8", 2}, {"9-12", 4}, {"13-16", 4}});
-    const auto de128 = places({{"1", 1}, {"2", 1}, {"3", 1}, {"4", 1}, {"5-6", 2}, {"7-8", 2}, {"9-12", 4},
-                               {"13-16", 4}, {"17-24", 8}, {"25-32", 8}});
+    const auto de64 = places(
+        {{"1", 1}, {"2", 1}, {"3", 1}, {"4", 1}, {"5-6", 2}, {"7-8", 2}, {"9-12", 4}, {"13-16", 4}});
+    const auto de128 = places({{"1", 1},
+                               {"2", 1},
+                               {"3", 1},
+                               {"4", 1},
+                               {"5-6", 2},
+                               {"7-8", 2},
+                               {"9-12", 4},
+                               {"13-16", 4},
+                               {"17-24", 8},
+                               {"25-32", 8}});
     return {
         {.name = "frm16se",
          .displayName = "16 Player Single Elimination",
@@ -363,9 +372,9 @@ std::vector<TemplateRow> templateRows()
          .winnerSizes = {64, 32, 16, 8, 4, 2, 2, 1},
          .loserSizes = {64, 64, 32, 32, 16, 16, 8, 8, 4, 4, 2, 2, 1},
          .placeLabels = de128,
-         .columnHeaders = {"Winner", "3rd", "4th", "5th - 6th", "5th - 6th", "7th - 8th", "7th - 8th",
-                           "9th - 12th", "9th - 12th", "13th - 16th", "13th - 16th", "17th - 24th", "17th - 24th",
-                           "25th - 32nd", "25th - 32nd"},
+         .columnHeaders = {"Winner", "3rd", "4th", "5th - 6th", "5th - 6th", "7th - 8th", "7th - 8th", "9th - 12th",
+                           "9th - 12th", "13th - 16th", "13th - 16th", "17th - 24th", "17th - 24th", "25th - 32nd",
+                           "25th - 32nd"},
          .tables = expand({{0, 252}}),
          .matchNumbers = expand({{0, 191}}),
          .games = expand({{0, 503}}),
@@ -377,9 +386,10 @@ std::vector<TemplateRow> templateRows()
     };
 }
 
-const char* const kCaptions[] = {"Title:",   "Date:",          "Director:",         "Players:",     "Entry:",
-                                 "Purse:",   "Locations:",     "Location Desc:",    "Playable Matches:",
-                                 "Track Games:", "Place",      "Player",            "$"};
+const char* const kCaptions[] = {
+    "Title:",     "Date:",          "Director:",         "Players:",     "Entry:", "Purse:",
+    "Locations:", "Location Desc:", "Playable Matches:", "Track Games:", "Place",  "Player",
+    "$"};
 
 void require(bool ok, const ChartTemplate& t, const std::string& what)
 {
@@ -529,8 +539,7 @@ void addGamesSlots(ChartTemplate& t, const TemplateRow& row)
 }
 
 // The labels of one static array with their texts, in order; they take its indices.
-template <class Label>
-struct LabelList {
+template <class Label> struct LabelList {
     std::vector<Label> labels;
     std::vector<std::string> texts;
 

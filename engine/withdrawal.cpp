@@ -48,8 +48,8 @@ SlotRef Withdrawal::decisionSeat(const ChartTemplate& t, int arrayId, int p)
 WithdrawResult Withdrawal::withdraw(ChartModel& chart, const std::string& name)
 {
     if (!ByeText::isRealPlayer(name) || ByeText::isOtherSpelling(name) || !holdsFirstRoundSeat(chart, name))
-        return {WithdrawResult::Refused, name.empty() ? std::string("No player was named.")
-                                                      : name + " is not a player of this chart."};
+        return {WithdrawResult::Refused,
+                name.empty() ? std::string("No player was named.") : name + " is not a player of this chart."};
     if (!chart.started()) {
         removeBeforeStart(chart, name);
         return {WithdrawResult::Removed, name + " was taken off the player list."};

@@ -15,8 +15,8 @@ inline constexpr int kMaxWithdrawn = 45;
 struct WithdrawResult {
     enum Kind {
         Withdrawn,  // recorded; forfeits and the recount have run
-        Removed,    // chart not started: the name left the first round
-        Refused,    // nothing changed; message says why
+        Removed,  // chart not started: the name left the first round
+        Refused,  // nothing changed; message says why
     };
     Kind kind = Refused;
     std::string message;

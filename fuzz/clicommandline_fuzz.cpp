@@ -16,10 +16,7 @@
 using namespace quillon;
 
 // Qt keeps fonts it loaded for the export's pictures until the process ends.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -49,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     static const bool entered = QDir::setCurrent(fuzzhelp::scratch());
     if (!entered)
         fuzzhelp::broken("no scratch folder");
-    const std::vector<std::string> args =
-        fuzzhelp::splitArgs(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string> args = fuzzhelp::splitArgs(
+        std::string_view(reinterpret_cast<const char*>(data), size));
     for (const std::string& a : args)
         if (a.find('/') != std::string::npos || a.starts_with("~") || a.size() > 4096)
             return 0;

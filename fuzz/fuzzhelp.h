@@ -28,7 +28,8 @@ inline const QString& scratch()
     static const QString path = [] {
         QString p = qEnvironmentVariable("QUILLON_FUZZ_SCRATCH");
         if (p.isEmpty())
-            p = QDir::tempPath() + QStringLiteral("/quillon-fuzz-") + QString::number(QCoreApplication::applicationPid());
+            p = QDir::tempPath() + QStringLiteral("/quillon-fuzz-") +
+                QString::number(QCoreApplication::applicationPid());
         QDir().mkpath(p);
         return QDir(p).absolutePath();
     }();

@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     }
     ChartModel odd(*TemplateCatalog::byName("frm16de"));
     odd.setText(odd.chartTemplate().idMain, 3, "A=B");
-    odd.setText(odd.chartTemplate().idMain, 4, "Zoë Ærø");   // Windows-1252 on disk
+    odd.setText(odd.chartTemplate().idMain, 4, "Zoë Ærø");  // Windows-1252 on disk
     odd.setText(odd.chartTemplate().idMain, 5, "");
     put(dir, "frm16de-cp1252.qln", TournamentFile::write(odd));
     odd.setText(odd.chartTemplate().idMain, 6, "Łukasz 李");  // forces UTF-8

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
         return true;
     }();
     (void)once;
-    const std::vector<std::string> parts =
-        fuzzhelp::splitArgs(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string> parts = fuzzhelp::splitArgs(
+        std::string_view(reinterpret_cast<const char*>(data), size));
     std::vector<std::string> args = {"--players", "99999", "--house-percent", "999", "--rows", parts[0]};
     args.push_back("--entry");
     args.push_back(parts.size() > 1 ? parts[1] : "99999");

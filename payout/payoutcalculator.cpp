@@ -59,7 +59,7 @@ double roundHalfAway(double value, int decimals)
             ++kept[i - 1];
     }
     const std::string text = kept.substr(0, kept.size() - static_cast<size_t>(decimals)) + '.' +
-                             kept.substr(kept.size() - static_cast<size_t>(decimals));
+        kept.substr(kept.size() - static_cast<size_t>(decimals));
     double r = 0;
     std::from_chars(text.data(), text.data() + text.size(), r);
     if (r == 0)
@@ -129,9 +129,8 @@ PayoutResult calculatePayout(const PayoutInput& in, std::optional<int> decimals)
     // none while the product is a whole number a double holds.
     out.totalPurse = in.house == HouseFee::Percent ? out.grossPurse * (100 - in.housePercent) / 100
                                                    : out.grossPurse - in.houseAmount;
-    const std::optional<Wide> purse100 = decimals && *decimals >= 0 && *decimals <= 6
-                                             ? totalPurseHundredths(in)
-                                             : std::nullopt;
+    const std::optional<Wide> purse100 = decimals && *decimals >= 0 && *decimals <= 6 ? totalPurseHundredths(in)
+                                                                                      : std::nullopt;
     for (int r = 0; r < kPayoutRows; ++r) {
         const PayoutRow& row = in.rows[static_cast<size_t>(r)];
         if (!row.percent)

@@ -48,7 +48,7 @@ struct PayoutInput {
     double added = 0;
     HouseFee house = HouseFee::Percent;
     double housePercent = 0;  // used only with HouseFee::Percent
-    double houseAmount = 0;   // used only with HouseFee::Amount
+    double houseAmount = 0;  // used only with HouseFee::Amount
     std::array<PayoutRow, kPayoutRows> rows;
 };
 

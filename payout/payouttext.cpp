@@ -11,10 +11,7 @@ double noNegativeZero(double v) { return v == 0 ? 0.0 : v; }
 
 }  // namespace
 
-int maxDigits(PayoutInputKind kind)
-{
-    return kind == PayoutInputKind::Amount ? kAmountDigits : kPercentDigits;
-}
+int maxDigits(PayoutInputKind kind) { return kind == PayoutInputKind::Amount ? kAmountDigits : kPercentDigits; }
 
 QString inputLimitText()
 {

@@ -18,7 +18,7 @@ namespace quillon {
 // the way (purse in cents × percentage in hundredths × 10^decimals) fits the wide integer
 // the payouts are counted in. One digit more for the amounts would take Total Payout past
 // 7 × 10^13, where a double no longer holds the cents.
-inline constexpr int kAmountDigits = 5;   // # of Players, Entry Fee, Added Money, the house amount
+inline constexpr int kAmountDigits = 5;  // # of Players, Entry Fee, Added Money, the house amount
 inline constexpr int kPercentDigits = 3;  // the house percentage and the row percentages
 
 enum class PayoutInputKind { Amount, Percent };

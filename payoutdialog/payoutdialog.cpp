@@ -48,9 +48,8 @@ PayoutChart PayoutChart::of(const ChartModel& chart)
     PayoutChart out;
     // Larger than the calculator takes is as good as unknown.
     const auto fits = [](std::optional<long long> v) {
-        return v && std::to_string(*v).size() <= static_cast<size_t>(maxDigits(PayoutInputKind::Amount))
-                   ? v
-                   : std::nullopt;
+        return v && std::to_string(*v).size() <= static_cast<size_t>(maxDigits(PayoutInputKind::Amount)) ? v
+                                                                                                         : std::nullopt;
     };
     out.players = fits(wholeAmount(chart.detail(Detail::Players)));
     out.entryFee = fits(wholeAmount(chart.detail(Detail::EntryFee)));
@@ -115,8 +114,8 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
         place->addItems(labels);
         place->setCurrentIndex(labels.indexOf(QString::fromStdString(d.place)));
         m_place[static_cast<size_t>(r)] = place;
-        m_percent[static_cast<size_t>(r)] =
-            inputField(qPrintable(QStringLiteral("txtPercent(%1)").arg(r)), plainNumber(d.percent.value_or(0)));
+        m_percent[static_cast<size_t>(r)] = inputField(qPrintable(QStringLiteral("txtPercent(%1)").arg(r)),
+                                                       plainNumber(d.percent.value_or(0)));
         // Payouts stay editable: whatever they show is what Apply copies.
         auto* payout = new QLineEdit;
         payout->setObjectName(QStringLiteral("txtPayout(%1)").arg(r));
@@ -225,7 +224,8 @@ bool PayoutDialog::eventFilter(QObject* watched, QEvent* event)
 
 PayoutInputKind PayoutDialog::kindOf(const QLineEdit* field) const
 {
-    const bool percent = field == m_percentHouse || std::find(m_percent.begin(), m_percent.end(), field) != m_percent.end();
+    const bool percent = field == m_percentHouse ||
+        std::find(m_percent.begin(), m_percent.end(), field) != m_percent.end();
     return percent ? PayoutInputKind::Percent : PayoutInputKind::Amount;
 }
 

@@ -25,7 +25,7 @@ class ChartModel;
 
 // What the calculator knows of the active chart.
 struct PayoutChart {
-    std::optional<long long> players;   // when the chart's count is a whole number
+    std::optional<long long> players;  // when the chart's count is a whole number
     std::optional<long long> entryFee;  // likewise
     std::vector<std::string> placeLabels;  // of its place rows, top down
     static PayoutChart of(const ChartModel& chart);

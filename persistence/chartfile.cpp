@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persistence/chartfile.h"
 
-#include "persistence/fileio.h"
 #include "engine/recount.h"
 #include "engine/tableassignment.h"
+#include "persistence/fileio.h"
 #include "persistence/tournamentfile.h"
 #include "persistence/waitfile.h"
 
@@ -21,8 +21,8 @@ std::unique_ptr<ChartModel> ChartFile::open(const std::string& path, std::string
     }
     LoadResult result = TournamentFile::read(bytes);
     if (!result) {
-        error = path + (result.error.line > 0 ? ": line " + std::to_string(result.error.line) : std::string()) +
-                ": " + result.error.message;
+        error = path + (result.error.line > 0 ? ": line " + std::to_string(result.error.line) : std::string()) + ": " +
+            result.error.message;
         return nullptr;
     }
     result.chart->setFileName(path);
@@ -34,7 +34,7 @@ std::unique_ptr<ChartModel> ChartFile::open(const std::string& path, std::string
     // waiting times: the calls fall back to the slot order for the matches waiting now.
     std::string waits;
     if (std::error_code ec; std::filesystem::is_regular_file(WaitFile::pathFor(path), ec) &&
-                            fileio::readAll(WaitFile::pathFor(path), waits, why)) {
+        fileio::readAll(WaitFile::pathFor(path), waits, why)) {
         if (!WaitFile::read(waits, *result.chart))
             result.chart->mutableWaits().kept = true;
         TableAssignment::noteWaits(*result.chart, false);

@@ -78,7 +78,6 @@ bool linkTarget(const std::string& path, std::string& target, std::string& error
     }
 }
 
-
 // Reads an open file to its end and closes it; more than limit bytes is refused with
 // `tooLarge`. `bytes` is replaced.
 bool readToEnd(int fd, std::string& bytes, long long limit, const std::string& tooLarge, std::string& error)
@@ -126,10 +125,10 @@ bool readAll(const std::string& path, std::string& bytes, std::string& error)
         return false;
     }
     // A device such as /dev/zero never ends and a huge file would only exhaust memory.
-    const char* refusal = S_ISDIR(st.st_mode)    ? "it is a folder"
-                          : !S_ISREG(st.st_mode) ? "it is not a regular file"
-                          : st.st_size > kMaxReadBytes ? "it is far too large for a tournament file"
-                                                       : nullptr;
+    const char* refusal = S_ISDIR(st.st_mode) ? "it is a folder"
+        : !S_ISREG(st.st_mode)                ? "it is not a regular file"
+        : st.st_size > kMaxReadBytes          ? "it is far too large for a tournament file"
+                                              : nullptr;
     if (refusal) {
         ::close(fd);
         error = refusal;
@@ -192,8 +191,7 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
         if (::fchown(fd, old.st_uid, old.st_gid) != 0)
             (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
         ::fchmod(fd, old.st_mode & 07777);
-    }
-    else {
+    } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         ::fchmod(fd, 0666 & ~mask);

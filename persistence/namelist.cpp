@@ -2,7 +2,6 @@
 #include "persistence/namelist.h"
 
 #include "engine/playerroster.h"
-
 #include "persistence/quoted.h"
 #include "persistence/textcodec.h"
 
@@ -12,17 +11,13 @@
 namespace quillon {
 namespace {
 
-
 bool isControl(char c)
 {
     const auto b = static_cast<unsigned char>(c);
     return b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f';
 }
 
-bool isText(std::string_view bytes)
-{
-    return std::none_of(bytes.begin(), bytes.end(), isControl);
-}
+bool isText(std::string_view bytes) { return std::none_of(bytes.begin(), bytes.end(), isControl); }
 
 // A quoted CSV field may run over several lines, and a form feed or a tab may stand inside a
 // line; a name shows on one line, so each run of them becomes one space.
@@ -69,7 +64,7 @@ std::vector<std::string> firstFields(std::string_view text, char delimiter)
 {
     std::vector<std::string> out;
     std::string field;
-    bool first = true;       // still in the record's first field
+    bool first = true;  // still in the record's first field
     bool quoted = false;
     bool fieldStart = true;  // only blanks so far in this field
     for (size_t i = 0; i < text.size(); ++i) {
@@ -173,8 +168,8 @@ std::optional<std::vector<std::string>> NameList::read(std::string_view bytes, b
     const std::string text = textcodec::decode(bytes);
 
     const std::vector<std::string> all = lines(text);
-    const auto firstLine =
-        std::find_if(all.begin(), all.end(), [](const std::string& l) { return !trimmed(l).empty(); });
+    const auto firstLine = std::find_if(all.begin(), all.end(),
+                                        [](const std::string& l) { return !trimmed(l).empty(); });
     const std::string_view head = firstLine == all.end() ? std::string_view() : std::string_view(*firstLine);
     const char delimiter = delimiterOf(text, head);
     const std::vector<std::string> headFields = firstFields(head, delimiter);

@@ -40,9 +40,9 @@ std::string standingJson(const Standing& s)
 std::string matchJson(const Results& r, const MatchResult& m)
 {
     std::ostringstream o;
-    o << "{\"id\":" << ResultsExport::jsonString(m.id) << ",\"number\":" << number(m.number)
-      << ",\"side\":\"" << ResultsModel::sideName(m.side) << "\",\"round\":" << m.round << ",\"match\":" << m.inRound
-      << ",\"state\":\"" << ResultsModel::stateName(m.state) << "\",\"walkOver\":"
+    o << "{\"id\":" << ResultsExport::jsonString(m.id) << ",\"number\":" << number(m.number) << ",\"side\":\""
+      << ResultsModel::sideName(m.side) << "\",\"round\":" << m.round << ",\"match\":" << m.inRound << ",\"state\":\""
+      << ResultsModel::stateName(m.state) << "\",\"walkOver\":"
       << (m.walkOver == WalkOverReason::None ? std::string("null")
                                              : "\"" + std::string(ResultsModel::walkOverName(m.walkOver)) + "\"")
       << ",\"table\":" << orNull(m.table) << ",\"seats\":[";
@@ -63,11 +63,21 @@ std::string ResultsExport::jsonString(const std::string& s)
     for (size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char buf[8];
@@ -86,7 +96,8 @@ std::string ResultsExport::jsonString(const std::string& s)
 
 std::string ResultsExport::csvField(const std::string& s)
 {
-    const bool quote = s.find_first_of(",\"\r\n") != std::string::npos || (!s.empty() && (s.front() == ' ' || s.back() == ' '));
+    const bool quote = s.find_first_of(",\"\r\n") != std::string::npos ||
+        (!s.empty() && (s.front() == ' ' || s.back() == ' '));
     if (!quote)
         return s;
     std::string out = "\"";
@@ -111,11 +122,14 @@ std::string ResultsExport::json(const ChartModel& chart, const Results& results)
     const ChartTemplate& t = chart.chartTemplate();
     std::ostringstream o;
     o << "{\"event\":{\"title\":" << jsonString(chart.detail(Detail::TourneyName))
-      << ",\"date\":" << jsonString(chart.detail(Detail::Date)) << ",\"director\":" << jsonString(chart.detail(Detail::Director))
-      << ",\"entryFee\":" << jsonString(chart.detail(Detail::EntryFee)) << ",\"purse\":" << jsonString(chart.detail(Detail::Purse))
-      << ",\"template\":" << jsonString(t.name) << ",\"displayName\":" << jsonString(t.displayName)
-      << ",\"players\":" << results.players << ",\"tables\":" << ChartOperations::tableCount(chart)
-      << ",\"tableDescription\":" << jsonString(chart.tableDesc()) << ",\"trackGames\":" << (chart.trackGames() ? "true" : "false")
+      << ",\"date\":" << jsonString(chart.detail(Detail::Date))
+      << ",\"director\":" << jsonString(chart.detail(Detail::Director))
+      << ",\"entryFee\":" << jsonString(chart.detail(Detail::EntryFee))
+      << ",\"purse\":" << jsonString(chart.detail(Detail::Purse)) << ",\"template\":" << jsonString(t.name)
+      << ",\"displayName\":" << jsonString(t.displayName) << ",\"players\":" << results.players
+      << ",\"tables\":" << ChartOperations::tableCount(chart)
+      << ",\"tableDescription\":" << jsonString(chart.tableDesc())
+      << ",\"trackGames\":" << (chart.trackGames() ? "true" : "false")
       << ",\"started\":" << (chart.started() ? "true" : "false");
     int finished = 0, walkOvers = 0;
     for (const MatchResult& m : results.matches) {
@@ -142,8 +156,8 @@ std::string ResultsExport::csv(const Results& results, ResultsTable table, bool 
         row({"place", "place_low", "place_high", "placed", "name", "seat", "matches_won", "matches_lost", "games_won",
              "games_lost", "payout", "withdrawn"});
         for (const Standing& s : results.standings)
-            row({s.placeText(), std::to_string(s.placeLow), std::to_string(s.placeHigh), s.placed ? "yes" : "no", s.name,
-                 std::to_string(s.seat), std::to_string(s.matchesWon), std::to_string(s.matchesLost),
+            row({s.placeText(), std::to_string(s.placeLow), std::to_string(s.placeHigh), s.placed ? "yes" : "no",
+                 s.name, std::to_string(s.seat), std::to_string(s.matchesWon), std::to_string(s.matchesLost),
                  s.gamesNoted ? std::to_string(s.gamesWon) : "", s.gamesNoted ? std::to_string(s.gamesLost) : "",
                  s.payout, s.withdrawn ? "yes" : "no"});
         return out;
@@ -153,8 +167,8 @@ std::string ResultsExport::csv(const Results& results, ResultsTable table, bool 
     for (const MatchResult& m : results.matches) {
         const int s1 = firstRoundSeat(results, m.seats[0]), s2 = firstRoundSeat(results, m.seats[1]);
         row({m.id, m.number ? std::to_string(m.number) : "", ResultsModel::sideName(m.side), std::to_string(m.round),
-             std::to_string(m.inRound), ResultsModel::stateName(m.state), ResultsModel::walkOverName(m.walkOver), m.table,
-             m.seats[0].name, s1 ? std::to_string(s1) : "", num(m.seats[0].games), m.seats[1].name,
+             std::to_string(m.inRound), ResultsModel::stateName(m.state), ResultsModel::walkOverName(m.walkOver),
+             m.table, m.seats[0].name, s1 ? std::to_string(s1) : "", num(m.seats[0].games), m.seats[1].name,
              s2 ? std::to_string(s2) : "", num(m.seats[1].games), seatName(m, m.winner), seatName(m, m.loser())});
     }
     return out;

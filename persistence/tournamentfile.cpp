@@ -102,10 +102,7 @@ std::string_view withoutBom(std::string_view bytes)
     return bytes;
 }
 
-bool startsUtf16(std::string_view bytes)
-{
-    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-}
+bool startsUtf16(std::string_view bytes) { return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"); }
 
 class Reader {
 public:
@@ -138,9 +135,9 @@ private:
 bool Reader::readFont(ChartModel& chart)
 {
     std::string_view text[6];
-    static const char* const names[6] = {"the font's bold flag", "the font's italic flag", "the font name",
-                                         "the font size", "the font's strikethrough flag",
-                                         "the font's underline flag"};
+    static const char* const names[6] = {
+        "the font's bold flag", "the font's italic flag",        "the font name",
+        "the font size",        "the font's strikethrough flag", "the font's underline flag"};
     int first = 0;
     for (int i = 0; i < 6; ++i) {
         if (!next(text[i], names[i]))
@@ -157,8 +154,9 @@ bool Reader::readFont(ChartModel& chart)
     for (int k = 0; k < 4; ++k) {
         flags[k] = TournamentFile::parseFlag(text[flagLine[k]]);
         if (!flags[k])
-            return fail(first + flagLine[k], std::string(names[flagLine[k]]) + " " + quoteForMessage(text[flagLine[k]]) +
-                                                 " is neither True nor False");
+            return fail(first + flagLine[k],
+                        std::string(names[flagLine[k]]) + " " + quoteForMessage(text[flagLine[k]]) +
+                            " is neither True nor False");
     }
     const std::optional<float> size = TournamentFile::parseFontSize(text[3]);
     if (!size)
@@ -185,8 +183,9 @@ bool Reader::readSlots(ChartModel& chart)
         if (id < 0 || !t.array(id).saved)
             return fail(lineNo(), "this chart has no slot array " + quoteForMessage(slot->array));
         if (!t.array(id).has(slot->index))
-            return fail(lineNo(), "this chart has no slot " + quoteForMessage(std::string(slot->array) + "(" +
-                                                                            std::to_string(slot->index) + ")"));
+            return fail(lineNo(),
+                        "this chart has no slot " +
+                            quoteForMessage(std::string(slot->array) + "(" + std::to_string(slot->index) + ")"));
         chart.setText(id, slot->index, std::string(slot->text));
     }
     return true;
@@ -201,8 +200,9 @@ LoadResult Reader::run()
     m_result.olderLayout = !current;
     if (!current && !isBoardType(line)) {
         // Not the start of either layout: most likely no tournament file at all.
-        fail(1, "the first line " + quoteForMessage(line) + " is neither the version " + std::string(kVersion) +
-                    " of a tournament file nor the board type (se, de or ms) of an older one");
+        fail(1,
+             "the first line " + quoteForMessage(line) + " is neither the version " + std::string(kVersion) +
+                 " of a tournament file nor the board type (se, de or ms) of an older one");
         return std::move(m_result);
     }
     std::string_view board = line;
@@ -218,15 +218,15 @@ LoadResult Reader::run()
             fail(2, "the board type " + quoteForMessage(board) + " is none of se, de and ms");
             return std::move(m_result);
         }
-        fail(lineNo(), "board type " + quoteForMessage(board) + " and player count " + quoteForMessage(players) +
-                           " name no chart template");
+        fail(lineNo(),
+             "board type " + quoteForMessage(board) + " and player count " + quoteForMessage(players) +
+                 " name no chart template");
         return std::move(m_result);
     }
     auto chart = std::make_unique<ChartModel>(*tmpl);
 
-    static const char* const detailNames[kDetailCount] = {"the number of players", "the tournament name",
-                                                          "the director", "the date", "the entry fee",
-                                                          "the purse"};
+    static const char* const detailNames[kDetailCount] = {
+        "the number of players", "the tournament name", "the director", "the date", "the entry fee", "the purse"};
     for (int d = 0; d < kDetailCount; ++d) {
         if (!next(line, detailNames[d]))
             return std::move(m_result);
@@ -421,8 +421,9 @@ LoadResult TournamentFile::read(std::string_view bytes)
 {
     if (startsUtf16(bytes)) {
         LoadResult result;
-        result.error = {1, "the file starts with a UTF-16 byte order mark: it is UTF-16 text, and a tournament "
-                           "file is UTF-8 or Windows-1252 text"};
+        result.error = {1,
+                        "the file starts with a UTF-16 byte order mark: it is UTF-16 text, and a tournament "
+                        "file is UTF-8 or Windows-1252 text"};
         return result;
     }
     bytes = withoutBom(bytes);

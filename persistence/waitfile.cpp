@@ -45,7 +45,8 @@ bool WaitFile::read(const std::string& bytes, ChartModel& chart)
             size_t index = 0;
             MatchWait m;
             if (!(words >> index >> m.playableTick >> m.playableTime >> m.tableTick >> m.tableTime) ||
-                index >= matchCount || m.playableTick < 0 || m.playableTick > record.clock || m.tableTick > record.clock)
+                index >= matchCount || m.playableTick < 0 || m.playableTick > record.clock ||
+                m.tableTick > record.clock)
                 return false;
             record.matches[index] = m;
         } else if (!key.empty()) {

@@ -11,7 +11,6 @@
 #include "ui/prompter.h"
 
 #include <QApplication>
-#include <utility>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -33,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace quillon {
 namespace {
@@ -49,10 +49,14 @@ constexpr int kSlotRole = Qt::UserRole + 1;
 QString fullMessage(int size)
 {
     switch (size) {
-    case 16: return "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.";
-    case 32: return "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 64 players.";
-    case 64: return "This tournament is full! You should consider dividing the players among two 64 player charts.";
-    default: return "This tournament is full! You should consider dividing the players among two 128 player charts.";
+    case 16:
+        return "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.";
+    case 32:
+        return "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 64 players.";
+    case 64:
+        return "This tournament is full! You should consider dividing the players among two 64 player charts.";
+    default:
+        return "This tournament is full! You should consider dividing the players among two 128 player charts.";
     }
 }
 
@@ -82,9 +86,9 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 const QStringList& PlayerListDialog::chartTypes()
 {
     static const QStringList types = {
-        "16 Player Single Elimination",  "16 Player Double Elimination",  "16 Player Modified Single Elim",
-        "32 Player Single Elimination",  "32 Player Double Elimination",  "32 Player Modified Single Elim",
-        "64 Player Single Elimination",  "64 Player Double Elimination",  "128 Player Single Elimination",
+        "16 Player Single Elimination",  "16 Player Double Elimination", "16 Player Modified Single Elim",
+        "32 Player Single Elimination",  "32 Player Double Elimination", "32 Player Modified Single Elim",
+        "64 Player Single Elimination",  "64 Player Double Elimination", "128 Player Single Elimination",
         "128 Player Double Elimination",
     };
     return types;
@@ -128,8 +132,9 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
 
     m_seedPlayers = new QCheckBox("Seed Players", this);
     m_seedPlayers->setObjectName("seedPlayers");
-    m_seedPlayers->setToolTip("Select this option if you want the players distributed throughout the field according to "
-                         "skill level. Enter player names in order of skill level.");
+    m_seedPlayers->setToolTip(
+        "Select this option if you want the players distributed throughout the field according to "
+        "skill level. Enter player names in order of skill level.");
     auto* label4 = new QLabel("When using the seeding option, enter players from highest to lowest skill level. "
                               "Players will be distributed accordingly.",
                               this);
@@ -375,9 +380,15 @@ void PlayerListDialog::add()
         if (m_started && !m_lateEntryMessage.isEmpty())
             inform(std::exchange(m_lateEntryMessage, QString()));
         break;
-    case Refusal::Full: warn(fullMessage(capacity())); break;
-    case Refusal::Empty: warn(kEmptyName); break;
-    case Refusal::Duplicate: warn(kDuplicate); break;
+    case Refusal::Full:
+        warn(fullMessage(capacity()));
+        break;
+    case Refusal::Empty:
+        warn(kEmptyName);
+        break;
+    case Refusal::Duplicate:
+        warn(kDuplicate);
+        break;
     case Refusal::OutOfSync:
         // The field keeps what the list would have taken: a bye spelt otherwise is "bye".
         if (ByeText::isOtherSpelling(PlayerRoster::trimmed(m_txtPlayer->text().toStdString())))
@@ -394,7 +405,8 @@ PlayerListDialog::Refusal PlayerListDialog::append(const QString& typed)
     const QString name = QString::fromStdString(PlayerRoster::entered(typed.toStdString()));
     if (name.isEmpty())
         return Refusal::Empty;
-    if (PlayerRoster::isPlayer(name.toStdString()) && !m_list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
+    if (PlayerRoster::isPlayer(name.toStdString()) &&
+        !m_list->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
         return Refusal::Duplicate;
     int slot = 0;
     if (m_started) {
@@ -436,10 +448,9 @@ void PlayerListDialog::importNames()
         warn(path + " cannot be read: " + QString::fromStdString(why));
         return;
     }
-    const auto names =
-        bytes.size() > static_cast<size_t>(NameList::kMaxBytes)
-            ? std::nullopt
-            : NameList::read(bytes, NameList::isCsvFileName(path.toStdString()));
+    const auto names = bytes.size() > static_cast<size_t>(NameList::kMaxBytes)
+        ? std::nullopt
+        : NameList::read(bytes, NameList::isCsvFileName(path.toStdString()));
     if (!names) {
         const std::string why = NameList::whyNotText(bytes);
         warn(path + " is not a list of names" + (why.empty() ? QString() : " (" + QString::fromStdString(why) + ")") +
@@ -465,10 +476,10 @@ void PlayerListDialog::addNames(const std::vector<std::string>& names)
             continue;
         ++refused;
         full |= why == Refusal::Full;
-        const char* reason = why == Refusal::Full        ? "the list is full"
-                             : why == Refusal::Duplicate ? "already in the list"
-                             : why == Refusal::OutOfSync ? "no bye is free for a late entry"
-                                                         : "empty";
+        const char* reason = why == Refusal::Full ? "the list is full"
+            : why == Refusal::Duplicate           ? "already in the list"
+            : why == Refusal::OutOfSync           ? "no bye is free for a late entry"
+                                                  : "empty";
         if (listed.size() < kRefusalsListed)
             listed << text + " (" + reason + ")";
     }
@@ -638,8 +649,8 @@ void PlayerListDialog::closing()
     m_request.seeded = m_seedPlayers->isChecked();
     m_request.lateEntries = m_lateEntries;
     // Null unless another template was accepted.
-    m_request.chartType =
-        m_pendingTemplate.isEmpty() ? nullptr : TemplateCatalog::byDisplayName(m_pendingTemplate.toStdString());
+    m_request.chartType = m_pendingTemplate.isEmpty() ? nullptr
+                                                      : TemplateCatalog::byDisplayName(m_pendingTemplate.toStdString());
 }
 
 }  // namespace quillon

@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <optional>
-
 #include <string>
 #include <vector>
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/chartpainter.h"
-#include "render/chartstatus.h"
-
-#include "render/textfit.h"
 
 #include "engine/tableassignment.h"
+#include "render/chartstatus.h"
+#include "render/textfit.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -15,15 +14,9 @@
 
 namespace quillon {
 
-int twipsToPixels(int twips)
-{
-    return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel)));
-}
+int twipsToPixels(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel))); }
 
-int pixelsToTwips(int pixels)
-{
-    return pixels * kTwipsPerPixel;
-}
+int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 QRect twipsToPixels(const TwipRect& r)
 {
@@ -32,10 +25,7 @@ QRect twipsToPixels(const TwipRect& r)
     return QRect(left, top, twipsToPixels(r.right()) - left, twipsToPixels(r.bottom()) - top);
 }
 
-QColor chartColour(std::int32_t value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
+QColor chartColour(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
 std::int32_t chartColourValue(const QColor& colour)
 {
@@ -80,10 +70,12 @@ struct DetailCell {
     Detail detail;
     TextFit fit;  // names give way to an ellipsis; counts and money never do
 };
-const DetailCell kDetailCells[] = {
-    {ChartCell::TourneyName, Detail::TourneyName, TextFit::Elide}, {ChartCell::Date, Detail::Date, TextFit::Elide},
-    {ChartCell::Director, Detail::Director, TextFit::Elide},       {ChartCell::Players, Detail::Players, TextFit::Shrink},
-    {ChartCell::EntryFee, Detail::EntryFee, TextFit::Shrink},      {ChartCell::Purse, Detail::Purse, TextFit::Shrink}};
+const DetailCell kDetailCells[] = {{ChartCell::TourneyName, Detail::TourneyName, TextFit::Elide},
+                                   {ChartCell::Date, Detail::Date, TextFit::Elide},
+                                   {ChartCell::Director, Detail::Director, TextFit::Elide},
+                                   {ChartCell::Players, Detail::Players, TextFit::Shrink},
+                                   {ChartCell::EntryFee, Detail::EntryFee, TextFit::Shrink},
+                                   {ChartCell::Purse, Detail::Purse, TextFit::Shrink}};
 // Captions of the settings that only steer play: "Locations:" to "Track Games:".
 constexpr int kFirstScreenCaption = 7;
 constexpr int kLastScreenCaption = 10;
@@ -93,8 +85,7 @@ public:
     Painter(QPainter& p, const ChartModel& chart, const PaintOptions& o)
         : p(p), chart(chart), t(chart.chartTemplate()), layout(chart.layout()), o(o),
           colours(o.colours ? *o.colours : chart.colours()), metrics(p.font(), p.device())
-    {
-    }
+    {}
 
     void run();
 
@@ -188,8 +179,8 @@ void Painter::drawSlots()
             case SlotArrayKind::Table:
                 if (tablesShown) {
                     const bool spent = !holding.empty() && !holding[static_cast<size_t>(index)] &&
-                                       TableAssignment::tableOnLabel(chart.textAt(arrayId, static_cast<int>(pos)),
-                                                                     chart.tableDesc(), tableCount) > 0;
+                        TableAssignment::tableOnLabel(chart.textAt(arrayId, static_cast<int>(pos)), chart.tableDesc(),
+                                                      tableCount) > 0;
                     label(r, text, spent ? spentTables : tables, Qt::AlignHCenter, TextFit::Elide);
                 }
                 break;
@@ -221,8 +212,9 @@ void Painter::descriptions()
     for (const DescLabel& d : t.descLabels) {
         if (!layout.hasRect(t.idDesc, d.index))
             continue;
-        if (o.paper && (d.role == DescRole::Status || (d.role == DescRole::Caption && d.which >= kFirstScreenCaption &&
-                                                       d.which <= kLastScreenCaption)))
+        if (o.paper &&
+            (d.role == DescRole::Status ||
+             (d.role == DescRole::Caption && d.which >= kFirstScreenCaption && d.which <= kLastScreenCaption)))
             continue;
         // Field captions read left to right; everything else stands centred in its box.
         const bool left = d.role == DescRole::Caption && d.which <= 10;
@@ -261,8 +253,8 @@ void Painter::cells()
         if (chart.trackGames()) {
             p.setPen(QPen(kFieldText, 1.5));
             const QRectF b = QRectF(box).adjusted(3, 3, -3, -3);
-            p.drawPolyline(QPolygonF({QPointF(b.left(), b.center().y()), QPointF(b.left() + b.width() * 0.4, b.bottom()),
-                                      QPointF(b.right(), b.top())}));
+            p.drawPolyline(QPolygonF({QPointF(b.left(), b.center().y()),
+                                      QPointF(b.left() + b.width() * 0.4, b.bottom()), QPointF(b.right(), b.top())}));
         }
     }
 }

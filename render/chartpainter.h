@@ -37,7 +37,7 @@ struct PaintOptions {
     // on screen (status, playable matches, locations, Track Games, highlights).
     bool paper = false;
     std::optional<ColourSet> colours;  // drawn in place of the chart's own colour set
-    QRect exposed;                     // logical pixels to repaint; empty means all
+    QRect exposed;  // logical pixels to repaint; empty means all
 };
 
 class ChartPainter {

@@ -36,7 +36,9 @@ void FontRescaler::giveCaptionsRoom(ChartModel& chart)
     const ChartTemplate& t = chart.chartTemplate();
     const QFontMetricsF metrics(chartFont(chart.font(), nullptr));
     // Whole pixels of text and one more before the field, in twips.
-    auto room = [&](double pixels) { return pixels > 0 ? (static_cast<int>(std::ceil(pixels)) + 1) * kTwipsPerPixel : 0; };
+    auto room = [&](double pixels) {
+        return pixels > 0 ? (static_cast<int>(std::ceil(pixels)) + 1) * kTwipsPerPixel : 0;
+    };
     double details = 0, places = 0;
     for (const DescLabel& d : t.descLabels) {
         const double w = metrics.horizontalAdvance(QString::fromStdString(chart.text(t.idDesc, d.index)));
@@ -80,8 +82,8 @@ FontRescaler::Problem FontRescaler::rescale(ChartModel& chart, int leftMargin)
     }
     const double v = static_cast<double>(now->height) / m_base.height;
     const double h = now->textWidth > 0 && m_base.textWidth > 0
-                         ? now->textWidth / m_base.textWidth
-                         : static_cast<double>(now->averageWidth) / m_base.averageWidth;
+        ? now->textWidth / m_base.textWidth
+        : static_cast<double>(now->averageWidth) / m_base.averageWidth;
     if (v != 1.0 || h != 1.0)
         chart.mutableLayout().rescale(v, h, now->height * kTwipsPerPixel, leftMargin);
     giveCaptionsRoom(chart);

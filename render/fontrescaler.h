@@ -15,7 +15,7 @@ inline constexpr const char* kFontChangeError = "An error occured when trying to
 class FontRescaler {
 public:
     struct Metrics {
-        int height = 0;        // character cell height, pixels
+        int height = 0;  // character cell height, pixels
         int averageWidth = 0;  // average character width, pixels
         // A line of sample text, pixels with fractions; 0 when not measured. Texts widen with
         // it, where the average width (whole pixels) lags behind by up to a pixel a letter.

@@ -56,8 +56,8 @@ bool JpegBuffer::copyFrom(const QImage& source, int left, int top, int width, in
     for (int y = 0; y < h; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(from.top() + y)) + from.left();
         // Row y of the picture is row Height - 1 - y of the buffer, counted from the bottom.
-        std::uint8_t* out = m_bits.get() + static_cast<size_t>(m_height - 1 - (dy + y)) * static_cast<size_t>(m_stride) +
-                            3 * static_cast<size_t>(dx);
+        std::uint8_t* out = m_bits.get() +
+            static_cast<size_t>(m_height - 1 - (dy + y)) * static_cast<size_t>(m_stride) + 3 * static_cast<size_t>(dx);
         for (int x = 0; x < w; ++x, out += 3) {
             out[0] = static_cast<std::uint8_t>(qBlue(in[x]));
             out[1] = static_cast<std::uint8_t>(qGreen(in[x]));

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/jpegwriter.h"
 
-#include "render/jpegbuffer.h"
 #include "persistence/fileio.h"
-
-#include <turbojpeg.h>
+#include "render/jpegbuffer.h"
 
 #include <string>
+#include <turbojpeg.h>
 
 namespace quillon::JpegWriter {
 namespace {
@@ -35,15 +34,18 @@ bool saveJpeg(const JpegBuffer& image, const QString& path, int quality, QString
 {
     Encoder encoder;
     if (!encoder.handle)
-        return fail(error, QStringLiteral("Failed to initialise the IJL library: ") + QString::fromLocal8Bit(tjGetErrorStr2(nullptr)));
+        return fail(error,
+                    QStringLiteral("Failed to initialise the IJL library: ") +
+                        QString::fromLocal8Bit(tjGetErrorStr2(nullptr)));
     if (!image.bottomRow())
         return fail(error, QStringLiteral("Failed to save to JPG no image"));
 
     unsigned long size = 0;
     // Bottom-up rows with their padding, as the buffer holds them; the picture comes out upright.
-    if (tjCompress2(encoder.handle, image.bottomRow(), image.width(), image.bytesPerRow(), image.height(),
-                    TJPF_BGR, &encoder.jpeg, &size, TJSAMP_420, quality, TJFLAG_BOTTOMUP) != 0)
-        return fail(error, QStringLiteral("Failed to save to JPG ") + QString::fromLocal8Bit(tjGetErrorStr2(encoder.handle)));
+    if (tjCompress2(encoder.handle, image.bottomRow(), image.width(), image.bytesPerRow(), image.height(), TJPF_BGR,
+                    &encoder.jpeg, &size, TJSAMP_420, quality, TJFLAG_BOTTOMUP) != 0)
+        return fail(error,
+                    QStringLiteral("Failed to save to JPG ") + QString::fromLocal8Bit(tjGetErrorStr2(encoder.handle)));
 
     // Linux keeps no settable creation time, so only the permissions and the access and
     // modification times of a replaced picture can go over to the new one.

@@ -21,11 +21,16 @@ struct PlanRow {
 };
 
 const PlanRow kPlans[] = {
-    {"frm16se", QPageLayout::Landscape, PagePlan::Whole},   {"frm16de", QPageLayout::Landscape, PagePlan::Whole},
-    {"frm16ms", QPageLayout::Landscape, PagePlan::Whole},   {"frm32se", std::nullopt, PagePlan::Whole},
-    {"frm32de", std::nullopt, PagePlan::Whole},             {"frm32ms", std::nullopt, PagePlan::Whole},
-    {"frm64se", QPageLayout::Portrait, PagePlan::Whole},    {"frm64de", QPageLayout::Landscape, PagePlan::Halves},
-    {"frm128se", QPageLayout::Portrait, PagePlan::Halves},  {"frm128de", QPageLayout::Landscape, PagePlan::Quarters},
+    {"frm16se", QPageLayout::Landscape, PagePlan::Whole},
+    {"frm16de", QPageLayout::Landscape, PagePlan::Whole},
+    {"frm16ms", QPageLayout::Landscape, PagePlan::Whole},
+    {"frm32se", std::nullopt, PagePlan::Whole},
+    {"frm32de", std::nullopt, PagePlan::Whole},
+    {"frm32ms", std::nullopt, PagePlan::Whole},
+    {"frm64se", QPageLayout::Portrait, PagePlan::Whole},
+    {"frm64de", QPageLayout::Landscape, PagePlan::Halves},
+    {"frm128se", QPageLayout::Portrait, PagePlan::Halves},
+    {"frm128de", QPageLayout::Landscape, PagePlan::Quarters},
 };
 
 const PlanRow& planOf(const std::string& chart)
@@ -145,7 +150,7 @@ std::vector<QRect> PrintLayout::inkRects() const
     for (size_t id = 0; id < t.arrays.size(); ++id) {
         const SlotArray& a = t.arrays[id];
         const Qt::Alignment align = a.kind == SlotArrayKind::MatchNumber ? Qt::AlignLeft
-                                    : a.kind == SlotArrayKind::Games     ? Qt::AlignRight
+            : a.kind == SlotArrayKind::Games                             ? Qt::AlignRight
                                                                          : Qt::AlignHCenter;
         for (int index : a.indices)
             if (a.kind != SlotArrayKind::Desc && layout.hasRect(static_cast<int>(id), index))
@@ -160,8 +165,8 @@ std::vector<QRect> PrintLayout::inkRects() const
         out.push_back(twipsToPixels(layout.cell(c)));
     const int footerWidth = std::max(metrics.horizontalAdvance(QLatin1String(kFooterName)),
                                      metrics.horizontalAdvance(QLatin1String(kFooterVersion)));
-    out.emplace_back(m_content.width() - kFooterMargin - footerWidth, m_content.height() - m_footerHeight,
-                     footerWidth, m_footerHeight);
+    out.emplace_back(m_content.width() - kFooterMargin - footerWidth, m_content.height() - m_footerHeight, footerWidth,
+                     m_footerHeight);
     return out;
 }
 
@@ -197,9 +202,12 @@ std::vector<QRect> PrintLayout::parts() const
     const int w = W / 2;
     const int h = H / 2;
     switch (pagePlan()) {
-    case PagePlan::Whole: return {QRect(0, 0, W, H)};
-    case PagePlan::Halves: return {QRect(0, 0, W, h), QRect(0, h, W, h)};
-    case PagePlan::Quarters: return {QRect(0, 0, w, h), QRect(w, 0, w, h), QRect(0, h, w, h), QRect(w, h, w, h)};
+    case PagePlan::Whole:
+        return {QRect(0, 0, W, H)};
+    case PagePlan::Halves:
+        return {QRect(0, 0, W, h), QRect(0, h, W, h)};
+    case PagePlan::Quarters:
+        return {QRect(0, 0, w, h), QRect(w, 0, w, h), QRect(0, h, w, h), QRect(w, h, w, h)};
     }
     return {};
 }
@@ -268,8 +276,8 @@ bool PrintLayout::print(QPagedPaintDevice& device) const
 QString PrintLayout::documentName(const ChartModel& chart)
 {
     const QString file = QFileInfo(QString::fromStdString(chart.fileName())).fileName();
-    return QStringLiteral("Quillon - %1").arg(file.isEmpty() ? QString::fromStdString(chart.chartTemplate().displayName)
-                                                               : file);
+    return QStringLiteral("Quillon - %1")
+        .arg(file.isEmpty() ? QString::fromStdString(chart.chartTemplate().displayName) : file);
 }
 
 }  // namespace quillon

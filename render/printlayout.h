@@ -59,8 +59,8 @@ private:
 
     std::string m_name;
     ChartModel m_model;
-    QSize m_content;      // chart surface and footer
-    QSize m_size;         // with the margins that keep page joins clear of texts
+    QSize m_content;  // chart surface and footer
+    QSize m_size;  // with the margins that keep page joins clear of texts
     QPoint m_origin;
     int m_footerHeight = 0;
 };

@@ -15,12 +15,12 @@ namespace quillon {
 inline constexpr double kMinTextScale = 0.6;
 
 enum class TextFit {
-    Elide,   // names and titles: smaller down to kMinTextScale, then cut with "…"
+    Elide,  // names and titles: smaller down to kMinTextScale, then cut with "…"
     Shrink,  // money, numbers, places and captions: smaller as far as needed, never cut
 };
 
 struct FittedText {
-    QString text;        // the whole text, or its start with "…"
+    QString text;  // the whole text, or its start with "…"
     double scale = 1.0;  // of the font size
 };
 

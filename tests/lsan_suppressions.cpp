@@ -2,7 +2,4 @@
 // LeakSanitizer reads these from the test program itself. Fontconfig keeps a few hundred
 // bytes it never frees once Qt has loaded fonts for drawing, and quillon-cli keeps its
 // drawing application to the end of the process, so they show up as leaked.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -45,7 +45,8 @@ QString suggestedName(const QString& title, const QString& caption)
         base = caption.simplified();
     QString out;
     for (const QChar c : base)
-        out += (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) ? QChar('-') : c;
+        out += (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) ? QChar('-')
+                                                                                                         : c;
     while (out.startsWith(QLatin1Char('.')))
         out.remove(0, 1);
     out = out.trimmed();

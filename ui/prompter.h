@@ -2,13 +2,13 @@
 #pragma once
 // Every question to the user goes through here, so tests can answer from a script and no
 // test ever blocks on a real modal dialog.
+#include "engine/chartmodel.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-#include "engine/chartmodel.h"
 
 class QWidget;
 

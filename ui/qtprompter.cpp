@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qtprompter.h"
-#include "ui/filefolders.h"
 
 #include "render/chartpainter.h"
+#include "ui/filefolders.h"
 
 #include <QAction>
 #include <QColorDialog>
-#include <QFontDialog>
-#include <QGroupBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -23,11 +23,16 @@ Prompter* g_installed = nullptr;
 QMessageBox::Icon toQt(Prompter::Icon icon)
 {
     switch (icon) {
-    case Prompter::Icon::Information: return QMessageBox::Information;
-    case Prompter::Icon::Question: return QMessageBox::Question;
-    case Prompter::Icon::Warning: return QMessageBox::Warning;
-    case Prompter::Icon::Critical: return QMessageBox::Critical;
-    case Prompter::Icon::None: break;
+    case Prompter::Icon::Information:
+        return QMessageBox::Information;
+    case Prompter::Icon::Question:
+        return QMessageBox::Question;
+    case Prompter::Icon::Warning:
+        return QMessageBox::Warning;
+    case Prompter::Icon::Critical:
+        return QMessageBox::Critical;
+    case Prompter::Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -42,23 +47,30 @@ Prompter& Prompter::instance()
 
 void Prompter::install(Prompter* prompter) { g_installed = prompter; }
 
-Prompter::Answer QtPrompter::ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
-                                 Icon icon)
+Prompter::Answer QtPrompter::ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon)
 {
     QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent);
     switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Ok: return Answer::Ok;
-    default: return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
     }
 }
 
@@ -121,7 +133,8 @@ QString QtPrompter::saveFileNameAt(QWidget* parent, const QString& title, const 
 {
     const QFileInfo proposed(proposedPath);
     // A bare name goes into the folder last used.
-    const QString folder = proposedPath.contains(QLatin1Char('/')) ? proposed.absolutePath() : FileFolders::startFolder();
+    const QString folder = proposedPath.contains(QLatin1Char('/')) ? proposed.absolutePath()
+                                                                   : FileFolders::startFolder();
     QFileDialog dialog(parent, title, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);

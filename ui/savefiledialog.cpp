@@ -35,7 +35,8 @@ bool showSaveDialog(const SaveDialog& dialog, QString& path)
     Prompter& prompter = Prompter::instance();
     QString proposed = dialog.fileName;
     for (;;) {
-        path = prompter.saveFileNameAt(dialog.owner, dialog.title, qtFilter(dialog.filter), dialog.defaultExt, proposed);
+        path = prompter.saveFileNameAt(dialog.owner, dialog.title, qtFilter(dialog.filter), dialog.defaultExt,
+                                       proposed);
         if (path.isEmpty())
             return false;
         const QFileInfo chosen(path);
@@ -43,7 +44,8 @@ bool showSaveDialog(const SaveDialog& dialog, QString& path)
             path += QLatin1Char('.') + dialog.defaultExt;
         if (!dialog.overwritePrompt || !QFileInfo::exists(path))
             return true;
-        const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+        const QString question =
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
         if (prompter.ask(dialog.owner, QStringLiteral("Confirm Save As"), question, Prompter::Buttons::YesNo,
                          Prompter::Icon::Warning) == Prompter::Answer::Yes)
             return true;

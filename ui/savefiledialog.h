@@ -9,10 +9,10 @@ namespace quillon::SaveFileDialog {
 
 struct SaveDialog {
     QWidget* owner = nullptr;
-    QString fileName;    // initial full path
-    QString filter;      // "JPEG Files (*.JPG)|*.JPG|All Files (*.*)|*.*"; the first pair is selected
+    QString fileName;  // initial full path
+    QString filter;  // "JPEG Files (*.JPG)|*.JPG|All Files (*.*)|*.*"; the first pair is selected
     QString defaultExt;  // added when the chosen name has no extension
-    QString title;       // empty: the system's own
+    QString title;  // empty: the system's own
     bool overwritePrompt = true;
 };
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/fontrescaler.h"
+#include "app/chartcolorsdialog.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
-#include "app/chartcolorsdialog.h"
 #include "app/mainwindow.h"
-#include "tests/app/guitest.h"
-#include "render/chartpainter.h"
 #include "engine/templatecatalog.h"
+#include "render/chartpainter.h"
+#include "render/fontrescaler.h"
+#include "tests/app/guitest.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -56,7 +56,8 @@ quillon::ChartWindow* chart(quillon::MainWindow& main, const char* templ, int pl
 
 int main(int argc, char** argv)
 {
-    quillon::ScreenshotTool tool(argc, argv, "desktop_screenshots OUTDIR   (QT_SCALE_FACTOR=2 for the high-resolution picture)");
+    quillon::ScreenshotTool tool(argc, argv,
+                                 "desktop_screenshots OUTDIR   (QT_SCALE_FACTOR=2 for the high-resolution picture)");
     if (!tool.ready())
         return 2;
     bool ok = true;
@@ -70,8 +71,8 @@ int main(int argc, char** argv)
         return tool.write(main.grab(), "main-window-2x.png") ? 0 : 1;
     }
 
-    for (const char* f : {"/home/director/spring-open.qln", "/home/director/club-night.qln",
-                          "/home/director/league/week-12.qln"})
+    for (const char* f :
+         {"/home/director/spring-open.qln", "/home/director/club-night.qln", "/home/director/league/week-12.qln"})
         quillon::RecentFiles::add(QString::fromLatin1(f));
     auto* file = main.menuBar()->findChild<QMenu*>("fileMenu");
     QMenu* recent = main.recentMenu();
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     auto* windows = main.menuBar()->findChild<QMenu*>("windowsMenu");
     emit windows->aboutToShow();
-    ok &= tool.write(withMenus(main, {windows}, QPoint(280, main.menuBar()->height() + 30)), "windows-menu-cascade.png");
+    ok &= tool.write(withMenus(main, {windows}, QPoint(280, main.menuBar()->height() + 30)),
+                     "windows-menu-cascade.png");
     return ok ? 0 : 1;
 }

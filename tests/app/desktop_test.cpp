@@ -27,10 +27,8 @@
 #include <QTest>
 #include <QUrl>
 
-#include <gtest/gtest.h>
-
 #include <cstring>
-
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -128,7 +126,8 @@ TEST_F(DesktopTest, EachShortcutTriggersItsCommandAndShowsInTheMenu)
     }
     // Ctrl+Tab and Ctrl+Shift+Tab from inside a chart go to the next and previous window.
     EXPECT_TRUE(main.action("actionNextWindow")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Tab)));
-    EXPECT_TRUE(main.action("actionPreviousWindow")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)));
+    EXPECT_TRUE(
+        main.action("actionPreviousWindow")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)));
     QMdiArea* area = main.mdiArea();
     QMdiSubWindow* last = area->activeSubWindow();
     ASSERT_NE(last, nullptr);
@@ -142,9 +141,9 @@ TEST_F(DesktopTest, EachShortcutTriggersItsCommandAndShowsInTheMenu)
 
     // The menus show the first key of each command.
     const std::pair<const char*, const char*> shown[] = {
-        {"actionNew", "Ctrl+N"},    {"actionOpen", "Ctrl+O"},  {"actionSave", "Ctrl+S"},
-        {"actionSaveAs", "Ctrl+Shift+S"}, {"actionPrint", "Ctrl+P"}, {"actionClose", "Ctrl+W"},
-        {"actionExit", "Ctrl+Q"},   {"actionHelpContents", "F1"},
+        {"actionNew", "Ctrl+N"},          {"actionOpen", "Ctrl+O"},     {"actionSave", "Ctrl+S"},
+        {"actionSaveAs", "Ctrl+Shift+S"}, {"actionPrint", "Ctrl+P"},    {"actionClose", "Ctrl+W"},
+        {"actionExit", "Ctrl+Q"},         {"actionHelpContents", "F1"},
     };
     for (const auto& [name, key] : shown)
         EXPECT_EQ(main.action(name)->shortcut().toString(), key) << name;
@@ -163,8 +162,8 @@ TEST_F(DesktopTest, RecentFilesOrderLimitMissingFileAndPersistence)
 
     // Opening a file already listed moves it to the top instead of listing it twice.
     ASSERT_TRUE(main.openFile(paths[4]));
-    EXPECT_EQ(RecentFiles::list(), (QStringList{paths[4], paths[9], paths[8], paths[7], paths[6], paths[5],
-                                                paths[3], paths[2]}));
+    EXPECT_EQ(RecentFiles::list(),
+              (QStringList{paths[4], paths[9], paths[8], paths[7], paths[6], paths[5], paths[3], paths[2]}));
 
     // Chosen from the menu: the file opens and comes first.
     const int before = main.charts().size();
@@ -379,8 +378,7 @@ TEST_F(SingleInstanceTest, HandsFilesToTheListeningProgramAndReplacesAStaleSocke
         QSignalSpy received(&first, &SingleInstance::fileReceived);
         ASSERT_TRUE(SingleInstance::handOver("/home/td/Spring Open.qln"));
         ASSERT_TRUE(SingleInstance::handOver("/home/td/Zürich.qln"));
-        while (received.count() < 2 && received.wait(kDeadlineMs)) {
-        }
+        while (received.count() < 2 && received.wait(kDeadlineMs)) {}
         ASSERT_EQ(received.count(), 2);
         EXPECT_EQ(received[0][0].toString(), "/home/td/Spring Open.qln");
         EXPECT_EQ(received[1][0].toString(), QString::fromUtf8("/home/td/Zürich.qln"));
@@ -428,7 +426,7 @@ public:
     bool handsOver()
     {
         return m_process.waitForFinished(kDeadlineMs) && m_process.exitStatus() == QProcess::NormalExit &&
-               m_process.exitCode() == 0;
+            m_process.exitCode() == 0;
     }
     bool running() { return m_process.state() == QProcess::Running; }
     void crash()

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quillon-cli export against the real chart window: a chart opened from its file must come
 // out of the command line as the window shows it, its saved font and rescaling included.
-#include "cli/cli.h"
-
 #include "app/chartsurface.h"
+#include "cli/cli.h"
 #include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
 #include "render/chartpainter.h"
@@ -129,15 +128,19 @@ TEST_F(ExportTest, ScaleMultipliesTheWindowsSize)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
         const QString out = path(QString::fromLatin1(c.out));
-        ASSERT_EQ(cli({"export", file.toStdString(), "-o", out.toStdString(), "--scale", c.scale}), Cli::Ok) << err.str();
-        EXPECT_EQ(QImageReader(out).size(), QSize(qRound(surface.width() * c.factor), qRound(surface.height() * c.factor)));
+        ASSERT_EQ(cli({"export", file.toStdString(), "-o", out.toStdString(), "--scale", c.scale}), Cli::Ok)
+            << err.str();
+        EXPECT_EQ(QImageReader(out).size(),
+                  QSize(qRound(surface.width() * c.factor), qRound(surface.height() * c.factor)));
     }
     // Twice the size is the same drawing: brought back down, it is close to the plain picture.
     const QString plain = path(QStringLiteral("x1.png"));
     ASSERT_EQ(cli({"export", file.toStdString(), "-o", plain.toStdString()}), Cli::Ok) << err.str();
-    const QImage down = QImage(path(QStringLiteral("x2.png"))).scaled(surface, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage down =
+        QImage(path(QStringLiteral("x2.png"))).scaled(surface, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage one(plain);
-    const QImage a = one.convertToFormat(QImage::Format_Grayscale8), b = down.convertToFormat(QImage::Format_Grayscale8);
+    const QImage a = one.convertToFormat(QImage::Format_Grayscale8),
+                 b = down.convertToFormat(QImage::Format_Grayscale8);
     double sum = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)

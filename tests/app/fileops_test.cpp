@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "persistence/chartfile.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
-#include "persistence/fileio.h"
 #include "app/mainwindow.h"
-#include "tests/app/guitest.h"
 #include "engine/templatecatalog.h"
+#include "persistence/chartfile.h"
+#include "persistence/fileio.h"
 #include "persistence/tournamentfile.h"
+#include "tests/app/guitest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,9 +16,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
+#include <gtest/gtest.h>
 #include <random>
 
 using namespace quillon;
@@ -187,8 +186,8 @@ TEST_F(FileOpsTest, FailedSaveKeepsTheOldFileTellsAndKeepsTheWindow)
     main.save(*c);
     const QByteArray before = bytes(path("cup.qln"));
     setPlayers(*c, {"Changed"});
-    for (fileio::Step step : {fileio::Step::Create, fileio::Step::Write, fileio::Step::Sync, fileio::Step::Close,
-                              fileio::Step::Rename}) {
+    for (fileio::Step step :
+         {fileio::Step::Create, fileio::Step::Write, fileio::Step::Sync, fileio::Step::Close, fileio::Step::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         fileio::setFaultInjector([step](fileio::Step s) { return s == step ? ENOSPC : 0; });
         prompter.asked.clear();

@@ -49,9 +49,12 @@ TEST_F(FittedFieldsTest, LongTextsShowWholeInTheirFieldsWhileNotEdited)
         TextFit fit;
         bool whole;
     } cases[] = {
-        {"a title a little long", surface.detailField(static_cast<int>(Detail::TourneyName)), title, TextFit::Elide, true},
-        {"a title far too long", surface.detailField(static_cast<int>(Detail::TourneyName)), tooLong, TextFit::Elide, false},
-        {"the purse", surface.detailField(static_cast<int>(Detail::Purse)), QStringLiteral("$123,456.78"), TextFit::Shrink, true},
+        {"a title a little long", surface.detailField(static_cast<int>(Detail::TourneyName)), title, TextFit::Elide,
+         true},
+        {"a title far too long", surface.detailField(static_cast<int>(Detail::TourneyName)), tooLong, TextFit::Elide,
+         false},
+        {"the purse", surface.detailField(static_cast<int>(Detail::Purse)), QStringLiteral("$123,456.78"),
+         TextFit::Shrink, true},
         {"a long finisher's name", surface.finishField(1), name, TextFit::Shrink, true},
         {"a payout", surface.payoutField(1), QStringLiteral("$1,234.56"), TextFit::Shrink, true},
         {"another payout", surface.payoutField(2), QStringLiteral("$987.65"), TextFit::Shrink, true},
@@ -75,7 +78,8 @@ TEST_F(FittedFieldsTest, LongTextsShowWholeInTheirFieldsWhileNotEdited)
             EXPECT_TRUE(drawn[0].text.endsWith(QChar(0x2026)));
             EXPECT_TRUE(k.text.startsWith(drawn[0].text.chopped(1)));
         }
-        EXPECT_EQ(drawn[0].scaleX() < 1.0, QFontMetricsF(k.field->font()).horizontalAdvance(k.text) > k.field->width() - 4)
+        EXPECT_EQ(drawn[0].scaleX() < 1.0,
+                  QFontMetricsF(k.field->font()).horizontalAdvance(k.text) > k.field->width() - 4)
             << "smaller only when too long";
     }
     EXPECT_EQ(c->model().detail(Detail::TourneyName), tooLong.toStdString()) << "the chart keeps the whole text";

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of one 32-player double-elimination chart in its template font, at a font twice
 // as large, and in a dark-on-light colour set: fontscreenshots OUTDIR
-#include "render/chartpainter.h"
+#include "app/chartcolorsdialog.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
-#include "engine/draw.h"
-#include "app/chartcolorsdialog.h"
 #include "app/mainwindow.h"
+#include "engine/draw.h"
+#include "render/chartpainter.h"
 #include "tests/app/charthelpers.h"
 
 #include <QApplication>

@@ -272,11 +272,8 @@ TEST_F(FrameTest, SaveSuggestsTheTournamentNameOrTheCaption)
         flushEvents();
     };
     const std::pair<const char*, const char*> cases[] = {
-        {"Spring Open", "Spring Open.qln"},
-        {"", "Untitled1.qln"},
-        {"  ", "Untitled1.qln"},
-        {"A/B Cup", "A-B Cup.qln"},
-        {"..hidden", "hidden.qln"},
+        {"Spring Open", "Spring Open.qln"}, {"", "Untitled1.qln"},      {"  ", "Untitled1.qln"},
+        {"A/B Cup", "A-B Cup.qln"},         {"..hidden", "hidden.qln"},
     };
     for (const auto& [title, name] : cases) {
         SCOPED_TRACE(title);

@@ -22,9 +22,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -142,7 +141,8 @@ TEST_F(HandOverTest, BadFilesHandedToAProgramWithAChangedChartAreReportedOnceEac
     ASSERT_EQ(prompter.asked.size(), 4u);
     QStringList expected{bad[0], bad[1], bad[2], bad[0]};
     for (const ScriptedPrompter::Asked& a : prompter.asked) {
-        const auto it = std::find_if(expected.begin(), expected.end(), [&](const QString& p) { return a.text.contains(p); });
+        const auto it = std::find_if(expected.begin(), expected.end(),
+                                     [&](const QString& p) { return a.text.contains(p); });
         EXPECT_NE(it, expected.end()) << a.text.toStdString();
         if (it != expected.end())
             expected.erase(it);

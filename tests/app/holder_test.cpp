@@ -4,8 +4,8 @@
 #include "app/filehold.h"
 #include "app/startup.h"
 #include "document/filelock.h"
-#include "persistence/chartfile.h"
 #include "document/recoverystore.h"
+#include "persistence/chartfile.h"
 #include "persistence/fileio.h"
 #include "tests/app/guitest.h"
 
@@ -139,7 +139,8 @@ TEST_F(HolderTest, NoSaveReplacesAFileAnotherHolderWroteWithoutAQuestion)
     prompter.asked.clear();
     main.saveAs(*other);
     ASSERT_FALSE(prompter.asked.empty());
-    EXPECT_TRUE(prompter.asked.back().text.contains("is open in another window")) << prompter.asked.back().text.toStdString();
+    EXPECT_TRUE(prompter.asked.back().text.contains("is open in another window"))
+        << prompter.asked.back().text.toStdString();
     EXPECT_EQ(winner(file, 1), "p2");
     EXPECT_TRUE(other->document().fileName().isEmpty());
 
@@ -215,7 +216,8 @@ TEST_F(HolderTest, AFileAnotherProgramHoldsOpensReadOnlyOrIsTakenOver)
         EXPECT_TRUE(main.charts().isEmpty());
         ASSERT_EQ(prompter.offered.size(), 1u);
         EXPECT_EQ(prompter.offered[0].buttons, (QStringList{"Open Read-Only", "Take Over", "Cancel"}));
-        EXPECT_TRUE(prompter.asked.back().text.contains(QStringLiteral("(process %1 on ").arg(QCoreApplication::applicationPid())))
+        EXPECT_TRUE(prompter.asked.back().text.contains(
+            QStringLiteral("(process %1 on ").arg(QCoreApplication::applicationPid())))
             << prompter.asked.back().text.toStdString();
 
         // Read-only: a save offers another name and never writes the file.

@@ -1,26 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/jpegbuffer.h"
-#include "render/chartpainter.h"
-#include "persistence/fileio.h"
-#include "render/jpegwriter.h"
 #include "app/outputcommands.h"
-#include "tests/app/scriptedprompter.h"
 #include "engine/templatecatalog.h"
+#include "persistence/fileio.h"
+#include "render/chartpainter.h"
+#include "render/jpegbuffer.h"
+#include "render/jpegwriter.h"
 #include "render/tournamentimage.h"
+#include "tests/app/scriptedprompter.h"
 #include "tests/persistence/linklayouts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-#include <turbojpeg.h>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <turbojpeg.h>
 
 using namespace quillon;
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart without a mouse: keys through the real window, Record Result, the accessible
 // tree, and the order Tab takes.
-#include "app/chartaccessibility.h"
-#include "app/chartkeyboard.h"
 #include "app/aboutdialog.h"
+#include "app/chartaccessibility.h"
 #include "app/chartcolorsdialog.h"
+#include "app/chartkeyboard.h"
 #include "app/chartsurface.h"
-#include "app/newtournamentdialog.h"
-#include "app/optionsdialog.h"
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
+#include "app/newtournamentdialog.h"
+#include "app/optionsdialog.h"
 #include "app/recordresultdialog.h"
 #include "tests/app/guitest.h"
 
@@ -214,7 +214,8 @@ TEST_F(KeyboardTest, KeysPressClearAndOpenThePopups)
     EXPECT_EQ(text(c, seat(c, "lblLoser1", 1)), "");
 
     // The first-round seat's popup, from the menu key and from Shift+F10.
-    for (const auto& [key, mods] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+    for (const auto& [key, mods] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         s.setFocusedSeat(seat(c, "lblMain", 1));
         prompter.popups.push_back(-1);
         const size_t before = prompter.popupItems.size();
@@ -238,7 +239,8 @@ TEST_F(KeyboardTest, KeysPressClearAndOpenThePopups)
     prompter.inputs.push_back(QString("4"));
     QTest::keyClick(&s, Qt::Key_G);
     EXPECT_EQ(prompter.asked.back().text, "Games won by P02 (match 1)");
-    EXPECT_EQ(c->model().text(c->model().chartTemplate().idGames, gamesBeside(c->model().chartTemplate(), seat(c, "lblMain", 2))),
+    EXPECT_EQ(c->model().text(c->model().chartTemplate().idGames,
+                              gamesBeside(c->model().chartTemplate(), seat(c, "lblMain", 2))),
               "4");
 }
 
@@ -347,12 +349,9 @@ TEST_F(KeyboardTest, RecordResultRefusesWhatItCannotRecord)
         const char* message;
     };
     const Case cases[] = {
-        {"", "Type a match number or a table."},
-        {"99", "There is no match 99."},
-        {"abc", "There is no match abc."},
-        {"9", "Match 9 is not ready to be played."},
-        {"T9", "There is no table 9."},
-        {"T1", "No match is playing at Table 1."},
+        {"", "Type a match number or a table."}, {"99", "There is no match 99."},
+        {"abc", "There is no match abc."},       {"9", "Match 9 is not ready to be played."},
+        {"T9", "There is no table 9."},          {"T1", "No match is playing at Table 1."},
     };
     const int steps = c->document().undoStack().count();
     for (const Case& k : cases) {
@@ -446,10 +445,12 @@ TEST_F(KeyboardTest, TheAccessibleTreeListsEverySeat)
         for (int i = 0; i < iface->childCount(); ++i)
             if (iface->child(i)->role() == QAccessible::StaticText)
                 texts << iface->child(i)->text(QAccessible::Name);
-        EXPECT_TRUE(texts.contains(QString("Playable matches: %1").arg(QString::fromStdString(m.matches())))) << k.templ;
+        EXPECT_TRUE(texts.contains(QString("Playable matches: %1").arg(QString::fromStdString(m.matches()))))
+            << k.templ;
         EXPECT_TRUE(texts.contains("Status: Tournament Started")) << k.templ;
         EXPECT_EQ(s.detailField(1)->accessibleName(), "Tournament name");
-        EXPECT_EQ(s.finishField(1)->accessibleName(), QString("Place %1 player").arg(QString::fromStdString(t.placeLabels[0])));
+        EXPECT_EQ(s.finishField(1)->accessibleName(),
+                  QString("Place %1 player").arg(QString::fromStdString(t.placeLabels[0])));
     }
 }
 
@@ -559,7 +560,7 @@ QString againstReadingOrder(QWidget* window)
         const bool back = sameLine ? b.left() < a.left() : b.center().y() < a.center().y();
         if (back)
             return chain[i - 1]->objectName() + "/" + chain[i - 1]->metaObject()->className() + " -> " +
-                   chain[i]->objectName() + "/" + chain[i]->metaObject()->className();
+                chain[i]->objectName() + "/" + chain[i]->metaObject()->className();
     }
     return {};
 }

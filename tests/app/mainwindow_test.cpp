@@ -2,26 +2,24 @@
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
-#include "tests/app/guitest.h"
 #include "app/outputcommands.h"
+#include "tests/app/guitest.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
-#include <QLineEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <QToolBar>
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 using namespace quillon;
 using Answer = Prompter::Answer;
@@ -74,7 +72,7 @@ TEST_F(MainWindowTest, CaptionIsTheFilePartWithoutExtension)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"C:\\Events\\Spring.Open.qln", "Spring.Open"}, {"C:\\T\\final", "final"}, {"report.qln", "report"},
-        {"/home/td/cups/Winter.qln", "Winter"},          {"/mixed\\dirs/x.y", "x"},  {"noext", "noext"},
+        {"/home/td/cups/Winter.qln", "Winter"},         {"/mixed\\dirs/x.y", "x"}, {"noext", "noext"},
     };
     for (auto [path, caption] : cases)
         EXPECT_EQ(ChartDocument::captionFor(path), caption) << path;
@@ -82,10 +80,10 @@ TEST_F(MainWindowTest, CaptionIsTheFilePartWithoutExtension)
 
 TEST_F(MainWindowTest, MenuStateFollowsTheActiveChart)
 {
-    const char* chartCommands[] = {"actionClose", "actionSave", "actionSaveAs", "actionCreateImage", "actionPrint", "actionPlayers",
-                                   "actionColours", "actionChangeFont"};
-    const char* always[] = {"actionNew", "actionOpen", "actionExit", "actionPayout", "actionOptions", "actionHelpContents",
-                            "actionAbout"};
+    const char* chartCommands[] = {"actionClose", "actionSave",    "actionSaveAs",  "actionCreateImage",
+                                   "actionPrint", "actionPlayers", "actionColours", "actionChangeFont"};
+    const char* always[] = {"actionNew",     "actionOpen",         "actionExit", "actionPayout",
+                            "actionOptions", "actionHelpContents", "actionAbout"};
     for (const char* n : chartCommands)
         EXPECT_FALSE(enabled(n)) << n;
     EXPECT_FALSE(enabled("actionStart"));
@@ -114,7 +112,9 @@ TEST_F(MainWindowTest, MenuStateFollowsTheActiveChart)
             onToolbar << a->objectName();
             EXPECT_EQ(a, main.action(a->objectName()));
         }
-    EXPECT_EQ(onToolbar, (QStringList{"actionNew", "actionOpen", "actionSave", "actionUndo", "actionRedo", "actionPrint", "actionPlayers", "actionStart"}));
+    EXPECT_EQ(onToolbar,
+              (QStringList{"actionNew", "actionOpen", "actionSave", "actionUndo", "actionRedo", "actionPrint",
+                           "actionPlayers", "actionStart"}));
 }
 
 TEST_F(MainWindowTest, TablesPopupCaptionsAndChoices)
@@ -368,7 +368,8 @@ TEST_F(MainWindowTest, SlipsOfTheMouseAskFirstAndWithdrawalNamesThePlayer)
     // P2 lost to P1, who has played on since: asked, and No keeps the result.
     prompter.choices = {1};
     c->pressSlot(main_, 2, Qt::LeftButton, QPoint());
-    EXPECT_TRUE(prompter.asked.back().text.contains("The later rounds stay as they are")) << prompter.asked.back().text.toStdString();
+    EXPECT_TRUE(prompter.asked.back().text.contains("The later rounds stay as they are"))
+        << prompter.asked.back().text.toStdString();
     EXPECT_EQ(text(c, "lblWinner1", 1), "P1");
 
     // Withdraw Player from the Player popup of P4's seat: the question names him, and

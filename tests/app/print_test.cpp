@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "persistence/chartfile.h"
-#include "render/chartpainter.h"
 #include "app/outputcommands.h"
+#include "engine/templatecatalog.h"
+#include "persistence/chartfile.h"
+#include "persistence/tournamentfile.h"
+#include "render/chartpainter.h"
 #include "render/printlayout.h"
-#include "tests/app/guitest.h"
 #include "render/textfit.h"
+#include "tests/app/guitest.h"
 #include "tests/app/recordingprinter.h"
 #include "tests/app/scriptedprompter.h"
-#include "engine/templatecatalog.h"
-#include "persistence/tournamentfile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,10 +26,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <set>
@@ -47,8 +46,9 @@ std::vector<QSizeF> pdfPages(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     const QString text = QString::fromLatin1(f.readAll());
-    static const QRegularExpression page(QStringLiteral("/Type /Page\\b(?!s)[^>]*?/MediaBox \\[([\\d.]+) ([\\d.]+) ([\\d.]+) ([\\d.]+)\\]"),
-                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression page(
+        QStringLiteral("/Type /Page\\b(?!s)[^>]*?/MediaBox \\[([\\d.]+) ([\\d.]+) ([\\d.]+) ([\\d.]+)\\]"),
+        QRegularExpression::DotMatchesEverythingOption);
     std::vector<QSizeF> out;
     for (auto it = page.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
@@ -76,9 +76,10 @@ void label(ChartModel& chart)
     const ChartTemplate& t = chart.chartTemplate();
     for (size_t id = 0; id < t.arrays.size(); ++id) {
         const SlotArray& a = t.arrays[id];
-        const char* prefix = a.kind == SlotArrayKind::Player ? "P" : a.kind == SlotArrayKind::Games ? "G"
-                             : a.kind == SlotArrayKind::Table                                          ? "T"
-                                                                                                       : nullptr;
+        const char* prefix = a.kind == SlotArrayKind::Player ? "P"
+            : a.kind == SlotArrayKind::Games                 ? "G"
+            : a.kind == SlotArrayKind::Table                 ? "T"
+                                                             : nullptr;
         if (!prefix)
             continue;
         for (int index : a.indices)
@@ -107,19 +108,22 @@ TEST(Print, EveryTemplatePrintsItsPagePlanInItsOrientation)
         int pages;
         Want orientation;
     } cases[] = {
-        {"frm16se", 1, Landscape},  {"frm16de", 1, Landscape}, {"frm16ms", 1, Landscape},
+        {"frm16se", 1, Landscape},    {"frm16de", 1, Landscape},    {"frm16ms", 1, Landscape},
         {"frm32se", 1, AsThePrinter}, {"frm32de", 1, AsThePrinter}, {"frm32ms", 1, AsThePrinter},
-        {"frm64se", 1, Portrait},   {"frm64de", 2, Landscape}, {"frm128se", 2, Portrait},
+        {"frm64se", 1, Portrait},     {"frm64de", 2, Landscape},    {"frm128se", 2, Portrait},
         {"frm128de", 4, Landscape},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
         for (QPageLayout::Orientation start : {QPageLayout::Portrait, QPageLayout::Landscape}) {
-            SCOPED_TRACE(std::string(c.chart) + (start == QPageLayout::Portrait ? " from portrait" : " from landscape"));
+            SCOPED_TRACE(std::string(c.chart) +
+                         (start == QPageLayout::Portrait ? " from portrait" : " from landscape"));
             ChartModel chart(tmpl(c.chart));
-            const auto pages = pdfPages(printToPdf(chart, dir.filePath(QStringLiteral("%1-%2.pdf").arg(c.chart).arg(start)), start));
+            const auto pages = pdfPages(
+                printToPdf(chart, dir.filePath(QStringLiteral("%1-%2.pdf").arg(c.chart).arg(start)), start));
             ASSERT_EQ(static_cast<int>(pages.size()), c.pages);
-            const bool landscape = c.orientation == Landscape || (c.orientation == AsThePrinter && start == QPageLayout::Landscape);
+            const bool landscape = c.orientation == Landscape ||
+                (c.orientation == AsThePrinter && start == QPageLayout::Landscape);
             for (const QSizeF& page : pages)
                 EXPECT_EQ(page.width() > page.height(), landscape) << page.width() << " x " << page.height();
         }
@@ -139,12 +143,14 @@ TEST(Print, PartsCoverTheLayoutInPlanOrderAndJoinsCutNoText)
         // Halves top then bottom; quarters upper left, upper right, lower left, lower right.
         const std::map<PagePlan, std::vector<QRect>> plan = {
             {PagePlan::Whole, {QRect(QPoint(0, 0), size)}},
-            {PagePlan::Halves, {QRect(0, 0, size.width(), size.height() / 2),
-                                QRect(0, size.height() / 2, size.width(), size.height() / 2)}},
-            {PagePlan::Quarters, {QRect(0, 0, size.width() / 2, size.height() / 2),
-                                  QRect(size.width() / 2, 0, size.width() / 2, size.height() / 2),
-                                  QRect(0, size.height() / 2, size.width() / 2, size.height() / 2),
-                                  QRect(size.width() / 2, size.height() / 2, size.width() / 2, size.height() / 2)}}};
+            {PagePlan::Halves,
+             {QRect(0, 0, size.width(), size.height() / 2),
+              QRect(0, size.height() / 2, size.width(), size.height() / 2)}},
+            {PagePlan::Quarters,
+             {QRect(0, 0, size.width() / 2, size.height() / 2),
+              QRect(size.width() / 2, 0, size.width() / 2, size.height() / 2),
+              QRect(0, size.height() / 2, size.width() / 2, size.height() / 2),
+              QRect(size.width() / 2, size.height() / 2, size.width() / 2, size.height() / 2)}}};
         EXPECT_EQ(parts, plan.at(layout.pagePlan()));
         QRect covered;
         for (const QRect& p : parts)
@@ -158,7 +164,8 @@ TEST(Print, PartsCoverTheLayoutInPlanOrderAndJoinsCutNoText)
             if (kind != SlotArrayKind::Player && kind != SlotArrayKind::Table && kind != SlotArrayKind::Games)
                 continue;
             for (int index : t.arrays[id].indices) {
-                const QRect r = twipsToPixels(geometry.rect(static_cast<int>(id), index)).translated(layout.chartOrigin());
+                const QRect r =
+                    twipsToPixels(geometry.rect(static_cast<int>(id), index)).translated(layout.chartOrigin());
                 int holders = 0;
                 for (const QRect& p : parts)
                     holders += p.contains(r);
@@ -177,7 +184,7 @@ TEST(Print, GamesAndTableLabelsPrintByTheirSwitches)
         bool tablesPrinted;
     } cases[] = {
         {false, 0, false, false}, {true, 0, true, false}, {false, 12, false, true},
-        {true, 3, true, true},    {true, 1, true, true}, {true, 400, true, true},
+        {true, 3, true, true},    {true, 1, true, true},  {true, 400, true, true},
     };
     for (const ChartTemplate& t : TemplateCatalog::all()) {
         for (const Case& c : cases) {
@@ -237,8 +244,8 @@ TEST(Print, PaperShowsTheDetailsAndPlacesButNoneOfThePlayControls)
         EXPECT_TRUE(all.contains(QString::fromLatin1(shown))) << shown;
     // The counts of tables and playable matches are numbers like the match numbers, so only
     // their captions are looked for.
-    for (const char* hidden : {"Tournament Started", "Locations:", "Location Desc:", "Court", "Playable Matches:",
-                               "Track Games:", "$0.00"})
+    for (const char* hidden :
+         {"Tournament Started", "Locations:", "Location Desc:", "Court", "Playable Matches:", "Track Games:", "$0.00"})
         EXPECT_FALSE(all.contains(QString::fromLatin1(hidden))) << hidden;
     // The footer closes the print, on its last page only.
     for (size_t i = 0; i < printer.engine.pages.size(); ++i) {
@@ -330,8 +337,7 @@ namespace {
 // Answers the modal dialog of type T once it is open (from within its event loop). A
 // dialog that never opens leaves it unanswered; it gives up after a while, closing whatever
 // else is modal, so the test fails instead of hanging.
-template <typename T>
-class WhenOpen {
+template <typename T> class WhenOpen {
 public:
     explicit WhenOpen(std::function<void(T*)> answer)
     {
@@ -557,8 +563,9 @@ TEST(Print, EveryPageKeepsTheLettersShapeAndCentresItsPart)
                 const DrawnText* unfitted = largest(printer.engine.drawn[i]);
                 ASSERT_NE(unfitted, nullptr);
                 // The chart is drawn at its origin in the layout.
-                const QTransform toPage =
-                    QTransform::fromTranslate(-layout.chartOrigin().x(), -layout.chartOrigin().y()) * unfitted->transform;
+                const QTransform toPage = QTransform::fromTranslate(-layout.chartOrigin().x(),
+                                                                    -layout.chartOrigin().y()) *
+                    unfitted->transform;
                 EXPECT_NEAR(unfitted->scaleX(), unfitted->scaleY(), 1e-9) << "one factor for both directions";
                 // The part as large as the page holds it, and centred.
                 const QRectF placed = toPage.mapRect(QRectF(parts[i]));
@@ -568,7 +575,8 @@ TEST(Print, EveryPageKeepsTheLettersShapeAndCentresItsPart)
                 EXPECT_LE(placed.bottom(), page.bottom() + 0.5);
                 EXPECT_NEAR(placed.left(), page.width() - placed.right(), 1.0);
                 EXPECT_NEAR(placed.top(), page.height() - placed.bottom(), 1.0);
-                EXPECT_TRUE(std::abs(placed.width() - page.width()) < 1.0 || std::abs(placed.height() - page.height()) < 1.0)
+                EXPECT_TRUE(std::abs(placed.width() - page.width()) < 1.0 ||
+                            std::abs(placed.height() - page.height()) < 1.0)
                     << placed.width() << " x " << placed.height() << " on " << page.width() << " x " << page.height();
                 for (const DrawnText& text : printer.engine.drawn[i]) {
                     EXPECT_NEAR(text.scaleX(), text.scaleY(), 1e-9) << text.text.toStdString();
@@ -624,9 +632,9 @@ TEST(Print, LongNamesTitleAndPayoutsPrintWhole)
                 // A name cut only at the smallest size, and never money or a title.
                 ++elided;
                 EXPECT_NEAR(text.scaleX() / scale, kMinTextScale, 1e-6) << text.text.toStdString();
-                EXPECT_TRUE(std::any_of(longNames.begin(), longNames.end(),
-                                        [&](const QString& n) { return n.startsWith(text.text.chopped(1)); }))
-                    << text.text.toStdString();
+                EXPECT_TRUE(std::any_of(longNames.begin(), longNames.end(), [&](const QString& n) {
+                    return n.startsWith(text.text.chopped(1));
+                })) << text.text.toStdString();
             }
         }
         EXPECT_EQ(whole.count(title), 1u);

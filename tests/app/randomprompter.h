@@ -25,22 +25,50 @@ public:
 
     int below(int n) { return n <= 1 ? 0 : static_cast<int>(m_gen() % static_cast<std::uint64_t>(n)); }
     bool chance(int percent) { return below(100) < percent; }
-    template <typename T>
-    const T& pick(const std::vector<T>& from) { return from[static_cast<size_t>(below(static_cast<int>(from.size())))]; }
+    template <typename T> const T& pick(const std::vector<T>& from)
+    {
+        return from[static_cast<size_t>(below(static_cast<int>(from.size())))];
+    }
 
     // A name or a typed answer as a person might give one, odd ones included.
     QString someText()
     {
         static const std::vector<QString> odd = {
-            "",          "  ",         "bye",         "BYE",        " Bye ",     "Ünïcødé Näme", "名前",
-            "a,b",       "\"quoted\"", "x=y",         "name(3)",    "=",         "12",          "-4",
-            "0",         "007",        "3.5",         "1e9",        "99999999999", "\tTab",      "semi;colon",
-            "back\\slash", "O'Brien",  "&Ampersand",  "<b>bold</b>", "%1 %2",    "[*]",
+            "",
+            "  ",
+            "bye",
+            "BYE",
+            " Bye ",
+            "Ünïcødé Näme",
+            "名前",
+            "a,b",
+            "\"quoted\"",
+            "x=y",
+            "name(3)",
+            "=",
+            "12",
+            "-4",
+            "0",
+            "007",
+            "3.5",
+            "1e9",
+            "99999999999",
+            "\tTab",
+            "semi;colon",
+            "back\\slash",
+            "O'Brien",
+            "&Ampersand",
+            "<b>bold</b>",
+            "%1 %2",
+            "[*]",
         };
         switch (below(4)) {
-        case 0: return pick(odd);
-        case 1: return QString(below(200) + 1, QChar('a' + below(26)));
-        default: return QStringLiteral("Player %1").arg(below(300));
+        case 0:
+            return pick(odd);
+        case 1:
+            return QString(below(200) + 1, QChar('a' + below(26)));
+        default:
+            return QStringLiteral("Player %1").arg(below(300));
         }
     }
 
@@ -48,7 +76,8 @@ public:
     {
         if (buttons != Buttons::Ok && answers.empty()) {
             const int n = buttons == Buttons::YesNo ? 2 : 3;
-            answers.push_back(std::vector<Answer>{Answer::Yes, Answer::No, Answer::Cancel}[static_cast<size_t>(below(n))]);
+            answers.push_back(
+                std::vector<Answer>{Answer::Yes, Answer::No, Answer::Cancel}[static_cast<size_t>(below(n))]);
         }
         return ScriptedPrompter::ask(parent, title, text, buttons, icon);
     }
@@ -109,7 +138,8 @@ public:
         if (fonts.empty()) {
             static const std::vector<std::string> faces = {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono",
                                                            "DejaVu Sans Condensed"};
-            static const std::vector<float> sizes = {1.0f, 4.0f, 6.0f, 7.0f, 8.0f, 8.25f, 9.0f, 10.0f, 12.0f, 16.0f, 24.0f};
+            static const std::vector<float> sizes = {1.0f, 4.0f,  6.0f,  7.0f,  8.0f, 8.25f,
+                                                     9.0f, 10.0f, 12.0f, 16.0f, 24.0f};
             fonts.push_back(chance(15) ? std::nullopt : std::optional<ChartFont>(ChartFont{pick(faces), pick(sizes)}));
         }
         return ScriptedPrompter::pickFont(parent, preset);

@@ -11,11 +11,10 @@
 #include <QPixmapCache>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <malloc.h>
 
 using namespace quillon;
@@ -57,7 +56,8 @@ std::size_t heapInUse()
 
 // One seed's run: `steps` steps, or fewer once `until` has passed; then every chart is
 // closed. The steps taken, or -1 after a failure.
-int runSeed(std::uint64_t seed, int steps, std::chrono::steady_clock::time_point until, std::size_t* peakHistory = nullptr)
+int runSeed(std::uint64_t seed, int steps, std::chrono::steady_clock::time_point until,
+            std::size_t* peakHistory = nullptr)
 {
     QTemporaryDir dir;
     const qsizetype widgetsBefore = QApplication::allWidgets().size();
@@ -128,8 +128,9 @@ TEST(RandomUse, RunsForTheGivenTime)
             break;
         total += taken;
         QPixmapCache::clear();
-        std::printf("seed %llu: %d steps, resident %.1f MB, heap in use %.1f MB\n", static_cast<unsigned long long>(seed),
-                    taken, static_cast<double>(RandomUser::residentBytes()) / 1048576,
+        std::printf("seed %llu: %d steps, resident %.1f MB, heap in use %.1f MB\n",
+                    static_cast<unsigned long long>(seed), taken,
+                    static_cast<double>(RandomUser::residentBytes()) / 1048576,
                     static_cast<double>(heapInUse()) / 1048576);
         std::fflush(stdout);
         if (seeds == 0) {

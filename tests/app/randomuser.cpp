@@ -20,10 +20,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -35,11 +35,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -383,9 +382,18 @@ void RandomUser::playerListInside(QWidget* w)
         }
     }
     switch (m_prompter.below(3)) {
-    case 0: note("  close"); button("cmdClose")->click(); break;
-    case 1: note("  escape"); QTest::keyClick(dialog, Qt::Key_Escape); break;
-    default: note("  window closed"); dialog->close(); break;
+    case 0:
+        note("  close");
+        button("cmdClose")->click();
+        break;
+    case 1:
+        note("  escape");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        break;
+    default:
+        note("  window closed");
+        dialog->close();
+        break;
     }
 }
 
@@ -500,10 +508,21 @@ void RandomUser::colours()
     for (int i = 0; i < picks; ++i)
         dialog->pickButton(m_prompter.below(9))->click();
     switch (m_prompter.below(4)) {
-    case 0: note("  OK"); dialog->findChild<QPushButton*>("okButton")->click(); break;
-    case 1: note("  Cancel"); dialog->findChild<QPushButton*>("cancelButton")->click(); break;
-    case 2: note("  window closed"); dialog->close(); break;
-    default: note("  left open"); break;
+    case 0:
+        note("  OK");
+        dialog->findChild<QPushButton*>("okButton")->click();
+        break;
+    case 1:
+        note("  Cancel");
+        dialog->findChild<QPushButton*>("cancelButton")->click();
+        break;
+    case 2:
+        note("  window closed");
+        dialog->close();
+        break;
+    default:
+        note("  left open");
+        break;
     }
 }
 
@@ -587,19 +606,19 @@ void RandomUser::tables()
 
 void RandomUser::payout()
 {
-    withModal([this] { trigger("actionPayout"); },
-              [this](QWidget* dialog) {
-                  for (QLineEdit* f : dialog->findChildren<QLineEdit*>())
-                      if (!f->isReadOnly() && m_prompter.chance(40)) {
-                          f->selectAll();
-                          typeText(f, m_prompter.chance(70) ? QString::number(m_prompter.below(500))
-                                                                    : m_prompter.someText());
-                      }
-                  for (const char* b : {"calculateButton", "applyButton"})
-                      if (m_prompter.chance(60))
-                          if (auto* button = dialog->findChild<QPushButton*>(b))
-                              button->click();
-              });
+    withModal(
+        [this] { trigger("actionPayout"); },
+        [this](QWidget* dialog) {
+            for (QLineEdit* f : dialog->findChildren<QLineEdit*>())
+                if (!f->isReadOnly() && m_prompter.chance(40)) {
+                    f->selectAll();
+                    typeText(f, m_prompter.chance(70) ? QString::number(m_prompter.below(500)) : m_prompter.someText());
+                }
+            for (const char* b : {"calculateButton", "applyButton"})
+                if (m_prompter.chance(60))
+                    if (auto* button = dialog->findChild<QPushButton*>(b))
+                        button->click();
+        });
 }
 
 void RandomUser::output()
@@ -664,11 +683,10 @@ bool RandomUser::checkChart(ChartWindow& chart)
     const auto shown = test::highlightedSlots(m);
     const auto recounted = test::highlightedSlots(*back.chart);
     const bool same = shown.size() == recounted.size() &&
-                      std::equal(shown.begin(), shown.end(), recounted.begin(), [](const test::Key& a, const test::Key& b) {
-                          return a.array == b.array && a.index == b.index;
-                      });
-    EXPECT_TRUE(same) << caption << " (" << t.name << "): the highlights differ from a recount of its file: "
-                      << difference(shown, recounted, t);
+        std::equal(shown.begin(), shown.end(), recounted.begin(),
+                   [](const test::Key& a, const test::Key& b) { return a.array == b.array && a.index == b.index; });
+    EXPECT_TRUE(same) << caption << " (" << t.name
+                      << "): the highlights differ from a recount of its file: " << difference(shown, recounted, t);
     EXPECT_EQ(m.matches(), back.chart->matches()) << caption << ": the playable-matches count";
     for (size_t id = 0; id < t.arrays.size(); ++id) {
         const int a = static_cast<int>(id);
@@ -685,7 +703,8 @@ bool RandomUser::checkChart(ChartWindow& chart)
     // The cells the director types into show what the chart holds.
     ChartSurface& s = chart.surface();
     for (int d = 0; d < kDetailCount; ++d)
-        EXPECT_EQ(s.detailField(d)->text().toStdString(), m.detail(static_cast<Detail>(d))) << caption << ": detail " << d;
+        EXPECT_EQ(s.detailField(d)->text().toStdString(), m.detail(static_cast<Detail>(d)))
+            << caption << ": detail " << d;
     for (int row = 1; row <= t.placeRows; ++row) {
         EXPECT_EQ(s.finishField(row)->text().toStdString(), m.text(t.idFinish, row)) << caption << ": place " << row;
         EXPECT_EQ(s.payoutField(row)->text().toStdString(), m.text(t.idPayout, row)) << caption << ": payout " << row;

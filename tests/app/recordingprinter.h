@@ -59,11 +59,16 @@ public:
     QVariant property(PrintEnginePropertyKey key) const override
     {
         switch (key) {
-        case PPK_QPageLayout: return QVariant::fromValue(layout);
-        case PPK_Orientation: return layout.orientation();
-        case PPK_Resolution: return resolution;
-        case PPK_FullPage: return false;
-        default: return QVariant();
+        case PPK_QPageLayout:
+            return QVariant::fromValue(layout);
+        case PPK_Orientation:
+            return layout.orientation();
+        case PPK_Resolution:
+            return resolution;
+        case PPK_FullPage:
+            return false;
+        default:
+            return QVariant();
         }
     }
     bool newPage() override
@@ -77,18 +82,27 @@ public:
     {
         const QRect paint = layout.paintRectPixels(resolution);
         switch (m) {
-        case QPaintDevice::PdmWidth: return paint.width();
-        case QPaintDevice::PdmHeight: return paint.height();
-        case QPaintDevice::PdmWidthMM: return qRound(layout.paintRect(QPageLayout::Millimeter).width());
-        case QPaintDevice::PdmHeightMM: return qRound(layout.paintRect(QPageLayout::Millimeter).height());
-        case QPaintDevice::PdmNumColors: return INT_MAX;
-        case QPaintDevice::PdmDepth: return 32;
+        case QPaintDevice::PdmWidth:
+            return paint.width();
+        case QPaintDevice::PdmHeight:
+            return paint.height();
+        case QPaintDevice::PdmWidthMM:
+            return qRound(layout.paintRect(QPageLayout::Millimeter).width());
+        case QPaintDevice::PdmHeightMM:
+            return qRound(layout.paintRect(QPageLayout::Millimeter).height());
+        case QPaintDevice::PdmNumColors:
+            return INT_MAX;
+        case QPaintDevice::PdmDepth:
+            return 32;
         case QPaintDevice::PdmDpiX:
         case QPaintDevice::PdmDpiY:
         case QPaintDevice::PdmPhysicalDpiX:
-        case QPaintDevice::PdmPhysicalDpiY: return resolution;
-        case QPaintDevice::PdmDevicePixelRatio: return 1;
-        case QPaintDevice::PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        case QPaintDevice::PdmPhysicalDpiY:
+            return resolution;
+        case QPaintDevice::PdmDevicePixelRatio:
+            return 1;
+        case QPaintDevice::PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
         }
         return 0;
     }

@@ -29,9 +29,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace quillon;
 using namespace std::chrono_literals;
@@ -125,16 +124,13 @@ private:
     QStringList m_copies;
 };
 
-void clearSettings()
-{
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").clear();
-}
+void clearSettings() { QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").clear(); }
 
 class RecoveryTest : public ::testing::Test {
 protected:
     ScriptedPrompter prompter;
     QTemporaryDir files;  // the director's tournament files
-    QTemporaryDir data;   // stands in for the program's data folder
+    QTemporaryDir data;  // stands in for the program's data folder
     const StartUp::Timing quick{1ms, 1ms};
 
     void SetUp() override
@@ -280,11 +276,25 @@ TEST_F(RecoveryTest, SavingClosingOrLeavingTakesTheCopyAway)
             ASSERT_TRUE(QTest::qWaitFor([&] { return !store.copyPath(chart->document()).isEmpty(); }, kDeadlineMs));
 
             switch (c.way) {
-            case Way::Save: main.save(*chart); break;
-            case Way::CloseGivingUp: prompter.answers = {Answer::No}; chart->parentWidget()->close(); break;
-            case Way::CloseSaving: prompter.answers = {Answer::Yes}; chart->parentWidget()->close(); break;
-            case Way::CloseCancelled: prompter.answers = {Answer::Cancel}; chart->parentWidget()->close(); break;
-            case Way::Exit: prompter.answers = {Answer::No}; main.close(); break;
+            case Way::Save:
+                main.save(*chart);
+                break;
+            case Way::CloseGivingUp:
+                prompter.answers = {Answer::No};
+                chart->parentWidget()->close();
+                break;
+            case Way::CloseSaving:
+                prompter.answers = {Answer::Yes};
+                chart->parentWidget()->close();
+                break;
+            case Way::CloseCancelled:
+                prompter.answers = {Answer::Cancel};
+                chart->parentWidget()->close();
+                break;
+            case Way::Exit:
+                prompter.answers = {Answer::No};
+                main.close();
+                break;
             }
             flushEvents();
             EXPECT_TRUE(prompter.answers.empty());
@@ -323,9 +333,9 @@ TEST_F(RecoveryTest, OnlyChartsOfProgramsThatAreGoneAreOffered)
         if (c.lock == Lock::OfAGoneProcess)
             writeFile(lockPath, QByteArray::number(goneProcessId()) + "\nquillon\n" + host + '\n');
         if (c.lock == Lock::OfThisProcessNotHeld)
-            writeFile(lockPath, QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
-                                    QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
-                                    host + '\n');
+            writeFile(lockPath,
+                      QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                          QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' + host + '\n');
         const QStringList before = copiesOnDisk();
         ASSERT_EQ(before.size(), 2);
 
@@ -369,9 +379,15 @@ TEST_F(RecoveryTest, ABrokenCopyIsReportedAndMovedAsideAndTheStartGoesOn)
         }
         const QString note = QString(copy).replace(".qln", ".json");
         switch (damage) {
-        case Damage::ChartUnreadable: writeFile(copy, "this is no chart\r\n"); break;
-        case Damage::NoteUnreadable: writeFile(note, "{\"path\": "); break;
-        case Damage::NoteMissing: QFile::remove(note); break;
+        case Damage::ChartUnreadable:
+            writeFile(copy, "this is no chart\r\n");
+            break;
+        case Damage::NoteUnreadable:
+            writeFile(note, "{\"path\": ");
+            break;
+        case Damage::NoteMissing:
+            QFile::remove(note);
+            break;
         }
 
         RecoveryStore store(folder());
@@ -404,13 +420,16 @@ TEST_F(RecoveryTest, RestoreOpensTheChangedChartsAndDiscardDeletesThem)
     struct Case {
         const char* name;
         std::vector<std::vector<OpenChart>> programs;  // what each ended program had open
-        int choice;                                     // 0 Restore, 1 Discard
-        QStringList captions;                           // the chart windows afterwards
+        int choice;  // 0 Restore, 1 Discard
+        QStringList captions;  // the chart windows afterwards
     };
     const Case cases[] = {
         {"a saved chart, restored", {{{spring, "Spring Open"}}}, 0, {"Spring Open"}},
         {"a new chart, restored under its caption", {{{"", "Untitled3"}}}, 0, {"Untitled3"}},
-        {"an Untitled1 of each of two programs", {{{"", "Untitled1"}}, {{"", "Untitled1"}}}, 0, {"Untitled1", "Untitled2"}},
+        {"an Untitled1 of each of two programs",
+         {{{"", "Untitled1"}}, {{"", "Untitled1"}}},
+         0,
+         {"Untitled1", "Untitled2"}},
         {"both kinds, discarded", {{{spring, "Spring Open"}, {"", "Untitled3"}}}, 1, {}},
     };
     for (const Case& c : cases) {
@@ -486,7 +505,11 @@ TEST_F(RecoveryTest, TheQuestionComesAfterTheSplashAndBeforeTheWelcomeOrTheFile)
         QStringList shownAfter;
     };
     const Case cases[] = {
-        {"splash and welcome", true, {}, {"splashScreen", "mainWindow"}, {"splashScreen", "mainWindow", "welcomeDialog"}},
+        {"splash and welcome",
+         true,
+         {},
+         {"splashScreen", "mainWindow"},
+         {"splashScreen", "mainWindow", "welcomeDialog"}},
         {"neither", false, {}, {"mainWindow"}, {"mainWindow"}},
         {"a file on the command line", true, {spring}, {"mainWindow"}, {"mainWindow"}},
     };

@@ -2,10 +2,9 @@
 // File > Export and Tournament > Standings against quillon-cli: the window writes the bytes
 // the command line writes for the same file, proposes a name in the last folder, and the
 // standings follow every change of the chart.
-#include "cli/cli.h"
-
 #include "app/exportcommands.h"
 #include "app/standingsdialog.h"
+#include "cli/cli.h"
 #include "engine/chartoperations.h"
 #include "engine/draw.h"
 #include "engine/templatecatalog.h"
@@ -124,7 +123,8 @@ TEST_F(ResultsExportTest, EveryExportWritesWhatTheCommandLineWrites)
         if (QByteArray(c.name).endsWith(".svg"))
             EXPECT_EQ(written, bytes(cliTarget));
         else
-            EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), QImage(cliTarget).convertToFormat(QImage::Format_RGB32));
+            EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32),
+                      QImage(cliTarget).convertToFormat(QImage::Format_RGB32));
     }
     // PDF: no printer needed; the print layout's pages, as many as the command line makes.
     const QString pdf = path(QStringLiteral("gui.pdf"));
@@ -153,7 +153,8 @@ TEST_F(ResultsExportTest, ProposesTheTitleInTheLastFolderAndTellsAFailure)
         main.action("actionExportStandingsCsv")->trigger();
         ASSERT_EQ(asks.proposed.size(), 3);
         // The title, with the characters file names cannot hold replaced.
-        EXPECT_TRUE(asks.proposed[0].endsWith(QStringLiteral("/Autumn Cup_ Final_ results.json"))) << asks.proposed[0].toStdString();
+        EXPECT_TRUE(asks.proposed[0].endsWith(QStringLiteral("/Autumn Cup_ Final_ results.json")))
+            << asks.proposed[0].toStdString();
         EXPECT_EQ(asks.proposed[1], path(QStringLiteral("out/Autumn Cup_ Final_.png")));
         EXPECT_EQ(asks.proposed[2], path(QStringLiteral("out/Autumn Cup_ Final_ standings.csv")));
         EXPECT_EQ(lastExportFolder(), path(QStringLiteral("out")));  // a failed export moves it nowhere
@@ -170,7 +171,8 @@ TEST_F(ResultsExportTest, ProposesTheTitleInTheLastFolderAndTellsAFailure)
     // Without a title, the file's name.
     ChartModel untitled(*TemplateCatalog::byName("frm16se"));
     untitled.setFileName(path(QStringLiteral("club night.qln")).toStdString());
-    EXPECT_EQ(suggestedExportName(untitled, QStringLiteral("Chart 1"), ExportKind::Pdf), QStringLiteral("club night.pdf"));
+    EXPECT_EQ(suggestedExportName(untitled, QStringLiteral("Chart 1"), ExportKind::Pdf),
+              QStringLiteral("club night.pdf"));
     ChartModel unnamed(*TemplateCatalog::byName("frm16se"));
     EXPECT_EQ(suggestedExportName(unnamed, QStringLiteral("Chart 1"), ExportKind::Svg), QStringLiteral("Chart 1.svg"));
 }
@@ -197,7 +199,7 @@ TEST_F(ResultsExportTest, StandingsFollowEveryChangeAndSortByAnyColumn)
     EXPECT_EQ(model->item(rowOf(loser), 8)->text(), QStringLiteral("Still in"));
     window->document().press(t.idMain, 1, Button::Left);
     EXPECT_EQ(model->item(rowOf(winner), 3)->text(), QStringLiteral("1"));  // won
-    EXPECT_EQ(model->item(rowOf(loser), 4)->text(), QStringLiteral("1"));   // lost
+    EXPECT_EQ(model->item(rowOf(loser), 4)->text(), QStringLiteral("1"));  // lost
     EXPECT_EQ(model->item(rowOf(loser), 0)->text(), QStringLiteral("1-16"));  // still in, on the losers' side
     window->document().undoStack().undo();
     EXPECT_EQ(model->item(rowOf(loser), 4)->text(), QStringLiteral("0"));
@@ -208,14 +210,16 @@ TEST_F(ResultsExportTest, StandingsFollowEveryChangeAndSortByAnyColumn)
     for (int r = 0; r < model->rowCount(); ++r)
         names << model->item(r, 1)->text();
     QStringList sorted = names;
-    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toCaseFolded() < b.toCaseFolded(); });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.toCaseFolded() < b.toCaseFolded(); });
     EXPECT_EQ(names, sorted);
     dialog->table()->sortByColumn(2, Qt::DescendingOrder);
     EXPECT_EQ(model->item(0, 2)->text(), QStringLiteral("16"));
 
     // The printed page holds every player, escaped.
     const QString page = dialog->pageHtml();
-    EXPECT_TRUE(page.contains(QStringLiteral("&quot;Ace&quot; O'Neil")) || page.contains(QStringLiteral("\"Ace\" O'Neil")));
+    EXPECT_TRUE(page.contains(QStringLiteral("&quot;Ace&quot; O'Neil")) ||
+                page.contains(QStringLiteral("\"Ace\" O'Neil")));
     EXPECT_EQ(page.count(QStringLiteral("<tr>")), 17);
 
     // The window goes: the table empties instead of showing a chart no longer there.

@@ -4,13 +4,12 @@
 // answer queued fails the test instead of blocking.
 #include "ui/prompter.h"
 
-#include <gtest/gtest.h>
+#include <QApplication>
 
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
-
-#include <QApplication>
 
 namespace quillon {
 

@@ -3,23 +3,22 @@
 // champion by clicks on the surface and presses, with results taken back by other-button
 // presses on the way, then saved, reopened and compared. Run under the sanitizer build it
 // also shows that nothing leaks. QUILLON_SOAK_ROUNDS repeats the whole run (bench/README.md).
-#include "persistence/chartfile.h"
 #include "app/chartsurface.h"
-#include "tests/engine/enginetesthelp.h"
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
+#include "persistence/chartfile.h"
+#include "persistence/tournamentfile.h"
 #include "tests/app/charthelpers.h"
 #include "tests/app/scriptedprompter.h"
-#include "persistence/tournamentfile.h"
+#include "tests/engine/enginetesthelp.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <malloc.h>
 #include <random>
 #include <set>
@@ -55,7 +54,8 @@ void reportMemory(int round)
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     const struct mallinfo2 heap = mallinfo2();
-    std::printf("round %d: %lld widgets, resident %.1f MB, heap in use %.1f MB\n", round, static_cast<long long>(QApplication::allWidgets().size()),
+    std::printf("round %d: %lld widgets, resident %.1f MB, heap in use %.1f MB\n", round,
+                static_cast<long long>(QApplication::allWidgets().size()),
                 static_cast<double>(resident) * 4096 / 1048576, static_cast<double>(heap.uordblks) / 1048576);
 }
 

@@ -2,12 +2,12 @@
 // Writes PNG pictures of the start-up windows and the help window into a folder, for the
 // user guide and for a person to look at. Runs offscreen; touches no real settings.
 #include "app/aboutdialog.h"
-#include "app/optionsdialog.h"
-#include "app/welcomedialog.h"
-#include "app/splashscreen.h"
+#include "app/chartwindow.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
-#include "app/chartwindow.h"
+#include "app/optionsdialog.h"
+#include "app/splashscreen.h"
+#include "app/welcomedialog.h"
 #include "tests/app/charthelpers.h"
 #include "tests/app/screenshottool.h"
 

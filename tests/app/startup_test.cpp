@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "persistence/chartfile.h"
-#include "app/chartwindow.h"
 #include "app/aboutdialog.h"
-#include "app/optionsdialog.h"
-#include "app/welcomedialog.h"
-#include "app/splashscreen.h"
+#include "app/chartwindow.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
-#include "tests/app/scriptedprompter.h"
-#include "tests/app/startupwindows.h"
+#include "app/optionsdialog.h"
+#include "app/splashscreen.h"
 #include "app/startup.h"
 #include "app/startupsettings.h"
+#include "app/welcomedialog.h"
 #include "engine/templatecatalog.h"
+#include "persistence/chartfile.h"
+#include "tests/app/scriptedprompter.h"
+#include "tests/app/startupwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +26,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 using namespace quillon;
@@ -59,10 +58,11 @@ std::optional<QString> readRaw(const QString& key)
     return s.value(key).toString();
 }
 
-const char* const kChartCommands[] = {"actionClose", "actionSave", "actionSaveAs", "actionCreateImage", "actionPrint", "actionPlayers",
-                                      "actionStart", "actionColours", "actionChangeFont"};
-const char* const kAlwaysEnabled[] = {"actionNew", "actionOpen", "actionExit", "actionPayout", "actionOptions", "actionHelpContents",
-                                      "actionAbout"};
+const char* const kChartCommands[] = {"actionClose",       "actionSave",    "actionSaveAs",
+                                      "actionCreateImage", "actionPrint",   "actionPlayers",
+                                      "actionStart",       "actionColours", "actionChangeFont"};
+const char* const kAlwaysEnabled[] = {"actionNew",     "actionOpen",         "actionExit", "actionPayout",
+                                      "actionOptions", "actionHelpContents", "actionAbout"};
 
 class StartUpTest : public ::testing::Test {
 protected:
@@ -276,9 +276,15 @@ TEST_F(StartUpTest, WelcomeDialogUpdatesTheMenusHoweverItCloses)
             window.action(command)->setEnabled(true);
 
         switch (way) {
-        case Way::CloseButton: welcome->close(); break;
-        case Way::Escape: QTest::keyClick(welcome, Qt::Key_Escape); break;
-        case Way::Create: QTest::mouseClick(welcome->createButton(), Qt::LeftButton); break;
+        case Way::CloseButton:
+            welcome->close();
+            break;
+        case Way::Escape:
+            QTest::keyClick(welcome, Qt::Key_Escape);
+            break;
+        case Way::Create:
+            QTest::mouseClick(welcome->createButton(), Qt::LeftButton);
+            break;
         case Way::Open:
             prompter.fileNames.push_back(file);
             QTest::mouseClick(welcome->command2(), Qt::LeftButton);
@@ -350,8 +356,8 @@ TEST_F(StartUpTest, OptionsRoundTripThroughTheSettingsOnOkOnly)
 TEST_F(StartUpTest, AnAbsentOrNonNumericSettingCountsAsOn)
 {
     const std::pair<std::optional<QString>, bool> cases[] = {
-        {std::nullopt, true}, {"1", true},  {"0", false}, {"2", false}, {"-1", false},
-        {"yes", true},        {"", true},   {"1.5", true}, {"off", true}, {" 1 ", true},
+        {std::nullopt, true}, {"1", true}, {"0", false},  {"2", false},  {"-1", false},
+        {"yes", true},        {"", true},  {"1.5", true}, {"off", true}, {" 1 ", true},
     };
     for (const auto& [text, on] : cases) {
         SCOPED_TRACE(text.value_or("(absent)").toStdString());

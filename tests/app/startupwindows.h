@@ -29,8 +29,7 @@ protected:
 };
 
 // The visible top-level window of that name and type, or null.
-template <class T>
-T* openWindow(const char* name)
+template <class T> T* openWindow(const char* name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName() == name)

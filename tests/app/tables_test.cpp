@@ -64,8 +64,10 @@ TEST_F(TableAssignmentTest, TheCommandsStandInTheTournamentMenu)
     QStringList entries;
     for (QAction* a : tournament->actions())
         entries << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(entries, (QStringList{"&Players", "&Start", "&Withdraw Player…", "S&tandings", "-", "&Record Result…", "Assign &Free Tables", "Assign Tables &Automatically",
-                                    "-", "&Edit Colors", "&Change Font"}));
+    EXPECT_EQ(
+        entries,
+        (QStringList{"&Players", "&Start", "&Withdraw Player…", "S&tandings", "-", "&Record Result…",
+                     "Assign &Free Tables", "Assign Tables &Automatically", "-", "&Edit Colors", "&Change Font"}));
     EXPECT_TRUE(main.action("actionAssignTablesAutomatically")->isCheckable());
     EXPECT_FALSE(main.action("actionAssignTablesAutomatically")->isChecked()) << "off until switched on";
 }

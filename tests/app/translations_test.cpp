@@ -14,7 +14,7 @@ namespace {
 struct LanguageCase {
     const char* locale;
     const char* qtFile;  // Qt's translation expected to load; nullptr for none
-    bool ownText;        // whether the program's own German fixture applies
+    bool ownText;  // whether the program's own German fixture applies
 };
 
 // What a Qt text reads once Qt's own translation file is loaded by hand.
@@ -48,7 +48,7 @@ TEST_P(Translations, QtAndOwnTextsFollowTheLocale)
     QString pasteWanted = QStringLiteral("&Paste");
     if (c.qtFile) {
         const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1Char('/') +
-                             QString::fromLatin1(c.qtFile);
+            QString::fromLatin1(c.qtFile);
         ASSERT_TRUE(QFileInfo::exists(file)) << qPrintable(file) << ": install qt6-translations-l10n";
         pasteWanted = qtText(file, "QLineEdit", "&Paste");
         // Otherwise the comparison below could not tell loaded from not loaded.
@@ -60,19 +60,18 @@ TEST_P(Translations, QtAndOwnTextsFollowTheLocale)
     EXPECT_EQ(installed.size(), (c.qtFile ? 1 : 0) + (c.ownText ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, Translations, ::testing::Values(
-    LanguageCase{"de_DE", "qtbase_de.qm", true},
-    // A country of its own falls back to the language's files.
-    LanguageCase{"de_AT", "qtbase_de.qm", true},
-    LanguageCase{"es_ES", "qtbase_es.qm", false},
-    // LANG=C and a language nobody translated stay in English.
-    LanguageCase{"C", nullptr, false},
-    LanguageCase{"sw_KE", nullptr, false}));
+INSTANTIATE_TEST_SUITE_P(Locales, Translations,
+                         ::testing::Values(LanguageCase{"de_DE", "qtbase_de.qm", true},
+                                           // A country of its own falls back to the language's files.
+                                           LanguageCase{"de_AT", "qtbase_de.qm", true},
+                                           LanguageCase{"es_ES", "qtbase_es.qm", false},
+                                           // LANG=C and a language nobody translated stay in English.
+                                           LanguageCase{"C", nullptr, false}, LanguageCase{"sw_KE", nullptr, false}));
 
 TEST(Translations, MissingOwnFolderLeavesQtsOwn)
 {
-    QList<QTranslator*> installed =
-        quillon::installTranslations(QLocale(QStringLiteral("de_DE")), QStringLiteral("/nonexistent"));
+    QList<QTranslator*> installed = quillon::installTranslations(QLocale(QStringLiteral("de_DE")),
+                                                                 QStringLiteral("/nonexistent"));
     EXPECT_EQ(installed.size(), 1);
     EXPECT_EQ(QCoreApplication::translate("TranslationFixture", "Tournament"), QStringLiteral("Tournament"));
     for (QTranslator* translator : installed) {

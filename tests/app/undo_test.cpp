@@ -23,8 +23,8 @@ namespace quillon {
 namespace {
 
 using Answer = Prompter::Answer;
-using test::Key;
 using test::highlightedSlots;
+using test::Key;
 
 // What a saved file would hold, and the marks a recount gives: undo must restore both.
 struct State {
@@ -34,8 +34,8 @@ struct State {
     bool operator==(const State& o) const
     {
         return file == o.file && matches == o.matches && highlighted.size() == o.highlighted.size() &&
-               std::equal(highlighted.begin(), highlighted.end(), o.highlighted.begin(),
-                          [](const Key& a, const Key& b) { return a.array == b.array && a.index == b.index; });
+            std::equal(highlighted.begin(), highlighted.end(), o.highlighted.begin(),
+                       [](const Key& a, const Key& b) { return a.array == b.array && a.index == b.index; });
     }
 };
 
@@ -66,8 +66,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesToTheFileBeforeAndRedoesToTheFileAfter)
     };
     const Case cases[] = {
         {"result", [this](ChartWindow* c) { c->pressSlot(id(c, "lblMain"), 1, Qt::LeftButton, {}); }},
-        {"cleared result",
-         [this](ChartWindow* c) { c->pressSlot(id(c, "lblWinner1"), 1, Qt::RightButton, {}); }},
+        {"cleared result", [this](ChartWindow* c) { c->pressSlot(id(c, "lblWinner1"), 1, Qt::RightButton, {}); }},
         {"rename",
          [this](ChartWindow* c) {
              prompter.popups = {0};
@@ -114,7 +113,9 @@ TEST_F(UndoTest, EveryKindOfStepUndoesToTheFileBeforeAndRedoesToTheFileAfter)
              main.showPayout();
          }},
         {"player list",
-         [](ChartWindow* c) { setPlayers(*c, {"Ann", "Bob"}); }},
+         [](ChartWindow* c) {
+             setPlayers(*c, {"Ann", "Bob"});
+         }},
         {"colours",
          [this](ChartWindow*) {
              main.showColours();

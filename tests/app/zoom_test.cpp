@@ -28,13 +28,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
-#include <QWheelEvent>
 #include <QUndoStack>
+#include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace quillon;
 using Answer = Prompter::Answer;
@@ -104,7 +103,7 @@ protected:
 bool nearly(const QRect& a, const QRect& b)
 {
     return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 &&
-           std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
+        std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
 }
 
 QRect doubled(const QRect& r) { return QRect(r.topLeft() * 2, r.size() * 2); }
@@ -117,9 +116,18 @@ TEST(ZoomSteps, LadderAndRangeAndStoredText)
         double from, in, out;
     };
     const Step steps[] = {
-        {100, 110, 90}, {90, 100, 75}, {10, 25, 10},   {400, 400, 300}, {250, 300, 200}, {33, 50, 25},
+        {100, 110, 90},
+        {90, 100, 75},
+        {10, 25, 10},
+        {400, 400, 300},
+        {250, 300, 200},
+        {33, 50, 25},
         // A fitted zoom between steps: the neighbours, not a step within a hair of it.
-        {37.4, 50, 33}, {33.3, 50, 25}, {99.5, 110, 90}, {5, 10, 10},   {900, 400, 400},
+        {37.4, 50, 33},
+        {33.3, 50, 25},
+        {99.5, 110, 90},
+        {5, 10, 10},
+        {900, 400, 400},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.from);
@@ -208,8 +216,8 @@ TEST_F(ZoomTest, FieldsScaleTheirPlaceAndFontAndPopupsOpenWhereClicked)
     ChartSurface& s = c->surface();
     s.tablesBox()->setCurrentText("4");
     const std::pair<const char*, QWidget*> fields[] = {
-        {"event title", s.detailField(1)},       {"purse", s.detailField(5)},
-        {"first place", s.finishField(1)},       {"first payout", s.payoutField(1)},
+        {"event title", s.detailField(1)},         {"purse", s.detailField(5)},
+        {"first place", s.finishField(1)},         {"first payout", s.payoutField(1)},
         {"table description", s.tableDescField()}, {"tables box", s.tablesBox()},
         {"track games", s.trackGamesBox()},
     };
@@ -217,7 +225,10 @@ TEST_F(ZoomTest, FieldsScaleTheirPlaceAndFontAndPopupsOpenWhereClicked)
     auto square = [&s] {
         QStyleOptionButton option;
         option.initFrom(s.trackGamesBox());
-        return s.trackGamesBox()->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, s.trackGamesBox()).width();
+        return s.trackGamesBox()
+            ->style()
+            ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, s.trackGamesBox())
+            .width();
     };
     c->setZoomMode({false, 100});
     const int ownSquare = square();
@@ -330,9 +341,9 @@ TEST_F(ZoomTest, ViewMenuFollowsEditAndItsKeysZoom)
         double from, to;
     };
     const Key keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 100, 110},  {QKeySequence(Qt::CTRL | Qt::Key_Equal), 100, 110},
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), 100, 90},  {QKeySequence(Qt::CTRL | Qt::Key_0), 250, 100},
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 300, 400},  {QKeySequence(Qt::CTRL | Qt::Key_Minus), 25, 10},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 100, 110}, {QKeySequence(Qt::CTRL | Qt::Key_Equal), 100, 110},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), 100, 90}, {QKeySequence(Qt::CTRL | Qt::Key_0), 250, 100},
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 300, 400}, {QKeySequence(Qt::CTRL | Qt::Key_Minus), 25, 10},
     };
     for (const Key& k : keys) {
         SCOPED_TRACE(k.key.toString().toStdString());
@@ -430,7 +441,10 @@ TEST_F(ZoomTest, NewWindowsOpenInTheModeChosenLast)
     EXPECT_TRUE(main.newChartWindow("frm16de")->zoomMode().fit);
     // The store is written a moment after the last choice, without waiting for more.
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").value("View/Zoom") == "fit"; },
+        [] {
+            return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").value("View/Zoom") ==
+                "fit";
+        },
         kDeadlineMs));
     first->setZoomMode({false, 100});
     first->zoomIn();
@@ -492,8 +506,8 @@ TEST_F(ZoomTest, CtrlWheelKeepsThePointUnderThePointer)
         double to;
     };
     const Turn turns[] = {
-        {"one notch in", {300, 200}, 120, 110},    {"two notches in", {100, 300}, 240, 125},
-        {"one notch out", {450, 120}, -120, 90},  {"three notches out", {200, 200}, -360, 67},
+        {"one notch in", {300, 200}, 120, 110},  {"two notches in", {100, 300}, 240, 125},
+        {"one notch out", {450, 120}, -120, 90}, {"three notches out", {200, 200}, -360, 67},
         {"near the corner", {20, 20}, 120, 110},
     };
     for (const Turn& t : turns) {

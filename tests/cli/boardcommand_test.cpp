@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quillon-cli's table board: the printout, one table given to one match, the slips.
 #include "cli/cli.h"
-
 #include "persistence/chartfile.h"
 #include "persistence/waitfile.h"
 #include "render/boardprint.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using namespace quillon;
@@ -22,8 +20,8 @@ protected:
     void SetUp() override
     {
         m_dir = fs::temp_directory_path() /
-                ("quillon-board-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("quillon-board-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -64,18 +62,33 @@ TEST_F(BoardCommandTest, GivingOneTableRefusesABusyOne)
         std::vector<std::string> args;
         int exit;
         const char* says;  // in the error output, or "" for none
-        const char* board; // the first lines of the board afterwards
+        const char* board;  // the first lines of the board afterwards
     } cases[] = {
-        {"a busy table is refused", {"--match", "4", "--table", "1"}, Cli::Failed, "Table 1 is busy with match 1",
+        {"a busy table is refused",
+         {"--match", "4", "--table", "1"},
+         Cli::Failed,
+         "Table 1 is busy with match 1",
          "Table 1: Match 1, round 1 - p1 v p2\nTable 2: Match 2"},
-        {"forced, it goes to both", {"--match", "4", "--table", "1", "--force"}, Cli::Ok, "",
+        {"forced, it goes to both",
+         {"--match", "4", "--table", "1", "--force"},
+         Cli::Ok,
+         "",
          "Table 1: Match 1, round 1 - p1 v p2\nTable 1: Match 4, round 1 - p7 v p8\nTable 2"},
-        {"a match keeps the table it holds", {"--match", "2", "--table", "2"}, Cli::Ok, "",
+        {"a match keeps the table it holds",
+         {"--match", "2", "--table", "2"},
+         Cli::Ok,
+         "",
          "Table 1: Match 1, round 1 - p1 v p2\nTable 2: Match 2"},
-        {"a table past the count", {"--match", "4", "--table", "4"}, Cli::Usage, "from 1 to 3, not \"4\"",
+        {"a table past the count",
+         {"--match", "4", "--table", "4"},
+         Cli::Usage,
+         "from 1 to 3, not \"4\"",
          "Table 1: Match 1"},
         {"no such match", {"--match", "99", "--table", "1"}, Cli::Usage, "has no match \"99\"", "Table 1: Match 1"},
-        {"a match without its table", {"--match", "4"}, Cli::Usage, "--match and --table go together",
+        {"a match without its table",
+         {"--match", "4"},
+         Cli::Usage,
+         "--match and --table go together",
          "Table 1: Match 1"},
     };
     for (const Case& c : cases) {
@@ -144,9 +157,9 @@ TEST_F(BoardCommandTest, SlipsForEveryPlayableMatch)
     // The texts the slips are painted from (the PDF's own text is compressed beyond a plain read).
     const auto slips = BoardPrint::slipTexts(*chart);
     ASSERT_EQ(slips.size(), 8u);
-    EXPECT_EQ(slips[0], (std::vector<std::string>{"Table 1", "Match 1, round 1", "p1", "p2",
-                                                  "Games won: ________    ________",
-                                                  "Signatures: ____________________    ____________________"}));
+    EXPECT_EQ(slips[0],
+              (std::vector<std::string>{"Table 1", "Match 1, round 1", "p1", "p2", "Games won: ________    ________",
+                                        "Signatures: ____________________    ____________________"}));
     EXPECT_EQ(slips[3][0], "No table yet");
     EXPECT_EQ(slips[3][1], "Match 4, round 1");
     EXPECT_EQ(slips[7][2] + " " + slips[7][3], "p15 p16");

@@ -1,26 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli.h"
-
-#include "persistence/chartfile.h"
-#include "render/chartpainter.h"
 #include "engine/recount.h"
 #include "engine/templatecatalog.h"
+#include "persistence/chartfile.h"
+#include "render/chartpainter.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QXmlStreamReader>
 
-#include <QLocale>
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
 #include <regex>
 #include <set>
-#include <fstream>
 #include <sstream>
-#include <thread>
-
 #include <sys/stat.h>
+#include <thread>
 
 using namespace quillon;
 namespace fs = std::filesystem;
@@ -32,8 +28,8 @@ protected:
     void SetUp() override
     {
         m_dir = fs::temp_directory_path() /
-                ("quillon-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("quillon-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -112,9 +108,10 @@ TEST_F(CliTest, StartDrawsAndShowReportsThePlayableMatches)
 {
     const std::string f = started("frm16se", 12);
     ASSERT_EQ(run({"show", f, "--json"}), Cli::Ok);
-    EXPECT_NE(out.str().find("\"started\":true,\"playableMatches\":4,\"highlighted\":[\"lblMain(1)\",\"lblMain(2)\","
-                             "\"lblMain(5)\",\"lblMain(6)\",\"lblMain(9)\",\"lblMain(10)\",\"lblMain(13)\",\"lblMain(14)\"]"),
-              std::string::npos)
+    EXPECT_NE(
+        out.str().find("\"started\":true,\"playableMatches\":4,\"highlighted\":[\"lblMain(1)\",\"lblMain(2)\","
+                       "\"lblMain(5)\",\"lblMain(6)\",\"lblMain(9)\",\"lblMain(10)\",\"lblMain(13)\",\"lblMain(14)\"]"),
+        std::string::npos)
         << out.str();
     const auto c = load(f);
     EXPECT_EQ(c->slotText("lblWinner1", 2), "p3");
@@ -156,8 +153,8 @@ TEST_F(CliTest, BadUsageWritesNothing)
         {"press", f, "lblTables", "1"},
         {"press", f, "lblMain", "one"},
         {"press", f, "lblWinner1", "1", "--wide"},
-        {"press", f, "lblMain", "1", "--rename", "Zed"},            // needs --other
-        {"press", f, "lblWinner1", "1", "--other", "--remove"},     // only lblMain has the popup
+        {"press", f, "lblMain", "1", "--rename", "Zed"},  // needs --other
+        {"press", f, "lblWinner1", "1", "--other", "--remove"},  // only lblMain has the popup
         {"press", f, "lblMain", "1", "--other", "--remove", "--rename", "Zed"},
         {"play", f},
         {"play", f, path("bad.txt")},
@@ -229,14 +226,13 @@ TEST_F(CliTest, PressOnANotStartedChartChangesNothing)
 
 TEST_F(CliTest, PlayRunsAScriptLikeSinglePresses)
 {
-    const std::string script =
-        "# first round\n"
-        "lblMain 1 left\n"
-        "\n"
-        "  lblMain 4 left   # trailing note\r\n"
-        "lblWinner1 2 left\n"
-        "lblLoser1 1 other\n"
-        "lblMain 9 other\n";
+    const std::string script = "# first round\n"
+                               "lblMain 1 left\n"
+                               "\n"
+                               "  lblMain 4 left   # trailing note\r\n"
+                               "lblWinner1 2 left\n"
+                               "lblLoser1 1 other\n"
+                               "lblMain 9 other\n";
     const std::string a = started("frm16ms", 16, "a.qln");
     const std::string b = started("frm16ms", 16, "b.qln");
     write(path("script.txt"), script);
@@ -246,7 +242,8 @@ TEST_F(CliTest, PlayRunsAScriptLikeSinglePresses)
 
     // The same presses one by one, from a chart started the same way.
     const std::string ref = started("frm16ms", 16, "ref.qln");
-    for (const auto& args : std::vector<std::vector<std::string>>{{"lblMain", "1"}, {"lblMain", "4"}, {"lblWinner1", "2"}})
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"lblMain", "1"}, {"lblMain", "4"}, {"lblWinner1", "2"}})
         ASSERT_EQ(run({"press", ref, args[0], args[1]}), Cli::Ok);
     ASSERT_EQ(run({"press", ref, "lblLoser1", "1", "--other"}), Cli::Ok);
     ASSERT_EQ(run({"press", ref, "lblMain", "9", "--other"}), Cli::Ok);
@@ -337,7 +334,8 @@ std::pair<int, int> jpegSize(const std::string& bytes)
 int pdfPageCount(const std::string& bytes)
 {
     static const std::regex page("/Type /Page\\b(?!s)");
-    return static_cast<int>(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
 }
 
 // The SVG's view box and every text it draws, or an empty box when it does not parse as SVG.
@@ -376,10 +374,11 @@ TEST_F(CliTest, ExportWritesThePictureOrThePrintedPagesAndLeavesTheChart)
         Kind kind;
         int pages;
     } cases[] = {
-        {"frm16se", 14, "a.jpg", Jpeg, 0},  {"frm128de", 100, "b.JPG", Jpeg, 0}, {"frm32ms", 30, "c.jpeg", Jpeg, 0},
-        {"frm16de", 16, "g.png", Png, 0},   {"frm64se", 50, "h.PNG", Png, 0},    {"frm32de", 30, "i.svg", SvgFile, 0},
-        {"frm128se", 100, "j.Svg", SvgFile, 0},
-        {"frm16se", 14, "d.pdf", Pdf, 1},   {"frm64de", 60, "e.pdf", Pdf, 2},    {"frm128de", 100, "f.PDF", Pdf, 4},
+        {"frm16se", 14, "a.jpg", Jpeg, 0},      {"frm128de", 100, "b.JPG", Jpeg, 0},
+        {"frm32ms", 30, "c.jpeg", Jpeg, 0},     {"frm16de", 16, "g.png", Png, 0},
+        {"frm64se", 50, "h.PNG", Png, 0},       {"frm32de", 30, "i.svg", SvgFile, 0},
+        {"frm128se", 100, "j.Svg", SvgFile, 0}, {"frm16se", 14, "d.pdf", Pdf, 1},
+        {"frm64de", 60, "e.pdf", Pdf, 2},       {"frm128de", 100, "f.PDF", Pdf, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
@@ -436,7 +435,10 @@ TEST_F(CliTest, ExportLaysTheChartOutForItsSavedFontAndScalesThePicture)
         const char* scale;
         double factor;
         const char* out;
-    } cases[] = {{"2", 2, "two.svg"}, {"0.5", 0.5, "half.svg"}, {"8", 8, "eight.svg"}, {"1.25", 1.25, "more.png"},
+    } cases[] = {{"2", 2, "two.svg"},
+                 {"0.5", 0.5, "half.svg"},
+                 {"8", 8, "eight.svg"},
+                 {"1.25", 1.25, "more.png"},
                  {"3", 3, "three.jpg"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
@@ -444,9 +446,9 @@ TEST_F(CliTest, ExportLaysTheChartOutForItsSavedFontAndScalesThePicture)
         const QSize want(qRound(one.width() * c.factor), qRound(one.height() * c.factor));
         const std::string bytes = read(path(c.out));
         const std::string ext = fs::path(c.out).extension().string();
-        const QSize got = ext == ".svg"   ? readSvg(bytes).box
-                          : ext == ".png" ? QImage::fromData(QByteArray::fromStdString(bytes)).size()
-                                          : QSize(jpegSize(bytes).first, jpegSize(bytes).second);
+        const QSize got = ext == ".svg" ? readSvg(bytes).box
+            : ext == ".png"             ? QImage::fromData(QByteArray::fromStdString(bytes)).size()
+                                        : QSize(jpegSize(bytes).first, jpegSize(bytes).second);
         EXPECT_EQ(got, want);
     }
 }
@@ -475,8 +477,8 @@ TEST_F(CliTest, ExportRefusesBadUsageAndReportsWhatCannotBeWritten)
         EXPECT_EQ(run(c.args), Cli::Usage);
         EXPECT_NE(err.str().find(c.told), std::string::npos) << err.str();
     }
-    for (const char* scale : {"0.4", "0.49", "8.01", "9", "0", "-1", "abc", "", "1e1", "nan", "inf", "2..5", "0x2", " 2",
-                              "1,5"}) {
+    for (const char* scale :
+         {"0.4", "0.49", "8.01", "9", "0", "-1", "abc", "", "1e1", "nan", "inf", "2..5", "0x2", " 2", "1,5"}) {
         SCOPED_TRACE(std::string("--scale \"") + scale + "\"");
         EXPECT_EQ(run({"export", f, "-o", path("x.png"), "--scale", scale}), Cli::Usage);
         EXPECT_NE(err.str().find("--scale needs a number from 0.5 to 8, not \"" + std::string(scale) + "\""),
@@ -543,14 +545,30 @@ TEST_F(CliTest, PlayersComeFromAFileStandardInputOrAPipe)
         std::vector<std::string> firstRound;
         const char* players;
     } cases[] = {
-        {"standard input, trimmed, blank lines skipped", From::StandardInput, "", "  Anna \n\n\tBen\r\nBYE\n",
-         {"Anna", "Ben", "bye", ""}, "2"},
-        {"a CSV file's first column, header skipped", From::File, "entries.csv",
-         "Name,Paid\r\n\"Smith, John\",yes\r\nZo\xEB,no\r\n", {"Smith, John", "Zoë", ""}, "2"},
-        {"a plain list keeps commas", From::File, "entries.txt", "Smith, John\nLee, Ann\n", {"Smith, John", "Lee, Ann"},
+        {"standard input, trimmed, blank lines skipped",
+         From::StandardInput,
+         "",
+         "  Anna \n\n\tBen\r\nBYE\n",
+         {"Anna", "Ben", "bye", ""},
          "2"},
-        {"a CSV on standard input, known by its header", From::StandardInput, "", "Player;Club\nAnna;North\n",
-         {"Anna", ""}, "1"},
+        {"a CSV file's first column, header skipped",
+         From::File,
+         "entries.csv",
+         "Name,Paid\r\n\"Smith, John\",yes\r\nZo\xEB,no\r\n",
+         {"Smith, John", "Zoë", ""},
+         "2"},
+        {"a plain list keeps commas",
+         From::File,
+         "entries.txt",
+         "Smith, John\nLee, Ann\n",
+         {"Smith, John", "Lee, Ann"},
+         "2"},
+        {"a CSV on standard input, known by its header",
+         From::StandardInput,
+         "",
+         "Player;Club\nAnna;North\n",
+         {"Anna", ""},
+         "1"},
         {"a named pipe", From::Pipe, "fifo", "p1\np2\np3\n", {"p1", "p2", "p3", ""}, "3"},
     };
     for (const Case& c : cases) {
@@ -711,14 +729,9 @@ TEST_F(CliTest, TablesBeforeTheStartAndBadUsage)
 
     const std::string before = read(f);
     const std::vector<std::vector<std::string>> cases = {
-        {"tables", f, "--force"},
-        {"tables", f, "--assign"},
-        {"tables", f, "--count", "401"},
-        {"tables", f, "--count", "-1"},
-        {"tables", f, "--count", "three"},
-        {"tables", f, "--count", "3", "--wide"},
-        {"tables", f, f, "--count", "3"},
-        {"tables", "--count", "3"},
+        {"tables", f, "--force"},         {"tables", f, "--assign"},         {"tables", f, "--count", "401"},
+        {"tables", f, "--count", "-1"},   {"tables", f, "--count", "three"}, {"tables", f, "--count", "3", "--wide"},
+        {"tables", f, f, "--count", "3"}, {"tables", "--count", "3"},
     };
     for (const auto& args : cases) {
         std::string joined;
@@ -742,8 +755,8 @@ namespace {
 TEST_F(CliTest, AnEventRunsToItsEndFromTheCommandLine)
 {
     const std::string f = started("frm16de", 14);
-    ASSERT_EQ(run({"set", f, "--title", "Spring Open", "--director", "Ann Lee", "--date", "2024-02-29", "--entry",
-                   "20", "--purse", "280.50", "--tables", "4", "--track-games", "on"}),
+    ASSERT_EQ(run({"set", f, "--title", "Spring Open", "--director", "Ann Lee", "--date", "2024-02-29", "--entry", "20",
+                   "--purse", "280.50", "--tables", "4", "--track-games", "on"}),
               Cli::Ok)
         << err.str();
     ASSERT_EQ(run({"add", f, "Ken Phillips"}), Cli::Ok) << err.str();

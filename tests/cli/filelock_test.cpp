@@ -12,14 +12,12 @@
 #include <QProcess>
 #include <QSysInfo>
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,8 +31,8 @@ protected:
     void SetUp() override
     {
         m_dir = fs::temp_directory_path() /
-                ("quillon-lock-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("quillon-lock-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -172,8 +170,8 @@ TEST_F(CliLockTest, ConcurrentPressLoopsKeepEveryResult)
         for (int k = first; k <= 32; k += 2)
             script += QStringLiteral("\"$0\" press \"$1\" lblMain %1 || exit 1\n").arg(2 * k);
         auto* p = new QProcess;
-        p->start(QStringLiteral("sh"), {QStringLiteral("-c"), script, QStringLiteral(QUILLON_CLI_PROGRAM),
-                                        QString::fromStdString(f)});
+        p->start(QStringLiteral("sh"),
+                 {QStringLiteral("-c"), script, QStringLiteral(QUILLON_CLI_PROGRAM), QString::fromStdString(f)});
         return p;
     };
     std::unique_ptr<QProcess> a(loop(1)), b(loop(2));
@@ -223,11 +221,11 @@ TEST_F(CliLockTest, AReadOnlyFileIsRefusedToItsOwnerAndStaysAsItWas)
          << QStringLiteral("lblMain") << QStringLiteral("2");
     QProcess p;
     const QString program = args.takeFirst();
-    p.start(asUser.empty() ? program : QString::fromStdString(asUser[0]), asUser.empty() ? args : (QStringList{program} << args));
+    p.start(asUser.empty() ? program : QString::fromStdString(asUser[0]),
+            asUser.empty() ? args : (QStringList{program} << args));
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 1);
-    EXPECT_EQ(p.readAllStandardError().toStdString(),
-              "quillon-cli: " + f + ": cannot be written: it is read-only\n");
+    EXPECT_EQ(p.readAllStandardError().toStdString(), "quillon-cli: " + f + ": cannot be written: it is read-only\n");
     struct stat now {};
     ASSERT_EQ(::stat(f.c_str(), &now), 0);
     EXPECT_EQ(read(f), before);

@@ -5,10 +5,9 @@
 #include "engine/templatecatalog.h"
 #include "persistence/tournamentfile.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using namespace quillon;

@@ -4,9 +4,8 @@
 // QUILLON_UPDATE_GOLDEN=1 rewrites tests/data/golden/ from the current build instead of
 // comparing: only when behaviour changes on purpose, and review the diff before committing.
 #include "cli/cli.h"
-
-#include "persistence/chartfile.h"
 #include "engine/templatecatalog.h"
+#include "persistence/chartfile.h"
 #include "render/fontrescaler.h"
 #include "render/tournamentimage.h"
 
@@ -14,11 +13,10 @@
 #include <QImage>
 #include <QString>
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -72,14 +70,14 @@ std::string firstDifferentPixel(const QImage& want, const QImage& got)
 {
     if (want.size() != got.size())
         return "size: golden " + std::to_string(want.width()) + "x" + std::to_string(want.height()) + ", produced " +
-               std::to_string(got.width()) + "x" + std::to_string(got.height());
+            std::to_string(got.width()) + "x" + std::to_string(got.height());
     for (int y = 0; y < want.height(); ++y) {
         const auto* w = reinterpret_cast<const QRgb*>(want.constScanLine(y));
         const auto* g = reinterpret_cast<const QRgb*>(got.constScanLine(y));
         for (int x = 0; x < want.width(); ++x)
             if (w[x] != g[x])
                 return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + "): golden #" +
-                       QString::number(w[x], 16).toStdString() + ", produced #" + QString::number(g[x], 16).toStdString();
+                    QString::number(w[x], 16).toStdString() + ", produced #" + QString::number(g[x], 16).toStdString();
     }
     return {};
 }
@@ -116,7 +114,8 @@ protected:
     {
         std::ostringstream out, err;
         Cli cli(out, err, '.');
-        EXPECT_EQ(cli.run(args), Cli::Ok) << GetParam() << ": " << args[0] << ": " << err.str() << "; files in " << m_dir;
+        EXPECT_EQ(cli.run(args), Cli::Ok)
+            << GetParam() << ": " << args[0] << ": " << err.str() << "; files in " << m_dir;
     }
 
     fs::path m_dir;

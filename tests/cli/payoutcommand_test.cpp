@@ -5,7 +5,6 @@
 #include <QLocale>
 
 #include <gtest/gtest.h>
-
 #include <regex>
 #include <sstream>
 
@@ -32,7 +31,8 @@ CliRun payout(std::vector<std::string> args)
 
 TEST(PayoutCommand, PrintsTheCalculation)
 {
-    const CliRun r = payout({"--players", "42", "--entry", "10", "--house-percent", "10", "--rows", "1:50,2:30,3-4:20"});
+    const CliRun r = payout(
+        {"--players", "42", "--entry", "10", "--house-percent", "10", "--rows", "1:50,2:30,3-4:20"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("Gross Purse:\t420\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Total Purse:\t378\n"), std::string::npos) << r.out;
@@ -101,7 +101,8 @@ TEST(PayoutCommand, TakesTheDialogsDigitsAndSaysSoInItsWords)
 TEST(PayoutCommand, AtTheLimitsFiguresAreExactAndWithoutExponent)
 {
     // The dialog's figures for the same inputs, worked out by hand on exact fractions.
-    CliRun r = payout({"--players", "99999", "--entry", "99999", "--house-percent", "0", "--rows", "1:999,9-16:1,9-16:4"});
+    CliRun r = payout(
+        {"--players", "99999", "--entry", "99999", "--house-percent", "0", "--rows", "1:999,9-16:1,9-16:4"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("Gross Purse:\t9999800001\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("1\t999\t$99,898,002,009.99\n"), std::string::npos) << r.out;
@@ -131,8 +132,8 @@ TEST(CliHelp, EveryCommandDescribesItsOptions)
         {"payout", {"--players", "--entry", "--added", "--house-percent", "--house-amount", "--rows"}},
     };
     for (const auto& [command, options] : cases) {
-        for (const std::vector<std::string>& args : {std::vector<std::string>{command, "--help"},
-                                                     std::vector<std::string>{"help", command}}) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{command, "--help"}, std::vector<std::string>{"help", command}}) {
             std::ostringstream out, err;
             EXPECT_EQ(Cli(out, err).run(args), 0) << command;
             for (const std::string& option : options)

@@ -3,7 +3,6 @@
 // holds, for finished and unfinished events of every template and for names that are hard
 // on both formats.
 #include "cli/cli.h"
-
 #include "engine/chartoperations.h"
 #include "engine/draw.h"
 #include "engine/templatecatalog.h"
@@ -13,9 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 
@@ -101,21 +99,32 @@ auto field(const char* key)
 }
 auto seatField(int seat, const char* key)
 {
-    return [seat, key](const QJsonObject& o) { return text(o.value("seats").toArray()[seat].toObject().value(QLatin1String(key))); };
+    return [seat, key](const QJsonObject& o) {
+        return text(o.value("seats").toArray()[seat].toObject().value(QLatin1String(key)));
+    };
 }
 
 const std::vector<std::string> kHardNames = {
-    "Smith, Jo",           "\"Ace\" O'Neil",       "Line\xE2\x80\xA8Sep",  "Para\xE2\x80\xA9Sep",
-    "Next\xC2\x85Line",    "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x9C\xD7\x99\xD7\x9B\xD7\x9D",  // Hebrew
-    "\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A, \"\xD8\xB9\"",                                                    // Arabic, comma, quotes
-    " Lead space",         "Trail space ",         "Back\\slash",          "Semi;colon",  "=SUM(A1)",
+    "Smith, Jo",
+    "\"Ace\" O'Neil",
+    "Line\xE2\x80\xA8Sep",
+    "Para\xE2\x80\xA9Sep",
+    "Next\xC2\x85Line",
+    "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x9C\xD7\x99\xD7\x9B\xD7\x9D",  // Hebrew
+    "\xD8\xB3\xD8\xA7\xD9\x85\xD9\x8A, \"\xD8\xB9\"",  // Arabic, comma, quotes
+    " Lead space",
+    "Trail space ",
+    "Back\\slash",
+    "Semi;colon",
+    "=SUM(A1)",
 };
 
 class ResultsCli : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() / ("quillon-results-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_dir = fs::temp_directory_path() /
+            ("quillon-results-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -135,7 +144,9 @@ protected:
     {
         ChartModel c(t);
         for (int i = 1; i <= players; ++i)
-            c.setText(t.idMain, i, i <= static_cast<int>(kHardNames.size()) ? kHardNames[static_cast<size_t>(i - 1)] : "p" + std::to_string(i));
+            c.setText(t.idMain, i,
+                      i <= static_cast<int>(kHardNames.size()) ? kHardNames[static_cast<size_t>(i - 1)]
+                                                               : "p" + std::to_string(i));
         c.setDetail(Detail::TourneyName, "Open, \"Spring\"");
         std::uniform_real_distribution<double> unit(0, 1);
         ChartOperations::start(c, DrawMode::Random, [&] { return unit(gen); });
@@ -167,7 +178,8 @@ TEST_F(ResultsCli, CsvTablesReadBackEqualTheJson)
 {
     std::mt19937_64 gen(12);
     for (const ChartTemplate& t : TemplateCatalog::all()) {
-        for (const auto& [players, presses] : std::vector<std::pair<int, int>>{{t.playerCount, -1}, {t.playerCount / 2 + 3, 7}}) {
+        for (const auto& [players, presses] :
+             std::vector<std::pair<int, int>>{{t.playerCount, -1}, {t.playerCount / 2 + 3, 7}}) {
             SCOPED_TRACE(t.name + " " + std::to_string(players) + " players, " + std::to_string(presses) + " presses");
             const std::string file = event(t, players, presses, gen);
             ASSERT_EQ(run({"results", file}), Cli::Ok) << err.str();
@@ -188,19 +200,36 @@ TEST_F(ResultsCli, CsvTablesReadBackEqualTheJson)
 
             ASSERT_EQ(run({"results", file, "--format", "csv"}), Cli::Ok) << err.str();
             expectSameTable(readCsv(out.str()), standings,
-                            {{"place", field("place")}, {"place_low", field("placeLow")}, {"place_high", field("placeHigh")},
-                             {"placed", field("placed")}, {"name", field("name")}, {"seat", field("seat")},
-                             {"matches_won", field("matchesWon")}, {"matches_lost", field("matchesLost")},
-                             {"games_won", field("gamesWon")}, {"games_lost", field("gamesLost")},
-                             {"payout", field("payout")}, {"withdrawn", field("withdrawn")}});
+                            {{"place", field("place")},
+                             {"place_low", field("placeLow")},
+                             {"place_high", field("placeHigh")},
+                             {"placed", field("placed")},
+                             {"name", field("name")},
+                             {"seat", field("seat")},
+                             {"matches_won", field("matchesWon")},
+                             {"matches_lost", field("matchesLost")},
+                             {"games_won", field("gamesWon")},
+                             {"games_lost", field("gamesLost")},
+                             {"payout", field("payout")},
+                             {"withdrawn", field("withdrawn")}});
             ASSERT_EQ(run({"results", file, "--format", "csv", "--what", "matches"}), Cli::Ok) << err.str();
             expectSameTable(readCsv(out.str()), doc["matches"].toArray(),
-                            {{"id", field("id")}, {"number", field("number")}, {"side", field("side")},
-                             {"round", field("round")}, {"match", field("match")}, {"state", field("state")},
-                             {"walkover", field("walkOver")}, {"table", field("table")},
-                             {"player1", seatField(0, "name")}, {"seat1", seatField(0, "seat")}, {"games1", seatField(0, "games")},
-                             {"player2", seatField(1, "name")}, {"seat2", seatField(1, "seat")}, {"games2", seatField(1, "games")},
-                             {"winner", field("winner")}, {"loser", field("loser")}});
+                            {{"id", field("id")},
+                             {"number", field("number")},
+                             {"side", field("side")},
+                             {"round", field("round")},
+                             {"match", field("match")},
+                             {"state", field("state")},
+                             {"walkover", field("walkOver")},
+                             {"table", field("table")},
+                             {"player1", seatField(0, "name")},
+                             {"seat1", seatField(0, "seat")},
+                             {"games1", seatField(0, "games")},
+                             {"player2", seatField(1, "name")},
+                             {"seat2", seatField(1, "seat")},
+                             {"games2", seatField(1, "games")},
+                             {"winner", field("winner")},
+                             {"loser", field("loser")}});
 
             // show --json carries the same matches.
             ASSERT_EQ(run({"show", file, "--json"}), Cli::Ok) << err.str();

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/chartdocument.h"
-
 #include "engine/playerroster.h"
 #include "engine/templatecatalog.h"
 #include "persistence/fileio.h"
@@ -10,9 +9,8 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace quillon;
 
@@ -68,7 +66,10 @@ TEST(ChartDocumentTest, EachOperationIsOneStepThatUndoesAndRedoesExactly)
         std::function<void(ChartDocument&)> op;
         std::function<void(const ChartModel&)> check;
     } cases[] = {
-        {"first round", "frm16se", [](ChartDocument& d) { d.setFirstRound({"Ann", "bye", "Bob", ""}, true); },
+        {"first round", "frm16se",
+         [](ChartDocument& d) {
+             d.setFirstRound({"Ann", "bye", "Bob", ""}, true);
+         },
          [](const ChartModel& m) {
              EXPECT_EQ(m.slotText("lblMain", 3), "Bob");
              EXPECT_EQ(m.detail(Detail::Players), "2") << "byes and gaps are no players";
@@ -88,7 +89,10 @@ TEST(ChartDocumentTest, EachOperationIsOneStepThatUndoesAndRedoesExactly)
              EXPECT_EQ(m.slotText("lblMain", 20), "p20");
              EXPECT_EQ(m.detail(Detail::Players), "20");
          }},
-        {"payouts", "frm16de", [](ChartDocument& d) { d.applyPayouts({"$100", "$50", "$20"}); },
+        {"payouts", "frm16de",
+         [](ChartDocument& d) {
+             d.applyPayouts({"$100", "$50", "$20"});
+         },
          [](const ChartModel& m) {
              EXPECT_EQ(m.slotText("txtPayout", 1), "$100");
              EXPECT_EQ(m.slotText("txtPayout", 3), "$20");

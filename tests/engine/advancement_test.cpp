@@ -3,7 +3,6 @@
 #include "tests/engine/enginetesthelp.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
 
@@ -31,8 +30,11 @@ struct LeftCase {
 const std::vector<LeftCase> kLeftCases = {
     // single elimination: place rows only from the last R players on
     {"frm32se", "lblWinner2(6)", {{"lblWinner3(3)", "lblWinner2(6)"}, {"txtPlayerFinish(7)", "lblWinner2(5)"}}},
-    {"frm64se", "lblWinner5(2)",
-     {{"lblWinner6(1)", "lblWinner5(2)"}, {"txtPlayerFinish(1)", "lblWinner5(2)"}, {"txtPlayerFinish(2)", "lblWinner5(1)"}}},
+    {"frm64se",
+     "lblWinner5(2)",
+     {{"lblWinner6(1)", "lblWinner5(2)"},
+      {"txtPlayerFinish(1)", "lblWinner5(2)"},
+      {"txtPlayerFinish(2)", "lblWinner5(1)"}}},
     {"frm16se", "lblMain(3)", {{"lblWinner1(2)", "lblMain(3)"}}},
     {"frm16se", "lblWinner1(8)", {{"lblWinner2(4)", "lblWinner1(8)"}}},
     {"frm16se", "lblWinner2(4)", {{"lblWinner3(2)", "lblWinner2(4)"}, {"txtPlayerFinish(4)", "lblWinner2(3)"}}},
@@ -45,10 +47,14 @@ const std::vector<LeftCase> kLeftCases = {
     {"frm16de", "lblWinner1(1)", {{"lblWinner2(1)", "lblWinner1(1)"}, {"lblLoser2(8)", "lblWinner1(2)"}}},
     {"frm16de", "lblWinner1(8)", {{"lblWinner2(4)", "lblWinner1(8)"}, {"lblLoser2(2)", "lblWinner1(7)"}}},
     {"frm32de", "lblWinner2(3)", {{"lblWinner3(2)", "lblWinner2(3)"}, {"lblLoser4(2)", "lblWinner2(4)"}}},
-    {"frm16de", "lblLoser6(2)",
+    {"frm16de",
+     "lblLoser6(2)",
      {{"lblLoser7(1)", "lblLoser6(2)"}, {"lblWinner4(2)", "lblLoser6(2)"}, {"txtPlayerFinish(3)", "lblLoser6(1)"}}},
-    {"frm16de", "lblWinner4(2)",
-     {{"lblWinner5(1)", "lblWinner4(2)"}, {"txtPlayerFinish(1)", "lblWinner4(2)"}, {"txtPlayerFinish(2)", "lblWinner4(1)"}}},
+    {"frm16de",
+     "lblWinner4(2)",
+     {{"lblWinner5(1)", "lblWinner4(2)"},
+      {"txtPlayerFinish(1)", "lblWinner4(2)"},
+      {"txtPlayerFinish(2)", "lblWinner4(1)"}}},
     {"frm16de", "lblLoser4(3)", {{"lblLoser5(2)", "lblLoser4(3)"}, {"txtPlayerFinish(6)", "lblLoser4(4)"}}},
     {"frm32de", "lblLoser5(1)", {{"lblLoser6(1)", "lblLoser5(1)"}, {"txtPlayerFinish(7)", "lblLoser5(2)"}}},
     {"frm16de", "lblWinner5(1)", {}},
@@ -58,10 +64,14 @@ const std::vector<LeftCase> kLeftCases = {
     {"frm64de", "lblLoser9(2)", {{"lblLoser10(1)", "lblLoser9(2)"}, {"txtPlayerFinish(4)", "lblLoser9(1)"}}},
     {"frm128de", "lblWinner3(10)", {{"lblWinner4(5)", "lblWinner3(10)"}, {"lblLoser6(2)", "lblWinner3(9)"}}},
     {"frm128de", "lblLoser5(16)", {{"lblLoser6(15)", "lblLoser5(16)"}, {"txtPlayerFinish(32)", "lblLoser5(15)"}}},
-    {"frm128de", "lblLoser12(1)",
+    {"frm128de",
+     "lblLoser12(1)",
      {{"lblLoser13(1)", "lblLoser12(1)"}, {"lblWinner7(2)", "lblLoser12(1)"}, {"txtPlayerFinish(3)", "lblLoser12(2)"}}},
-    {"frm128de", "lblWinner7(1)",
-     {{"lblWinner8(1)", "lblWinner7(1)"}, {"txtPlayerFinish(1)", "lblWinner7(1)"}, {"txtPlayerFinish(2)", "lblWinner7(2)"}}},
+    {"frm128de",
+     "lblWinner7(1)",
+     {{"lblWinner8(1)", "lblWinner7(1)"},
+      {"txtPlayerFinish(1)", "lblWinner7(1)"},
+      {"txtPlayerFinish(2)", "lblWinner7(2)"}}},
     {"frm128de", "lblLoser13(1)", {}},
     // modified single elimination
     {"frm32ms", "lblWinner2(3)", {{"lblWinner3(3)", "lblWinner2(3)"}}},
@@ -70,8 +80,11 @@ const std::vector<LeftCase> kLeftCases = {
     {"frm16ms", "lblLoser3(4)", {{"lblLoser4(2)", "lblLoser3(4)"}, {"lblWinner3(4)", "lblLoser3(4)"}}},
     {"frm16ms", "lblWinner1(4)", {{"lblWinner2(2)", "lblWinner1(4)"}, {"lblLoser2(6)", "lblWinner1(3)"}}},
     {"frm16ms", "lblWinner3(3)", {{"lblWinner4(2)", "lblWinner3(3)"}, {"txtPlayerFinish(4)", "lblWinner3(4)"}}},
-    {"frm32ms", "lblWinner5(2)",
-     {{"lblWinner6(1)", "lblWinner5(2)"}, {"txtPlayerFinish(1)", "lblWinner5(2)"}, {"txtPlayerFinish(2)", "lblWinner5(1)"}}},
+    {"frm32ms",
+     "lblWinner5(2)",
+     {{"lblWinner6(1)", "lblWinner5(2)"},
+      {"txtPlayerFinish(1)", "lblWinner5(2)"},
+      {"txtPlayerFinish(2)", "lblWinner5(1)"}}},
     {"frm16ms", "lblWinner5(1)", {}},
     {"frm16ms", "lblLoser4(1)", {}},
     {"frm32ms", "lblWinner6(1)", {}},
@@ -93,12 +106,14 @@ TEST(Advancement, LeftPressCopiesEmptyAndByeTextsUnchecked)
     ChartModel se = labelled("frm16se");
     set(se, "lblWinner2(1)", "");
     set(se, "lblWinner2(2)", "bye");
-    EXPECT_EQ(pressAndDiff(se, "lblWinner2(1)", Button::Left), (Writes{{"lblWinner3(1)", ""}, {"txtPlayerFinish(3)", "bye"}}));
+    EXPECT_EQ(pressAndDiff(se, "lblWinner2(1)", Button::Left),
+              (Writes{{"lblWinner3(1)", ""}, {"txtPlayerFinish(3)", "bye"}}));
 
     ChartModel de = labelled("frm16de");
     set(de, "lblWinner1(1)", "Ann");
     set(de, "lblWinner1(2)", "");
-    EXPECT_EQ(pressAndDiff(de, "lblWinner1(1)", Button::Left), (Writes{{"lblWinner2(1)", "Ann"}, {"lblLoser2(8)", ""}}));
+    EXPECT_EQ(pressAndDiff(de, "lblWinner1(1)", Button::Left),
+              (Writes{{"lblWinner2(1)", "Ann"}, {"lblLoser2(8)", ""}}));
 }
 
 TEST(Advancement, PressingTheOtherPlayerOverwritesOnlyTheSameTargets)
@@ -133,7 +148,7 @@ const std::vector<DropRun> kDropRuns = {
     {"frm64de", 61, "lblLoser8", {2, 4}},
     {"frm64de", 63, "lblLoser10", {2}},
     {"frm128de", 65, "lblLoser2", {64, 62, 60, 58, 56, 54, 52, 50, 48, 46, 44, 42, 40, 38, 36, 34,
-                                   32, 30, 28, 26, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 4, 2}},
+                                   32, 30, 28, 26, 24, 22, 20, 18, 16, 14, 12, 10, 8,  6,  4,  2}},
     {"frm128de", 97, "lblLoser4", {16, 14, 12, 10, 8, 6, 4, 2, 32, 30, 28, 26, 24, 22, 20, 18}},
     {"frm128de", 119, "lblLoser6", {10, 12, 14, 16, 2, 4, 6, 8}},
     {"frm128de", 127, "lblLoser8", {2, 4, 6, 8}},
@@ -160,7 +175,8 @@ TEST(Advancement, LoserOfEachNumberedMatchDropsToItsSeat)
     };
     for (const DropRun& run : kDropRuns)
         for (size_t i = 0; i < run.seats.size(); ++i)
-            check(run.tmpl, run.firstMatch + static_cast<int>(i), std::string(run.array) + "(" + std::to_string(run.seats[i]) + ")");
+            check(run.tmpl, run.firstMatch + static_cast<int>(i),
+                  std::string(run.array) + "(" + std::to_string(run.seats[i]) + ")");
     for (const ChartTemplate& t : TemplateCatalog::all())
         if (t.boardType != "se")
             for (int m = 1; m <= t.playerCount / 2; ++m)
@@ -191,9 +207,13 @@ const std::vector<ClearCase> kClearCases = {
     {"frm128se", "lblWinner7(1)", {"lblWinner7(1)"}},
     {"frm64se", "lblWinner5(1)", {"lblWinner5(1)"}},
     {"frm16se", "lblWinner2(3)", {"lblWinner2(3)"}},
-    {"frm16de", "lblWinner4(1)",
-     {"lblWinner4(1)", "lblWinner4(2)", "lblWinner5(1)", "lblLoser6(2)", "lblLoser7(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)"}},
-    {"frm16de", "lblWinner4(2)", {"lblWinner4(2)", "lblLoser7(1)", "lblWinner5(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)"}},
+    {"frm16de",
+     "lblWinner4(1)",
+     {"lblWinner4(1)", "lblWinner4(2)", "lblWinner5(1)", "lblLoser6(2)", "lblLoser7(1)", "txtPlayerFinish(1)",
+      "txtPlayerFinish(2)"}},
+    {"frm16de",
+     "lblWinner4(2)",
+     {"lblWinner4(2)", "lblLoser7(1)", "lblWinner5(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)"}},
     {"frm16de", "lblWinner5(1)", {"lblWinner5(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)"}},
     {"frm16de", "lblLoser4(3)", {"lblLoser4(3)"}},
     {"frm16de", "lblLoser5(2)", {"lblLoser5(2)", "txtPlayerFinish(4)"}},
@@ -207,9 +227,12 @@ const std::vector<ClearCase> kClearCases = {
     {"frm32de", "lblLoser8(2)", {"lblLoser8(2)", "lblWinner5(1)"}},
     {"frm32de", "lblLoser9(1)", {"lblLoser9(1)", "lblWinner5(2)"}},
     {"frm64de", "lblWinner5(2)", {"lblWinner5(2)", "lblLoser8(4)"}},
-    {"frm64de", "lblWinner6(1)",
+    {"frm64de",
+     "lblWinner6(1)",
      {"lblWinner6(1)", "lblWinner6(2)", "lblLoser10(2)", "lblLoser11(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)"}},
-    {"frm64de", "lblWinner6(2)", {"lblWinner6(2)", "lblLoser10(2)", "lblLoser11(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)"}},
+    {"frm64de",
+     "lblWinner6(2)",
+     {"lblWinner6(2)", "lblLoser10(2)", "lblLoser11(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)"}},
     {"frm64de", "lblWinner7(1)", {"lblWinner7(1)"}},
     {"frm64de", "lblLoser10(1)", {"lblLoser10(1)"}},
     {"frm64de", "lblLoser10(2)", {"lblLoser10(2)", "lblWinner6(1)", "lblWinner6(2)"}},
@@ -229,14 +252,22 @@ const std::vector<ClearCase> kClearCases = {
     {"frm128de", "lblLoser4(3)", {"lblLoser4(3)"}},
     {"frm128de", "lblLoser6(2)", {"lblLoser6(2)"}},
     {"frm128de", "lblLoser12(2)", {"lblLoser12(2)"}},
-    {"frm128de", "lblWinner7(1)",
-     {"lblWinner7(1)", "lblWinner7(2)", "lblWinner8(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)", "txtPlayerFinish(3)"}},
-    {"frm128de", "lblWinner7(2)",
-     {"lblWinner7(2)", "lblWinner8(1)", "lblLoser13(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)", "txtPlayerFinish(3)"}},
+    {"frm128de",
+     "lblWinner7(1)",
+     {"lblWinner7(1)", "lblWinner7(2)", "lblWinner8(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)",
+      "txtPlayerFinish(3)"}},
+    {"frm128de",
+     "lblWinner7(2)",
+     {"lblWinner7(2)", "lblWinner8(1)", "lblLoser13(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)",
+      "txtPlayerFinish(3)"}},
     {"frm128de", "lblWinner8(1)", {"lblWinner8(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)"}},
-    {"frm128de", "lblLoser13(1)",
-     {"lblLoser13(1)", "lblWinner7(2)", "lblWinner8(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)", "txtPlayerFinish(3)"}},
-    {"frm16ms", "lblWinner4(1)", {"lblWinner4(1)", "lblWinner4(2)", "lblWinner5(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)"}},
+    {"frm128de",
+     "lblLoser13(1)",
+     {"lblLoser13(1)", "lblWinner7(2)", "lblWinner8(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)",
+      "txtPlayerFinish(3)"}},
+    {"frm16ms",
+     "lblWinner4(1)",
+     {"lblWinner4(1)", "lblWinner4(2)", "lblWinner5(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)"}},
     {"frm16ms", "lblWinner4(2)", {"lblWinner4(2)", "lblWinner5(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)"}},
     {"frm16ms", "lblWinner5(1)", {"lblWinner5(1)", "txtPlayerFinish(1)", "txtPlayerFinish(2)"}},
     {"frm16ms", "lblWinner2(1)", {"lblWinner2(1)", "lblLoser2(8)"}},
@@ -296,7 +327,8 @@ TEST(Advancement, DoubleEliminationUndoMirrorsTheRoutes)
             const PressRoute* route = t.routeOf(from);
             for (int k = 1; k <= t.array(t.idWinner[static_cast<size_t>(r)]).size(); ++k)
                 expected[name(t, t.idWinner[static_cast<size_t>(r)], k)] = {
-                    name(t, t.idWinner[static_cast<size_t>(r)], k), name(t, route->loser[0].array, route->loser[0].rule.at(k))};
+                    name(t, t.idWinner[static_cast<size_t>(r)], k),
+                    name(t, route->loser[0].array, route->loser[0].rule.at(k))};
         }
         // Drop seats before the losers' final: the winner of the same match.
         for (int r = 1; r < grand - 1; ++r) {
@@ -375,8 +407,8 @@ TEST(Advancement, LeftPressOnAChampionSlotStillRecounts)
 
 struct LabelCase {
     const char* choice;
-    const char* slot1;   // lblMain(1) afterwards
-    const char* players; // txtPlayers afterwards
+    const char* slot1;  // lblMain(1) afterwards
+    const char* players;  // txtPlayers afterwards
 };
 
 TEST(Advancement, PlayerPopupChoiceNormalisesByesAndRecountsPlayers)

@@ -2,10 +2,9 @@
 #include "engine/chartlayout.h"
 #include "engine/templatecatalog.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -101,7 +100,8 @@ TEST_P(EveryTemplate, LabelsKeepClearOfSlotsAndOfEachOther)
     // What a reader sees: names, tables, match numbers and notes, captions, headers, fields.
     // Only the games labels of one pair may share their transparent edges.
     std::vector<Placed> items = everything(t, layout);
-    std::erase_if(items, [&](const Placed& p) { return p.what.starts_with("descriptionBox") || p.what == "matchesBox"; });
+    std::erase_if(items,
+                  [&](const Placed& p) { return p.what.starts_with("descriptionBox") || p.what == "matchesBox"; });
     auto gamesPair = [&](const Placed& a, const Placed& b) {
         if (!a.what.starts_with("lblRaceNumber") || !b.what.starts_with("lblRaceNumber"))
             return false;
@@ -207,15 +207,16 @@ TEST_P(EveryTemplate, EveryPairIsJoinedToTheSlotItsWinnerTakes)
                 const bool rightwards = w.left > a.left;
                 bool found = false;
                 for (const TwipLine& l : layout.lines()) {
-                    const bool join = l.x1 == l.x2 && std::min(l.y1, l.y2) == a.bottom() && std::max(l.y1, l.y2) == b.bottom()
-                                      && (rightwards ? l.x1 >= a.right() && l.x1 <= w.left : l.x1 <= a.left && l.x1 >= w.right());
+                    const bool join = l.x1 == l.x2 && std::min(l.y1, l.y2) == a.bottom() &&
+                        std::max(l.y1, l.y2) == b.bottom() &&
+                        (rightwards ? l.x1 >= a.right() && l.x1 <= w.left : l.x1 <= a.left && l.x1 >= w.right());
                     if (join && hasLine({l.x1, w.bottom(), rightwards ? w.left : l.x1, w.bottom()}))
                         found = true;
                     if (join && !rightwards) {
                         // Leftwards the connector runs to the winner's line end, past its games label.
                         for (const TwipLine& c : layout.lines())
-                            if (c.y1 == w.bottom() && c.y2 == w.bottom() && std::max(c.x1, c.x2) == l.x1
-                                && std::min(c.x1, c.x2) >= w.right() && std::min(c.x1, c.x2) <= w.right() + 225)
+                            if (c.y1 == w.bottom() && c.y2 == w.bottom() && std::max(c.x1, c.x2) == l.x1 &&
+                                std::min(c.x1, c.x2) >= w.right() && std::min(c.x1, c.x2) <= w.right() + 225)
                                 found = true;
                     }
                 }
@@ -278,7 +279,8 @@ TEST_P(EveryTemplate, RescaleByTwoDoublesEverythingButTheMarginAndTextHeights)
         SCOPED_TRACE(before[i].what);
         bool textField = before[i].what.starts_with("txt");
         if (before[i].what.starts_with("cell "))
-            textField = ChartLayout::cellKind(static_cast<ChartCell>(std::stoi(before[i].what.substr(5)))) == ControlKind::TextField;
+            textField = ChartLayout::cellKind(static_cast<ChartCell>(std::stoi(before[i].what.substr(5)))) ==
+                ControlKind::TextField;
         EXPECT_EQ(a.height, textField ? 400 : 2 * b.height);
         EXPECT_EQ(a.width, 2 * b.width);
         EXPECT_EQ(a.top, 2 * b.top);
@@ -354,7 +356,8 @@ TEST_P(EveryTemplate, CaptionColumnsGrowIntoTheFieldsBesideThem)
             const TwipRect after = grown.cell(cc);
             const int shift = cc == ChartCell::Matches ? 0 : c.detailsGrowth;
             const bool narrows = ChartLayout::cellKind(cc) == ControlKind::TextField;
-            EXPECT_EQ(after, (TwipRect{before.left + shift, before.top, before.width - (narrows ? shift : 0), before.height}))
+            EXPECT_EQ(after,
+                      (TwipRect{before.left + shift, before.top, before.width - (narrows ? shift : 0), before.height}))
                 << "cell " << cell;
             // The hit test follows.
             const ChartLayout::Hit hit = grown.hitTest(after.left + after.width / 2, after.top + after.height / 2);
@@ -363,8 +366,9 @@ TEST_P(EveryTemplate, CaptionColumnsGrowIntoTheFieldsBesideThem)
         }
         for (int row = 1; row <= t.placeRows; ++row) {
             const TwipRect before = layout.rect(t.idFinish, row);
-            EXPECT_EQ(grown.rect(t.idFinish, row),
-                      (TwipRect{before.left + c.placesGrowth, before.top, before.width - c.placesGrowth, before.height}));
+            EXPECT_EQ(
+                grown.rect(t.idFinish, row),
+                (TwipRect{before.left + c.placesGrowth, before.top, before.width - c.placesGrowth, before.height}));
             EXPECT_EQ(grown.rect(t.idPayout, row), layout.rect(t.idPayout, row)) << "money stays";
         }
         for (int i = 0; i < layout.descriptionBoxCount(); ++i)

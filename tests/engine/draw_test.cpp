@@ -2,10 +2,9 @@
 #include "engine/draw.h"
 #include "tests/engine/enginetesthelp.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <deque>
+#include <gtest/gtest.h>
 #include <map>
 #include <random>
 
@@ -83,8 +82,9 @@ TEST(Draw, EnteredOrderPlacesByesByTheOrder)
 {
     ChartModel c = withNames("frm16se", 12);
     Draw::draw(c, DrawMode::Entered, nullptr);
-    EXPECT_EQ(firstRound(c), (std::vector<std::string>{"p1", "p2", "p3", "bye", "p4", "p5", "p6", "bye", "p7", "p8",
-                                                       "p9", "bye", "p10", "p11", "p12", "bye"}));
+    EXPECT_EQ(firstRound(c),
+              (std::vector<std::string>{"p1", "p2", "p3", "bye", "p4", "p5", "p6", "bye", "p7", "p8", "p9", "bye",
+                                        "p10", "p11", "p12", "bye"}));
     EXPECT_FALSE(c.started());  // the draw alone does not start the chart
 }
 
@@ -92,8 +92,8 @@ TEST(Draw, SeededDrawPutsTheBestSeedsAgainstTheByes)
 {
     ChartModel c = withNames("frm16de", 12);
     Draw::draw(c, DrawMode::Seeded, nullptr);
-    const std::map<int, std::string> want = {{1, "p1"}, {2, "bye"},  {5, "p4"},  {6, "bye"}, {9, "p3"},
-                                             {10, "bye"}, {13, "p2"}, {14, "bye"}, {7, "p5"}, {8, "p12"}};
+    const std::map<int, std::string> want = {{1, "p1"},   {2, "bye"}, {5, "p4"},   {6, "bye"}, {9, "p3"},
+                                             {10, "bye"}, {13, "p2"}, {14, "bye"}, {7, "p5"},  {8, "p12"}};
     for (const auto& [slot, text] : want)
         EXPECT_EQ(firstRound(c)[static_cast<size_t>(slot - 1)], text) << slot;
     EXPECT_EQ(byeSlots(c), (std::vector<int>{2, 6, 10, 14}));
@@ -184,8 +184,8 @@ TEST(Draw, StartDrawsStartsAndRecountsOnce)
     ASSERT_TRUE(Draw::start(c, DrawMode::Entered, nullptr));
     EXPECT_TRUE(c.started());
     EXPECT_EQ(c.statusText(), "Tournament Started");
-    for (const auto& [slot, name] : {std::pair{"lblWinner1(2)", "p3"}, {"lblWinner1(4)", "p6"},
-                                     {"lblWinner1(6)", "p9"}, {"lblWinner1(8)", "p12"}})
+    for (const auto& [slot, name] :
+         {std::pair{"lblWinner1(2)", "p3"}, {"lblWinner1(4)", "p6"}, {"lblWinner1(6)", "p9"}, {"lblWinner1(8)", "p12"}})
         EXPECT_EQ(at(c, slot), name);
     EXPECT_EQ(c.matches(), "4");
 

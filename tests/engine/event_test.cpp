@@ -10,9 +10,8 @@
 #include "engine/withdrawal.h"
 #include "tests/engine/enginetesthelp.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <set>
@@ -55,7 +54,10 @@ struct Event {
             if (!playOne())
                 return;
     }
-    void playOut() { playUntil([] { return false; }); }
+    void playOut()
+    {
+        playUntil([] { return false; });
+    }
 };
 
 int championArray(const ChartTemplate& t) { return t.idWinner[static_cast<size_t>(t.winnerRounds)]; }
@@ -331,15 +333,15 @@ TEST(Event, PressesThatLookLikeSlipsAreNamed)
         PressConcern::Kind kind;
         const char* winner;
     } cases[] = {
-        {"lblMain(7)", PressConcern::None, ""},            // an ordinary result
-        {"lblMain(6)", PressConcern::None, ""},            // a correction whose winner has not played on
+        {"lblMain(7)", PressConcern::None, ""},  // an ordinary result
+        {"lblMain(6)", PressConcern::None, ""},  // a correction whose winner has not played on
         {"lblMain(2)", PressConcern::WinnerPlayedOn, "p1"},
         {"lblMain(4)", PressConcern::WinnerPlayedOn, "p3"},  // p3 lost his next match, but played it
-        {"lblWinner1(3)", PressConcern::NoOpponent, ""},   // p5 waits for the winner of match 4
+        {"lblWinner1(3)", PressConcern::NoOpponent, ""},  // p5 waits for the winner of match 4
         {"lblWinner2(1)", PressConcern::NoOpponent, ""},
-        {"lblMain(16)", PressConcern::None, ""},           // a bye
-        {"lblWinner1(4)", PressConcern::None, ""},         // nobody there yet
-        {"lblWinner5(1)", PressConcern::None, ""},         // the champion's slot
+        {"lblMain(16)", PressConcern::None, ""},  // a bye
+        {"lblWinner1(4)", PressConcern::None, ""},  // nobody there yet
+        {"lblWinner5(1)", PressConcern::None, ""},  // the champion's slot
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.slot);

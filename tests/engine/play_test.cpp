@@ -5,7 +5,6 @@
 #include "tests/engine/enginetesthelp.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <set>
 
@@ -49,8 +48,9 @@ TEST(Play, FullFieldEndsWithAChampionAndEveryPlaceFilled)
         EXPECT_EQ(c.matches(), "0");
         // One press per match: N - 1 in single elimination, one more per losers' match and
         // the one grand final in double elimination.
-        const int expected = t.boardType == "se" ? t.playerCount - 1 : t.boardType == "de" ? 2 * t.playerCount - 2
-                                                                                            : static_cast<int>(t.matches.size());
+        const int expected = t.boardType == "se" ? t.playerCount - 1
+            : t.boardType == "de"                ? 2 * t.playerCount - 2
+                                                 : static_cast<int>(t.matches.size());
         EXPECT_EQ(presses, expected);
         const std::string& champion = c.text(championArray(t), 1);
         EXPECT_TRUE(champion.size() > 1 && champion[0] == 'p') << champion;
@@ -89,7 +89,8 @@ TEST(Play, FieldsWithByesEndAsTheByePassLeavesThem)
                 if (t.name == "frm16ms") {
                     for (int p = 1; p <= 2; ++p)
                         for (int k : {2 * p - 1, 2 * p})
-                            if (c.text(t.idWinner[3], 2 * p).empty() && c.text(t.idLoser[3], k) == c.text(t.idLoser[4], p))
+                            if (c.text(t.idWinner[3], 2 * p).empty() &&
+                                c.text(t.idLoser[3], k) == c.text(t.idLoser[4], p))
                                 Advancement::press(c, t.idLoser[3], k, Button::Left);
                     playOut(c, gen);
                 }
@@ -192,7 +193,10 @@ TEST(Play, RandomPressesStayInsideTheTemplateAndKeepTheCountTrue)
                 const PressResult r = Advancement::press(c, s.array, s.index, b);
                 if (r.kind == PressResult::PlayerPopup) {
                     const int choice = static_cast<int>(gen() % 3);
-                    Advancement::applyPlayerChoice(c, r.index, choice == 0 ? "" : choice == 1 ? "bye" : "q" + std::to_string(i));
+                    Advancement::applyPlayerChoice(c, r.index,
+                                                   choice == 0       ? ""
+                                                       : choice == 1 ? "bye"
+                                                                     : "q" + std::to_string(i));
                 }
                 if (!start) {
                     ASSERT_EQ(r.kind, PressResult::Ignored);

@@ -7,9 +7,8 @@
 #include "engine/results.h"
 #include "tests/engine/enginetesthelp.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <set>
@@ -61,7 +60,8 @@ int playToEnd(ChartModel& c, std::mt19937_64& gen)
 
 int count(const Results& r, MatchState state)
 {
-    return static_cast<int>(std::count_if(r.matches.begin(), r.matches.end(), [&](const MatchResult& m) { return m.state == state; }));
+    return static_cast<int>(
+        std::count_if(r.matches.begin(), r.matches.end(), [&](const MatchResult& m) { return m.state == state; }));
 }
 
 std::string rangeText(const ResultsModel::PlaceRange& r)
@@ -109,7 +109,8 @@ TEST(Results, PlacesMatchThePrintedPlaceRows)
             std::string label = t.placeLabels[static_cast<size_t>(row - 1)];
             std::erase(label, ' ');
             const std::string& name = c.text(t.idFinish, row);
-            const auto it = std::find_if(r.standings.begin(), r.standings.end(), [&](const Standing& s) { return s.name == name; });
+            const auto it = std::find_if(r.standings.begin(), r.standings.end(),
+                                         [&](const Standing& s) { return s.name == name; });
             ASSERT_NE(it, r.standings.end()) << "row " << row << " " << name;
             EXPECT_EQ(it->placeText(), label) << "row " << row;
             EXPECT_TRUE(it->placed);
@@ -118,8 +119,8 @@ TEST(Results, PlacesMatchThePrintedPlaceRows)
 }
 
 struct EventCase {
-    int players;   // 0: the chart's size
-    int presses;   // results recorded before looking; -1 plays to the end
+    int players;  // 0: the chart's size
+    int presses;  // results recorded before looking; -1 plays to the end
 };
 
 TEST(Results, FinishedAndUnfinishedEventsOfEveryTemplate)
@@ -129,10 +130,10 @@ TEST(Results, FinishedAndUnfinishedEventsOfEveryTemplate)
     for (const ChartTemplate& t : TemplateCatalog::all()) {
         for (const EventCase& ec : cases) {
             // Negative counts: -1 a field one short, -2 just over half the chart, -3 a quarter.
-            const int players = ec.players == 0    ? t.playerCount
-                                : ec.players == -1 ? t.playerCount - 1
-                                : ec.players == -2 ? t.playerCount / 2 + 1
-                                                   : t.playerCount / 4;
+            const int players = ec.players == 0 ? t.playerCount
+                : ec.players == -1              ? t.playerCount - 1
+                : ec.players == -2              ? t.playerCount / 2 + 1
+                                                : t.playerCount / 4;
             SCOPED_TRACE(t.name + " players " + std::to_string(players) + " presses " + std::to_string(ec.presses));
             ChartModel c = drawn(t, players, gen);
             const bool toEnd = ec.presses < 0;
@@ -157,9 +158,10 @@ TEST(Results, FinishedAndUnfinishedEventsOfEveryTemplate)
                 if (!s.placed)
                     continue;
                 if (players == t.playerCount) {
-                    const bool known = std::any_of(ranges.begin(), ranges.end(), [&](const ResultsModel::PlaceRange& g) {
-                        return g.low == s.placeLow && g.high == s.placeHigh;
-                    });
+                    const bool known = std::any_of(ranges.begin(), ranges.end(),
+                                                   [&](const ResultsModel::PlaceRange& g) {
+                                                       return g.low == s.placeLow && g.high == s.placeHigh;
+                                                   });
                     EXPECT_TRUE(known) << s.name << " " << s.placeText();
                 }
                 ++holders[{s.placeLow, s.placeHigh}];
@@ -187,9 +189,9 @@ TEST(Results, FinishedAndUnfinishedEventsOfEveryTemplate)
                     EXPECT_EQ(m.seats[static_cast<size_t>(m.loser())].name, "bye") << m.id;
                 }
                 if (m.state == MatchState::Playable) {
-                    EXPECT_TRUE(c.highlighted(t.arrayId(m.id[0] == 'L' ? "lblLoser" + std::to_string(m.round)
-                                                           : m.round == 1 ? "lblMain"
-                                                                          : "lblWinner" + std::to_string(m.round - 1)),
+                    EXPECT_TRUE(c.highlighted(t.arrayId(m.id[0] == 'L'     ? "lblLoser" + std::to_string(m.round)
+                                                            : m.round == 1 ? "lblMain"
+                                                                           : "lblWinner" + std::to_string(m.round - 1)),
                                               2 * m.inRound - 1))
                         << m.id;
                 }
@@ -202,7 +204,8 @@ TEST(Results, FinishedAndUnfinishedEventsOfEveryTemplate)
             // match is somebody's loss, so single elimination plays one fewer than the field
             // and double elimination two losses for all but the last two.
             EXPECT_EQ(r.standings.front().placeText(), "1");
-            EXPECT_TRUE(std::all_of(r.standings.begin(), r.standings.end(), [](const Standing& s) { return s.placed; }));
+            EXPECT_TRUE(
+                std::all_of(r.standings.begin(), r.standings.end(), [](const Standing& s) { return s.placed; }));
             EXPECT_EQ(count(r, MatchState::Playable), 0);
             if (t.boardType == "se") {
                 EXPECT_EQ(recorded, players - 1);
@@ -232,8 +235,9 @@ TEST(Results, CompletedSixteenPlayerDoubleEliminationAndAPartFieldOf57)
     std::vector<std::string> places;
     for (const Standing& s : r.standings)
         places.push_back(s.placeText());
-    EXPECT_EQ(places, (std::vector<std::string>{"1", "2", "3", "4", "5-6", "5-6", "7-8", "7-8", "9-12", "9-12", "9-12",
-                                                "9-12", "13-16", "13-16", "13-16", "13-16"}));
+    EXPECT_EQ(places,
+              (std::vector<std::string>{"1", "2", "3", "4", "5-6", "5-6", "7-8", "7-8", "9-12", "9-12", "9-12", "9-12",
+                                        "13-16", "13-16", "13-16", "13-16"}));
 
     for (const char* name : {"frm64se", "frm64de"}) {
         SCOPED_TRACE(name);
@@ -244,9 +248,11 @@ TEST(Results, CompletedSixteenPlayerDoubleEliminationAndAPartFieldOf57)
         ASSERT_EQ(pr.standings.size(), 57u);
         EXPECT_EQ(pr.standings.back().placeHigh, 57);
         // The seven byes are walk-overs of the first round, never finished matches.
-        const int firstRoundWalkOvers = static_cast<int>(std::count_if(pr.matches.begin(), pr.matches.end(), [](const MatchResult& m) {
-            return m.id.rfind("W1-", 0) == 0 && m.state == MatchState::WalkOver && m.walkOver == WalkOverReason::Bye;
-        }));
+        const int firstRoundWalkOvers = static_cast<int>(
+            std::count_if(pr.matches.begin(), pr.matches.end(), [](const MatchResult& m) {
+                return m.id.rfind("W1-", 0) == 0 && m.state == MatchState::WalkOver &&
+                    m.walkOver == WalkOverReason::Bye;
+            }));
         EXPECT_EQ(firstRoundWalkOvers, 7);
     }
 }
@@ -263,7 +269,7 @@ TEST(Results, PlayersStillInCanReachFromFirstPlaceToTheirNextLoss)
     std::map<std::string, std::string> place;
     for (const Standing& s : r.standings)
         place[s.name] = s.placeText() + (s.placed ? "" : " open");
-    EXPECT_EQ(place["p1"], "1-8 open");   // a loss in the second round leaves him 5-8
+    EXPECT_EQ(place["p1"], "1-8 open");  // a loss in the second round leaves him 5-8
     EXPECT_EQ(place["p2"], "9-16");
     EXPECT_EQ(place["p3"], "1-16 open");
     const MatchResult& first = r.matches.front();
@@ -303,7 +309,8 @@ TEST(Results, GamesTablesPayoutsAndDuplicateNamesFollowTheSeat)
     ChartOperations::press(c, t.idWinner[3], 1, Button::Left);
     const Results r = ResultsModel::compute(c);
     auto bySeat = [&](int seat) {
-        const auto it = std::find_if(r.standings.begin(), r.standings.end(), [&](const Standing& s) { return s.seat == seat; });
+        const auto it = std::find_if(r.standings.begin(), r.standings.end(),
+                                     [&](const Standing& s) { return s.seat == seat; });
         EXPECT_NE(it, r.standings.end());
         return *it;
     };
@@ -364,6 +371,8 @@ TEST(Results, AWithdrawnPlayersLossIsAWalkOverNotAPlayedMatch)
     }
     // Without the withdrawal the same chart is a played match.
     const Results plain = ResultsModel::compute(c);
-    EXPECT_EQ(std::find_if(plain.matches.begin(), plain.matches.end(), [](const MatchResult& x) { return x.id == "L1-1"; })->state,
-              MatchState::Finished);
+    EXPECT_EQ(
+        std::find_if(plain.matches.begin(), plain.matches.end(), [](const MatchResult& x) { return x.id == "L1-1"; })
+            ->state,
+        MatchState::Finished);
 }

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/chartoperations.h"
-
 #include "tests/engine/enginetesthelp.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <sstream>
 
@@ -19,9 +17,9 @@ const Match& match(const ChartTemplate& t, const std::string& which)
 {
     const size_t colon = which.find(':');
     for (const Match& m : t.matches) {
-        if (colon == std::string::npos ? m.number == std::stoi(which)
-                                       : t.array(m.array).name == which.substr(0, colon) &&
-                                             m.p == std::stoi(which.substr(colon + 1)))
+        if (colon == std::string::npos
+                ? m.number == std::stoi(which)
+                : t.array(m.array).name == which.substr(0, colon) && m.p == std::stoi(which.substr(colon + 1)))
             return m;
     }
     throw std::invalid_argument(t.name + " has no match " + which);
@@ -90,30 +88,81 @@ TEST(TableAssignment, FreeTablesGoToThePlayableMatchesInOrder)
         bool start = true;
         const char* description = "Table";
     } cases[] = {
-        {"three tables for the first three matches", "frm16se", 16, "3", "assign",
-         {{"1", "Table 1"}, {"2", "Table 2"}, {"3", "Table 3"}, {"4", "*@*"}, {"8", "*@*"}}, 3, {}},
-        {"a result frees its table for the next match", "frm16se", 16, "3", "assign\npress lblMain 3\nassign",
-         {{"1", "Table 1"}, {"2", "Table 2"}, {"3", "Table 3"}, {"4", "Table 2"}, {"5", "*@*"}}, 4, {}},
-        {"more tables than matches", "frm16se", 16, "10", "assign",
-         {{"1", "Table 1"}, {"8", "Table 8"}, {"9", "*@*"}}, 8, {9, 10}},
+        {"three tables for the first three matches",
+         "frm16se",
+         16,
+         "3",
+         "assign",
+         {{"1", "Table 1"}, {"2", "Table 2"}, {"3", "Table 3"}, {"4", "*@*"}, {"8", "*@*"}},
+         3,
+         {}},
+        {"a result frees its table for the next match",
+         "frm16se",
+         16,
+         "3",
+         "assign\npress lblMain 3\nassign",
+         {{"1", "Table 1"}, {"2", "Table 2"}, {"3", "Table 3"}, {"4", "Table 2"}, {"5", "*@*"}},
+         4,
+         {}},
+        {"more tables than matches",
+         "frm16se",
+         16,
+         "10",
+         "assign",
+         {{"1", "Table 1"}, {"8", "Table 8"}, {"9", "*@*"}},
+         8,
+         {9, 10}},
         {"no tables assign nothing", "frm16se", 16, "0", "assign", {{"1", "*@*"}, {"8", "*@*"}}, 0, {}},
-        {"a label set by hand keeps its table busy", "frm16se", 16, "3", "label 1 Table 2\nassign",
-         {{"1", "Table 2"}, {"2", "Table 1"}, {"3", "Table 3"}, {"4", "*@*"}}, 2, {}},
-        {"a finished match keeps its label but not its table", "frm16se", 16, "2",
+        {"a label set by hand keeps its table busy",
+         "frm16se",
+         16,
+         "3",
+         "label 1 Table 2\nassign",
+         {{"1", "Table 2"}, {"2", "Table 1"}, {"3", "Table 3"}, {"4", "*@*"}},
+         2,
+         {}},
+        {"a finished match keeps its label but not its table",
+         "frm16se",
+         16,
+         "2",
          "assign\npress lblMain 1\npress lblMain 3\nassign",
-         {{"1", "Table 1"}, {"2", "Table 2"}, {"3", "Table 1"}, {"4", "Table 2"}, {"9", "*@*"}}, 4, {}},
-        {"a label naming no table of the list holds none", "frm16se", 16, "2",
+         {{"1", "Table 1"}, {"2", "Table 2"}, {"3", "Table 1"}, {"4", "Table 2"}, {"9", "*@*"}},
+         4,
+         {}},
+        {"a label naming no table of the list holds none",
+         "frm16se",
+         16,
+         "2",
          "label 1 Court 1\nlabel 2 Table 7\nlabel 3 Table 01\nassign",
          {{"1", "Court 1"}, {"2", "Table 7"}, {"3", "Table 01"}, {"4", "Table 1"}, {"5", "Table 2"}, {"6", "*@*"}},
-         2, {}},
-        {"matches against a bye are no matches", "frm16se", 12, "3", "assign",
-         {{"1", "Table 1"}, {"2", "*@*"}, {"3", "Table 2"}, {"5", "Table 3"}, {"7", "*@*"}}, 3, {}},
-        {"the chart's own description", "frm16de", 16, "2", "assign",
-         {{"1", "Court 1"}, {"2", "Court 2"}, {"3", "*@*"}}, 2, {}, true, "Court"},
+         2,
+         {}},
+        {"matches against a bye are no matches",
+         "frm16se",
+         12,
+         "3",
+         "assign",
+         {{"1", "Table 1"}, {"2", "*@*"}, {"3", "Table 2"}, {"5", "Table 3"}, {"7", "*@*"}},
+         3,
+         {}},
+        {"the chart's own description",
+         "frm16de",
+         16,
+         "2",
+         "assign",
+         {{"1", "Court 1"}, {"2", "Court 2"}, {"3", "*@*"}},
+         2,
+         {},
+         true,
+         "Court"},
         {"nothing is playable before the start", "frm16se", 16, "3", "assign", {{"1", "*@*"}}, 0, {1, 2, 3}, false},
         // After the first round the winners' side plays numbered matches 17 to 24 and the
         // losers' side eight unnumbered ones; the numbered matches come first.
-        {"frm32de after the first round", "frm32de", 32, "12", firstRoundResults(16) + "assign",
+        {"frm32de after the first round",
+         "frm32de",
+         32,
+         "12",
+         firstRoundResults(16) + "assign",
          {{"16", "*@*"},
           {"17", "Table 1"},
           {"18", "Table 2"},
@@ -123,12 +172,20 @@ TEST(TableAssignment, FreeTablesGoToThePlayableMatchesInOrder)
           {"lblLoser1:4", "Table 12"},
           {"lblLoser1:5", "*@*"},
           {"lblLoser1:8", "*@*"}},
-         12, {}},
-        {"frm32de: freed tables go to the losers' matches that waited", "frm32de", 32, "12",
+         12,
+         {}},
+        {"frm32de: freed tables go to the losers' matches that waited",
+         "frm32de",
+         32,
+         "12",
          firstRoundResults(16) + "assign\npress lblLoser1 1\npress lblWinner1 1\nassign",
-         {{"17", "Table 1"}, {"lblLoser1:1", "Table 9"}, {"lblLoser1:5", "Table 1"}, {"lblLoser1:6", "Table 9"},
+         {{"17", "Table 1"},
+          {"lblLoser1:1", "Table 9"},
+          {"lblLoser1:5", "Table 1"},
+          {"lblLoser1:6", "Table 9"},
           {"lblLoser1:7", "*@*"}},
-         14, {}},
+         14,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

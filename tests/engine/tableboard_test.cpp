@@ -7,7 +7,6 @@
 #include "tests/engine/enginetesthelp.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <random>
 
@@ -60,7 +59,9 @@ void checkBoard(const ChartModel& c, const std::string& where)
         const bool playable = TableAssignment::isPlayable(c, t.matches[i]);
         EXPECT_EQ(seen[static_cast<int>(i)], playable ? 1 : 0) << where << ": match " << i;
     }
-    auto key = [&](const BoardMatch& m) { return TableAssignment::callKey(c, t.matches[static_cast<size_t>(m.match)]); };
+    auto key = [&](const BoardMatch& m) {
+        return TableAssignment::callKey(c, t.matches[static_cast<size_t>(m.match)]);
+    };
     for (size_t i = 1; i < board.upNext.size(); ++i)
         EXPECT_FALSE(TableAssignment::callsBefore(key(board.upNext[i]), key(board.upNext[i - 1])))
             << where << ": Up next out of order at " << i;

@@ -2,7 +2,6 @@
 #include "engine/tabletext.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 

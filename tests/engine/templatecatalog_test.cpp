@@ -2,9 +2,8 @@
 #include "engine/chartmodel.h"
 #include "engine/templatecatalog.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 
@@ -28,9 +27,42 @@ const std::vector<Expect> kTemplates = {
     {"frm16se", "16 Player Single Elimination", "se", 16, 1, 4, 0, {"1", "2", "3-4", "3-4"}, 15, 15, 30, 21},
     {"frm16de", "16 Player Double Elimination", "de", 16, 2, 5, 7, {"1", "2", "3", "4", "5-6", "5-6"}, 30, 23, 60, 25},
     {"frm16ms", "16 Player Modified Single Elim", "ms", 16, 3, 5, 4, {"1", "2", "3-4", "3-4"}, 27, 23, 54, 21},
-    {"frm32se", "32 Player Single Elimination", "se", 32, 4, 5, 0, {"1", "2", "3-4", "3-4", "5-8", "5-8", "5-8", "5-8"}, 31, 31, 62, 26},
-    {"frm32de", "32 Player Double Elimination", "de", 32, 5, 6, 9, {"1", "2", "3", "4", "5-6", "5-6", "7-8", "7-8"}, 62, 47, 124, 28},
-    {"frm32ms", "32 Player Modified Single Elim", "ms", 32, 6, 6, 4, {"1", "2", "3-4", "3-4", "5-8", "5-8", "5-8", "5-8"}, 55, 47, 110, 26},
+    {"frm32se",
+     "32 Player Single Elimination",
+     "se",
+     32,
+     4,
+     5,
+     0,
+     {"1", "2", "3-4", "3-4", "5-8", "5-8", "5-8", "5-8"},
+     31,
+     31,
+     62,
+     26},
+    {"frm32de",
+     "32 Player Double Elimination",
+     "de",
+     32,
+     5,
+     6,
+     9,
+     {"1", "2", "3", "4", "5-6", "5-6", "7-8", "7-8"},
+     62,
+     47,
+     124,
+     28},
+    {"frm32ms",
+     "32 Player Modified Single Elim",
+     "ms",
+     32,
+     6,
+     6,
+     4,
+     {"1", "2", "3-4", "3-4", "5-8", "5-8", "5-8", "5-8"},
+     55,
+     47,
+     110,
+     26},
     {"frm64se", "64 Player Single Elimination", "se", 64, 7, 6, 0, {}, 63, 63, 126, 35},
     {"frm64de", "64 Player Double Elimination", "de", 64, 8, 7, 11, {}, 125, 95, 252, 38},
     {"frm128se", "128 Player Single Elimination", "se", 128, 9, 7, 0, {}, 127, 127, 254, 52},
@@ -102,19 +134,19 @@ TEST(TemplateCatalog, SlotsTheTemplatesLack)
         bool has;
     };
     const Case cases[] = {
-        {"frm16se", "lblLoser1", 1, false},   {"frm32se", "lblLoser1", 1, false},
-        {"frm64se", "lblLoser1", 1, false},   {"frm128se", "lblLoser1", 1, false},
-        {"frm16se", "lblMain", 17, false},    {"frm16de", "lblMain", 17, false},
-        {"frm16se", "lblMain", 16, true},     {"frm16se", "lblMain", 0, false},
-        {"frm128se", "lblTables", 23, false}, {"frm128se", "lblTables", 22, true},
-        {"frm16ms", "lblTables", 1, false},   {"frm16ms", "lblTables", 7, false},
-        {"frm16ms", "lblRaceNumber", 2, false}, {"frm16ms", "lblRaceNumber", 8, true},
+        {"frm16se", "lblLoser1", 1, false},       {"frm32se", "lblLoser1", 1, false},
+        {"frm64se", "lblLoser1", 1, false},       {"frm128se", "lblLoser1", 1, false},
+        {"frm16se", "lblMain", 17, false},        {"frm16de", "lblMain", 17, false},
+        {"frm16se", "lblMain", 16, true},         {"frm16se", "lblMain", 0, false},
+        {"frm128se", "lblTables", 23, false},     {"frm128se", "lblTables", 22, true},
+        {"frm16ms", "lblTables", 1, false},       {"frm16ms", "lblTables", 7, false},
+        {"frm16ms", "lblRaceNumber", 2, false},   {"frm16ms", "lblRaceNumber", 8, true},
         {"frm32ms", "lblRaceNumber", 108, false}, {"frm32ms", "lblRaceNumber", 123, true},
         {"frm32se", "LblMatchNumber", 10, false}, {"frm64se", "LblMatchNumber", 1, false},
         {"frm128se", "LblMatchNumber", 9, false}, {"frm128se", "lblRaceNumber", 252, false},
-        {"frm64de", "lblLoser1", 11, true},   {"frm64de", "lblLoser11", 1, true},
-        {"frm64de", "lblLoser11", 2, false},  {"frm128de", "lblLoser13", 1, true},
-        {"frm16de", "lblWinner", 1, false},   {"frm16de", "lblwinner1", 1, false},
+        {"frm64de", "lblLoser1", 11, true},       {"frm64de", "lblLoser11", 1, true},
+        {"frm64de", "lblLoser11", 2, false},      {"frm128de", "lblLoser13", 1, true},
+        {"frm16de", "lblWinner", 1, false},       {"frm16de", "lblwinner1", 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.templ) + " " + c.array + "(" + std::to_string(c.index) + ")");
@@ -153,29 +185,50 @@ TEST(TemplateCatalog, MatchNumbersAndNotes)
     };
     const Case cases[] = {
         {"frm16se", range({{1, 15}}), {}, 0},
-        {"frm16de", range({{1, 16}}),
-         {{"lblLoser2(8)", "Loser of 9"}, {"lblLoser2(2)", "Loser of 12"}, {"lblLoser4(2)", "Loser of 13"},
-          {"lblLoser4(4)", "Loser of 14"}, {"lblLoser6(2)", "Loser of 15"}},
+        {"frm16de",
+         range({{1, 16}}),
+         {{"lblLoser2(8)", "Loser of 9"},
+          {"lblLoser2(2)", "Loser of 12"},
+          {"lblLoser4(2)", "Loser of 13"},
+          {"lblLoser4(4)", "Loser of 14"},
+          {"lblLoser6(2)", "Loser of 15"}},
          7},
-        {"frm32de", range({{1, 32}}),
-         {{"lblLoser2(16)", "Loser of 17"}, {"lblLoser4(2)", "Loser of 26"}, {"lblLoser4(4)", "Loser of 25"},
-          {"lblLoser6(4)", "Loser of 29"}, {"lblLoser8(2)", "Loser of 31"}},
+        {"frm32de",
+         range({{1, 32}}),
+         {{"lblLoser2(16)", "Loser of 17"},
+          {"lblLoser4(2)", "Loser of 26"},
+          {"lblLoser4(4)", "Loser of 25"},
+          {"lblLoser6(4)", "Loser of 29"},
+          {"lblLoser8(2)", "Loser of 31"}},
          15},
-        {"frm64de", range({{1, 64}}),
+        {"frm64de",
+         range({{1, 64}}),
          {{"lblLoser4(16)", "Loser of 53"}, {"lblLoser6(6)", "Loser of 57"}, {"lblLoser10(2)", "Loser of 63"}},
          31},
-        {"frm128de", range({{1, 112}, {119, 134}}),
-         {{"lblLoser4(16)", "Loser of97"}, {"lblLoser4(14)", "Loser of 98"}, {"lblLoser6(2)", "Loser of 123"},
-          {"lblLoser10(4)", "Loser of 131"}, {"lblLoser12(2)", "Loser of 133"},
+        {"frm128de",
+         range({{1, 112}, {119, 134}}),
+         {{"lblLoser4(16)", "Loser of97"},
+          {"lblLoser4(14)", "Loser of 98"},
+          {"lblLoser6(2)", "Loser of 123"},
+          {"lblLoser10(4)", "Loser of 131"},
+          {"lblLoser12(2)", "Loser of 133"},
           {"lblWinner7(2)", "Winner of Loser's Bracket"}},
          64},
-        {"frm16ms", range({{1, 17}}),
-         {{"lblLoser2(2)", "Loser of 12"}, {"lblLoser2(8)", "Loser of 9"}, {"lblLoser4(1)", "Winner to 15"},
+        {"frm16ms",
+         range({{1, 17}}),
+         {{"lblLoser2(2)", "Loser of 12"},
+          {"lblLoser2(8)", "Loser of 9"},
+          {"lblLoser4(1)", "Winner to 15"},
           {"lblLoser4(2)", "Winner to 16"}},
          6},
-        {"frm32ms", range({{1, 35}}),
-         {{"lblLoser2(2)", "Loser of 24"}, {"lblLoser2(16)", "Loser of 17"}, {"lblLoser4(1)", "Winner to 30"},
-          {"lblLoser4(2)", "Winner to 29"}, {"lblLoser4(3)", "Winner to 32"}, {"lblLoser4(4)", "Winner to 31"}},
+        {"frm32ms",
+         range({{1, 35}}),
+         {{"lblLoser2(2)", "Loser of 24"},
+          {"lblLoser2(16)", "Loser of 17"},
+          {"lblLoser4(1)", "Winner to 30"},
+          {"lblLoser4(2)", "Winner to 29"},
+          {"lblLoser4(3)", "Winner to 32"},
+          {"lblLoser4(4)", "Winner to 31"}},
          12},
     };
     for (const Case& c : cases) {
@@ -203,7 +256,7 @@ TEST(TemplateCatalog, EveryMatchHasOneTableLabelExceptTheLargeLosersFinals)
         std::set<int> used;
         for (const Match& m : t.matches) {
             const bool largeLosersFinal = (t.name == "frm64de" && m.array == t.idLoser[10]) ||
-                                          (t.name == "frm128de" && m.array == t.idLoser[12]);
+                (t.name == "frm128de" && m.array == t.idLoser[12]);
             if (largeLosersFinal) {
                 EXPECT_EQ(m.tableIndex, -1);
                 continue;

@@ -3,6 +3,7 @@
 // alone, so the install test can see what the installed shared-mime-info rules say.
 #include <QCoreApplication>
 #include <QMimeDatabase>
+
 #include <cstdio>
 
 int main(int argc, char** argv)

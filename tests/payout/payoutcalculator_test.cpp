@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payout/payoutcalculator.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace quillon;
 
 TEST(PayoutCalculator, PlaceLabelsCountThePlayersSharingThem)
 {
     const std::pair<const char*, int> cases[] = {
-        {"1", 1},     {"2", 1},    {"3", 1},     {"4", 1},       {"3-4", 2},   {"5-6", 2}, {"5-8", 4},
-        {"7-8", 2},   {"9-12", 4}, {"9-16", 8},  {"13-16", 4},   {"17-24", 1}, {"", 1},    {"9 - 16", 1},
+        {"1", 1},   {"2", 1},    {"3", 1},    {"4", 1},     {"3-4", 2},   {"5-6", 2}, {"5-8", 4},
+        {"7-8", 2}, {"9-12", 4}, {"9-16", 8}, {"13-16", 4}, {"17-24", 1}, {"", 1},    {"9 - 16", 1},
     };
     for (const auto& [label, n] : cases)
         EXPECT_EQ(playersSharing(label), n) << label;
@@ -56,7 +55,11 @@ TEST(PayoutCalculator, PursesPayoutsAndTotalPercent)
         {"house amount", amount, 420, 350, {175, 105, 70, 0, 0, 0, 0, 0}, 100},
         {"overdrawn", overdrawn, 40, -60, {-30, -18, -12, 0, 0, 0, 0, 0}, 100},
         {"9-16", topSixteen, 1000, 1000, {500, 300, 200, 0, 0, 0, 0, 20}, 116},
-        {"all zero", PayoutInput{0, 0, 0, HouseFee::Percent, 0, 0, defaultPayoutRows()}, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0},
+        {"all zero",
+         PayoutInput{0, 0, 0, HouseFee::Percent, 0, 0, defaultPayoutRows()},
+         0,
+         0,
+         {0, 0, 0, 0, 0, 0, 0, 0},
          100},
         {"gaps", gaps, 420, 378, {189, std::nullopt, 75.6, 0, 378 * 12.35 / 100 / 2, 0, 0, 0}, 82.345},
     };
@@ -92,11 +95,23 @@ TEST(PayoutCalculator, RoundsHalvesAwayFromZeroByTheirDecimalValue)
         int decimals;
         double expected;
     } cases[] = {
-        {1.005, 2, 1.01},  {2.675, 2, 2.68}, {-1.005, 2, -1.01}, {0.125, 2, 0.13}, {1.004999, 2, 1.0},
-        {113.4, 2, 113.4}, {2.5, 0, 3},      {-2.5, 0, -3},      {1234.5, 0, 1235}, {189, 2, 189},
+        {1.005, 2, 1.01},
+        {2.675, 2, 2.68},
+        {-1.005, 2, -1.01},
+        {0.125, 2, 0.13},
+        {1.004999, 2, 1.0},
+        {113.4, 2, 113.4},
+        {2.5, 0, 3},
+        {-2.5, 0, -3},
+        {1234.5, 0, 1235},
+        {189, 2, 189},
         // Large amounts: a thousandth of a cent above a whole cent is no half.
-        {10000000.001, 2, 10000000.0}, {12499750.00125, 2, 12499750.0}, {49999000.005, 2, 49999000.01},
-        {-99898002009.994, 2, -99898002009.99}, {7184736151920.005, 2, 7184736151920.01}, {0.5, 3, 0.5},
+        {10000000.001, 2, 10000000.0},
+        {12499750.00125, 2, 12499750.0},
+        {49999000.005, 2, 49999000.01},
+        {-99898002009.994, 2, -99898002009.99},
+        {7184736151920.005, 2, 7184736151920.01},
+        {0.5, 3, 0.5},
         {999.9996, 3, 1000.0},
     };
     for (const auto& c : cases)

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payout/payouttext.h"
-
 #include "tests/payout/qstringprint.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +19,22 @@ TEST(PayoutText, PlainNumbersHaveNoGroupingNoTrailingZerosAndFifteenDigits)
         const QLocale& locale;
         const char* expected;
     } cases[] = {
-        {420, us, "420"},           {113.4, us, "113.4"},      {1234567, us, "1234567"},
-        {-42, us, "-42"},           {-0.0, us, "0"},           {0.1 + 0.2, us, "0.3"},
-        {1.0 / 3, us, "0.333333333333333"},                    {113.4, de, "113,4"},
+        {420, us, "420"},
+        {113.4, us, "113.4"},
+        {1234567, us, "1234567"},
+        {-42, us, "-42"},
+        {-0.0, us, "0"},
+        {0.1 + 0.2, us, "0.3"},
+        {1.0 / 3, us, "0.333333333333333"},
+        {113.4, de, "113,4"},
         {1234567.5, de, "1234567,5"},
         // Never an exponent, however large or small.
-        {1e15, us, "1000000000000000"},         {-2.5e20, us, "-250000000000000000000"},
-        {1e-7, us, "0.0000001"},                {-1e-40, us, "0"},
-        {9999900000, us, "9999900000"},         {-89899101000, de, "-89899101000"},
+        {1e15, us, "1000000000000000"},
+        {-2.5e20, us, "-250000000000000000000"},
+        {1e-7, us, "0.0000001"},
+        {-1e-40, us, "0"},
+        {9999900000, us, "9999900000"},
+        {-89899101000, de, "-89899101000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(plainNumber(c.value, c.locale), QString::fromUtf8(c.expected)) << c.value;
@@ -42,9 +49,9 @@ TEST(PayoutText, CurrencyAmountsFollowTheLocaleAndRoundHalvesUp)
         const QLocale& locale;
         const char* expected;
     } cases[] = {
-        {189, us, "$189.00"},       {113.4, us, "$113.40"},  {1234.5, us, "$1,234.50"}, {0, us, "$0.00"},
-        {-0.001, us, "$0.00"},      {2.675, us, "$2.68"},    {1.005, us, "$1.01"},
-        {1234.5, jp, "\uFFE51,235"}, {1234.5, de, "1.234,50\u00A0\u20AC"},
+        {189, us, "$189.00"}, {113.4, us, "$113.40"},      {1234.5, us, "$1,234.50"},
+        {0, us, "$0.00"},     {-0.001, us, "$0.00"},       {2.675, us, "$2.68"},
+        {1.005, us, "$1.01"}, {1234.5, jp, "\uFFE51,235"}, {1234.5, de, "1.234,50\u00A0\u20AC"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(currencyAmount(c.value, c.locale), QString::fromUtf8(c.expected)) << c.value;
@@ -62,11 +69,12 @@ TEST(PayoutText, AmountsReadBackWithSignGroupingAndNegativeForms)
         const QLocale& locale;
         std::optional<double> expected;
     } cases[] = {
-        {"$1,234.50", us, 1234.5},  {"1234.5", us, 1234.5},  {" $7 ", us, 7},       {"-$5.00", us, -5},
-        {"($5.00)", us, -5},        {"$-5.00", us, -5},      {"0.00", us, 0},       {"1.234,50 €", de, 1234.5},
-        {"", us, std::nullopt},     {"$", us, std::nullopt}, {"abc", us, std::nullopt},
-        {"Trophy", us, std::nullopt}, {"5$5", us, std::nullopt}, {"--5", us, std::nullopt},
-        {"5-", us, -5},               {"USD 12.00", us, 12},
+        {"$1,234.50", us, 1234.5}, {"1234.5", us, 1234.5},     {" $7 ", us, 7},
+        {"-$5.00", us, -5},        {"($5.00)", us, -5},        {"$-5.00", us, -5},
+        {"0.00", us, 0},           {"1.234,50 €", de, 1234.5}, {"", us, std::nullopt},
+        {"$", us, std::nullopt},   {"abc", us, std::nullopt},  {"Trophy", us, std::nullopt},
+        {"5$5", us, std::nullopt}, {"--5", us, std::nullopt},  {"5-", us, -5},
+        {"USD 12.00", us, 12},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readAmount(QString::fromUtf8(c.text), c.locale), c.expected) << c.text;
@@ -120,16 +128,17 @@ TEST(PayoutText, InputsTakeFiveDigitsForAmountsAndThreeForPercentages)
         PayoutInputKind kind;
         bool fits;
     } cases[] = {
-        {"", PayoutInputKind::Amount, true},         {"99999", PayoutInputKind::Amount, true},
-        {"00000", PayoutInputKind::Amount, true},    {"100000", PayoutInputKind::Amount, false},
-        {"000000", PayoutInputKind::Amount, false},  {"999", PayoutInputKind::Percent, true},
-        {"1000", PayoutInputKind::Percent, false},   {"12a", PayoutInputKind::Amount, false},
-        {"-5", PayoutInputKind::Percent, false},     {"99999999999999999999", PayoutInputKind::Amount, false},
+        {"", PayoutInputKind::Amount, true},        {"99999", PayoutInputKind::Amount, true},
+        {"00000", PayoutInputKind::Amount, true},   {"100000", PayoutInputKind::Amount, false},
+        {"000000", PayoutInputKind::Amount, false}, {"999", PayoutInputKind::Percent, true},
+        {"1000", PayoutInputKind::Percent, false},  {"12a", PayoutInputKind::Amount, false},
+        {"-5", PayoutInputKind::Percent, false},    {"99999999999999999999", PayoutInputKind::Amount, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fitsInputLimit(QString::fromLatin1(c.text), c.kind), c.fits) << c.text;
     EXPECT_EQ(maxDigits(PayoutInputKind::Amount), 5);
     EXPECT_EQ(maxDigits(PayoutInputKind::Percent), 3);
-    EXPECT_EQ(inputLimitText(), "The number of players and the amounts take whole numbers of at most 5 digits, the "
-                                "percentages of at most 3 digits.");
+    EXPECT_EQ(inputLimitText(),
+              "The number of players and the amounts take whole numbers of at most 5 digits, the "
+              "percentages of at most 3 digits.");
 }

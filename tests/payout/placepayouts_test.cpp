@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/templatecatalog.h"
 #include "payout/placepayouts.h"
 
-#include "engine/templatecatalog.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 
 using namespace quillon;
@@ -17,8 +15,8 @@ TEST(PlacePayoutsTest, LabelsReadAsRangesOfPlaces)
         int first;  // 0: not a place
         int last;
     } cases[] = {
-        {"1", 1, 1}, {"5-6", 5, 6}, {"17 - 32", 17, 32}, {" 3 ", 3, 3},
-        {"", 0, 0},  {"0", 0, 0},   {"6-5", 0, 0},       {"5-", 0, 0}, {"x", 0, 0}, {"1-2-3", 0, 0},
+        {"1", 1, 1}, {"5-6", 5, 6}, {"17 - 32", 17, 32}, {" 3 ", 3, 3}, {"", 0, 0},
+        {"0", 0, 0}, {"6-5", 0, 0}, {"5-", 0, 0},        {"x", 0, 0},   {"1-2-3", 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -35,16 +33,15 @@ TEST(PlacePayoutsTest, LabelsReadAsRangesOfPlaces)
 // wide ranges, and one that names each place of a double elimination chart.
 TEST(PlacePayoutsTest, EveryTemplatesPlaceRowsTakeTheRowThatCoversThem)
 {
-    const std::vector<CalculatorPayout> own = {{"1", "$100"}, {"2", "$60"},   {"3", "$40"},  {"4", "$0.00"},
-                                               {"5-6", "$5"}, {"7-8", "$4"},  {"9-12", "$3"}, {"9-16", "$2"}};
+    const std::vector<CalculatorPayout> own = {{"1", "$100"}, {"2", "$60"},  {"3", "$40"},   {"4", "$0.00"},
+                                               {"5-6", "$5"}, {"7-8", "$4"}, {"9-12", "$3"}, {"9-16", "$2"}};
     const std::vector<CalculatorPayout> wide = {{"1", "A"}, {"2", "B"}, {"3-4", "C"}, {"5-8", "D"}, {"9-16", "E"}};
     // Per place label: the amount each table gives it.
     const std::map<std::string, std::pair<std::string, std::string>> expected = {
-        {"1", {"$100", "A"}},         {"2", {"$60", "B"}},          {"3", {"$40", "C"}},
-        {"4", {"$0.00", "C"}},        {"3-4", {"0.00", "C"}},       {"5-6", {"$5", "D"}},
-        {"7-8", {"$4", "D"}},         {"5-8", {"0.00", "D"}},       {"9-12", {"$3", "E"}},
-        {"13-16", {"$2", "E"}},       {"9-16", {"$2", "E"}},        {"17-24", {"0.00", "0.00"}},
-        {"25-32", {"0.00", "0.00"}},  {"17 - 32", {"0.00", "0.00"}},
+        {"1", {"$100", "A"}},        {"2", {"$60", "B"}},           {"3", {"$40", "C"}},   {"4", {"$0.00", "C"}},
+        {"3-4", {"0.00", "C"}},      {"5-6", {"$5", "D"}},          {"7-8", {"$4", "D"}},  {"5-8", {"0.00", "D"}},
+        {"9-12", {"$3", "E"}},       {"13-16", {"$2", "E"}},        {"9-16", {"$2", "E"}}, {"17-24", {"0.00", "0.00"}},
+        {"25-32", {"0.00", "0.00"}}, {"17 - 32", {"0.00", "0.00"}},
     };
     int rows = 0;
     for (const ChartTemplate& t : TemplateCatalog::all()) {
@@ -97,8 +94,8 @@ TEST(PlacePayoutsTest, WholeAmountsOfAChartsDetails)
         const char* text;
         long long value;  // -1: none
     } cases[] = {
-        {"57", 57}, {"$20", 20}, {"$20.00", 20}, {" $ 15,0 ", 15}, {"0", 0},    {"", -1},  {"$7.50", -1},
-        {"-3", -1}, {"+3", -1},  {"12 players", -1}, {"$", -1},   {"20.", -1}, {"1e3", -1},
+        {"57", 57}, {"$20", 20}, {"$20.00", 20},     {" $ 15,0 ", 15}, {"0", 0},    {"", -1},    {"$7.50", -1},
+        {"-3", -1}, {"+3", -1},  {"12 players", -1}, {"$", -1},        {"20.", -1}, {"1e3", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "payoutdialog/payoutdialog.h"
-
-#include "payout/payouttext.h"
-
 #include "engine/chartmodel.h"
-#include "tests/app/scriptedprompter.h"
 #include "engine/templatecatalog.h"
+#include "payout/payouttext.h"
+#include "payoutdialog/payoutdialog.h"
+#include "tests/app/scriptedprompter.h"
+#include "tests/payout/qstringprint.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,10 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/payout/qstringprint.h"
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace quillon;
@@ -127,23 +123,65 @@ TEST_F(PayoutDialogTest, CalculateFillsPursesPayoutsAndTotals)
     const std::vector<std::pair<QString, QString>> example = {
         {"txtPlayers", "16"}, {"txtEntryFee", "20"}, {"txtAdded", "100"}, {"txtPercentHouse", "10"}};
     const Case cases[] = {
-        {"example", example, false, {}, "420", "378",
-         {"$189.00", "$113.40", "$75.60", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}, "100", "$378.00"},
-        {"3-4 shares", example, false, {{2, "3-4"}}, "420", "378",
-         {"$189.00", "$113.40", "$37.80", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}, "100", "$378.00"},
-        {"all zero", {}, false, {}, "0", "0",
-         {"$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}, "100", "$0.00"},
+        {"example",
+         example,
+         false,
+         {},
+         "420",
+         "378",
+         {"$189.00", "$113.40", "$75.60", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"},
+         "100",
+         "$378.00"},
+        {"3-4 shares",
+         example,
+         false,
+         {{2, "3-4"}},
+         "420",
+         "378",
+         {"$189.00", "$113.40", "$37.80", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"},
+         "100",
+         "$378.00"},
+        {"all zero",
+         {},
+         false,
+         {},
+         "0",
+         "0",
+         {"$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"},
+         "100",
+         "$0.00"},
         {"9-16",
-         {{"txtPlayers", "10"}, {"txtEntryFee", "100"}, {"txtPercent(0)", "84"}, {"txtPercent(1)", "0"},
-          {"txtPercent(2)", "0"}, {"txtPercent(7)", "16"}},
-         false, {}, "1000", "1000",
-         {"$840.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$20.00"}, "100", "$1,000.00"},
-        {"house amount", {example[0], example[1], example[2], {"txtPercentHouse", "90"}, {"txtMoneyHouse", "70"}},
-         true, {}, "420", "350",
-         {"$175.00", "$105.00", "$70.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}, "100", "$350.00"},
-        {"house above purse", {{"txtPlayers", "4"}, {"txtEntryFee", "10"}, {"txtMoneyHouse", "100"}}, true, {},
-         "40", "-60",
-         {"($30.00)", "($18.00)", "($12.00)", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}, "100", "($60.00)"},
+         {{"txtPlayers", "10"},
+          {"txtEntryFee", "100"},
+          {"txtPercent(0)", "84"},
+          {"txtPercent(1)", "0"},
+          {"txtPercent(2)", "0"},
+          {"txtPercent(7)", "16"}},
+         false,
+         {},
+         "1000",
+         "1000",
+         {"$840.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00", "$20.00"},
+         "100",
+         "$1,000.00"},
+        {"house amount",
+         {example[0], example[1], example[2], {"txtPercentHouse", "90"}, {"txtMoneyHouse", "70"}},
+         true,
+         {},
+         "420",
+         "350",
+         {"$175.00", "$105.00", "$70.00", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"},
+         "100",
+         "$350.00"},
+        {"house above purse",
+         {{"txtPlayers", "4"}, {"txtEntryFee", "10"}, {"txtMoneyHouse", "100"}},
+         true,
+         {},
+         "40",
+         "-60",
+         {"($30.00)", "($18.00)", "($12.00)", "$0.00", "$0.00", "$0.00", "$0.00", "$0.00"},
+         "100",
+         "($60.00)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,10 +227,10 @@ TEST_F(PayoutDialogTest, LeavingAnInputChecksItHoldsOnlyDigits)
         bool rejected;
         const char* after;
     } cases[] = {
-        {"txtEntryFee", "", false, "0"},          {"txtEntryFee", "12.50", true, "0"},
-        {"txtPlayers", "007", false, "007"},      {"txtPlayers", "-5", true, "0"},
-        {"txtAdded", "1,000", true, "0"},         {"txtMoneyHouse", "1 000", true, "0"},
-        {"txtPercentHouse", "abc", true, "0"},    {"txtPercent(6)", "12.5", true, "0"},
+        {"txtEntryFee", "", false, "0"},       {"txtEntryFee", "12.50", true, "0"},
+        {"txtPlayers", "007", false, "007"},   {"txtPlayers", "-5", true, "0"},
+        {"txtAdded", "1,000", true, "0"},      {"txtMoneyHouse", "1 000", true, "0"},
+        {"txtPercentHouse", "abc", true, "0"}, {"txtPercent(6)", "12.5", true, "0"},
         {"txtPercent(0)", "", false, "0"},
     };
     for (const auto& c : cases) {
@@ -440,7 +478,10 @@ TEST_F(PayoutDialogTest, OpensWithTheChartsPlayersAndEntryFeeWhenWholeNumbers)
         const char* shownPlayers;
         const char* shownEntry;
     } cases[] = {
-        {"57", "$20.00", "57", "20"}, {"12", "15", "12", "15"}, {"", "$7.50", "0", "0"}, {"many", "$ 10", "0", "10"},
+        {"57", "$20.00", "57", "20"},
+        {"12", "15", "12", "15"},
+        {"", "$7.50", "0", "0"},
+        {"many", "$ 10", "0", "10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.players) + " / " + c.entry);

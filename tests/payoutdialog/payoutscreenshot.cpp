@@ -27,10 +27,9 @@ int main(int argc, char** argv)
         {"txtPlayers", "16"}, {"txtEntryFee", "20"}, {"txtAdded", "100"}, {"txtPercentHouse", "10"}};
     // The house fee and every share at their largest: the widest negative figures there are.
     const std::pair<const char*, const char*> largest[] = {
-        {"txtPlayers", "99999"},      {"txtEntryFee", "99999"},     {"txtAdded", "99999"},
-        {"txtPercentHouse", "999"},   {"txtPercent(0)", "999"},     {"txtPercent(1)", "999"},
-        {"txtPercent(2)", "999"},     {"txtPercent(3)", "999"},     {"txtPercent(4)", "999"},
-        {"txtPercent(5)", "999"},     {"txtPercent(6)", "999"},     {"txtPercent(7)", "999"}};
+        {"txtPlayers", "99999"},  {"txtEntryFee", "99999"}, {"txtAdded", "99999"},    {"txtPercentHouse", "999"},
+        {"txtPercent(0)", "999"}, {"txtPercent(1)", "999"}, {"txtPercent(2)", "999"}, {"txtPercent(3)", "999"},
+        {"txtPercent(4)", "999"}, {"txtPercent(5)", "999"}, {"txtPercent(6)", "999"}, {"txtPercent(7)", "999"}};
     using Fields = std::span<const std::pair<const char*, const char*>>;
     for (const auto& [name, value] : limits ? Fields(largest) : Fields(example))
         dlg.findChild<QLineEdit*>(name)->setText(value);

@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
 #include "persistence/fileio.h"
-#include "engine/templatecatalog.h"
 #include "persistence/tournamentfile.h"
 #include "persistence/waitfile.h"
 #include "tests/persistence/linklayouts.h"
-
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
 
 using namespace quillon;
 namespace fs = std::filesystem;
@@ -26,8 +24,9 @@ protected:
     fs::path dir;
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("quillon-test-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+            ("quillon-test-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -42,10 +41,7 @@ protected:
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    static void put(const std::string& p, const std::string& bytes)
-    {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
+    static void put(const std::string& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 };
 
 }  // namespace
@@ -98,7 +94,7 @@ TEST_F(ChartFileTest, FailedSaveKeepsTheEarlierFileAndTheLinksAndSaysWhy)
         fileio::Step step;
         int error;
     } faults[] = {
-        {fileio::Step::Create, EACCES}, {fileio::Step::Write, ENOSPC}, {fileio::Step::Sync, EIO},
+        {fileio::Step::Create, EACCES}, {fileio::Step::Write, ENOSPC},  {fileio::Step::Sync, EIO},
         {fileio::Step::Close, ENOSPC},  {fileio::Step::Rename, EACCES},
     };
     int n = 0;

@@ -3,13 +3,11 @@
 // change, different bytes always are, even of the same size.
 #include "persistence/filestamp.h"
 
-#include <gtest/gtest.h>
-
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-
-#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

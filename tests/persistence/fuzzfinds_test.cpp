@@ -4,11 +4,10 @@
 #include "engine/templatecatalog.h"
 #include "persistence/tournamentfile.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 using namespace quillon;
 namespace fs = std::filesystem;

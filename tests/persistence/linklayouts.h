@@ -3,13 +3,11 @@
 // Folders of symbolic links for the tests that save a chart or a picture through a link. Each
 // layout is built in a fresh folder; a save to saveTo must land in target and leave every
 // link as it was made.
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace quillon::linklayouts {
@@ -21,8 +19,8 @@ inline constexpr mode_t kOldMode = 0640;
 
 struct Link {
     const char* name;  // inside the layout's folder
-    const char* to;    // the link's text
-    bool absolute;     // to is made absolute by putting the layout's folder in front
+    const char* to;  // the link's text
+    bool absolute;  // to is made absolute by putting the layout's folder in front
 };
 
 struct Layout {
@@ -39,7 +37,11 @@ inline const std::vector<Layout>& all()
         {"no link, an existing file", {}, "real/t", "real/t", true},
         {"no link, a new file", {}, "real/new", "real/new", false},
         {"an absolute link to a file in another folder", {{"link", "real/t", true}}, "link", "real/t", true},
-        {"a chain of two links", {{"link", "hops/hop", false}, {"hops/hop", "../real/t", false}}, "link", "real/t", true},
+        {"a chain of two links",
+         {{"link", "hops/hop", false}, {"hops/hop", "../real/t", false}},
+         "link",
+         "real/t",
+         true},
         {"a relative link in a subfolder", {{"sub/link", "../real/t", false}}, "sub/link", "real/t", true},
         // "linked/.." is real, not linked's parent: cleaning the path up by its text goes wrong.
         {"a relative link reached through a linked folder",

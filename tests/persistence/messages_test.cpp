@@ -7,10 +7,9 @@
 #include "persistence/quoted.h"
 #include "persistence/tournamentfile.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 using namespace quillon;
 namespace fs = std::filesystem;
@@ -89,7 +88,10 @@ TEST(Quoted, ShowsShortReadableText)
         {"direction override", "abc\u202Edef", "\"abc\\u202Edef\""},
         {"zero-width space", "a\u200Bb", "\"a\\u200Bb\""},
         {"characters beyond ASCII stay", "Łukasz 日本", "\"Łukasz 日本\""},
-        {"byte order mark named", "\xEF\xBB\xBF" "2.0", "\"\\uFEFF2.0\" (it holds a byte order mark (\\uFEFF))"},
+        {"byte order mark named",
+         "\xEF\xBB\xBF"
+         "2.0",
+         "\"\\uFEFF2.0\" (it holds a byte order mark (\\uFEFF))"},
         {"a long line is cut at 80 characters", longLine,
          "\"" + std::string(80, 'x') + "\" (the first 80 of 204800 characters)"},
         {"the cut counts characters, not bytes", e, "\"" + e.substr(0, 160) + "\" (the first 80 of 100 characters)"},
@@ -108,7 +110,10 @@ TEST(RefusedFileMessages, QuoteLittleEscapeAllAndNumberFromTheVersionLine)
 {
     const std::string longLine(200 * 1024, 'Q');
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20);
-    const std::string elf = std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0\x01\0\0\0", 24) + "\n";
+    const std::string elf = std::string("\x7f"
+                                        "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0>\0\x01\0\0\0",
+                                        24) +
+        "\n";
     const struct {
         const char* what;
         std::string bytes;
@@ -120,11 +125,23 @@ TEST(RefusedFileMessages, QuoteLittleEscapeAllAndNumberFromTheVersionLine)
         // Not UTF-8, so read as Windows-1252, where 0x89 is a per mille sign.
         {"a picture", png, 1, "the first line \"‰PNG\" is neither"},
         {"a program", elf, 1, "the first line \"\\x7fELF\\x02\\x01\\x01\\x00"},
-        {"UTF-16 with its byte order mark", std::string("\xFF\xFE" "2\0.\0" "0\0\r\0\n\0", 12), 1,
-         "the file starts with a UTF-16 byte order mark"},
-        {"UTF-16 big-endian", std::string("\xFE\xFF\0" "2\0.\0" "0", 8), 1, "UTF-16 byte order mark"},
-        {"a byte order mark inside", withLine(2, "\xEF\xBB\xBF" "16"), 3,
-         "player count \"\\uFEFF16\" (it holds a byte order mark (\\uFEFF)) name no chart template"},
+        {"UTF-16 with its byte order mark",
+         std::string("\xFF\xFE"
+                     "2\0.\0"
+                     "0\0\r\0\n\0",
+                     12),
+         1, "the file starts with a UTF-16 byte order mark"},
+        {"UTF-16 big-endian",
+         std::string("\xFE\xFF\0"
+                     "2\0.\0"
+                     "0",
+                     8),
+         1, "UTF-16 byte order mark"},
+        {"a byte order mark inside",
+         withLine(2,
+                  "\xEF\xBB\xBF"
+                  "16"),
+         3, "player count \"\\uFEFF16\" (it holds a byte order mark (\\uFEFF)) name no chart template"},
         {"an escape sequence in a flag", withLine(21, "\x1b]0;owned\x07"), 22,
          "the font's bold flag \"\\x1b]0;owned\\x07\" is neither True nor False"},
         {"a version with a trailing blank", withLine(0, "2.0 "), 1, "the first line \"2.0 \" is neither the version"},
@@ -164,9 +181,10 @@ TEST(RefusedFileMessages, OpeningNamesTheFileAndTheLine)
     std::ofstream(file, std::ios::binary) << std::string(300, '\x1b') << "\r\n";
     std::string error;
     EXPECT_EQ(ChartFile::open(file.string(), error), nullptr);
-    EXPECT_EQ(error, file.string() + ": line 1: the first line \"" + repeated("\\x1b", 80) +
-                         "\" (the first 80 of 300 characters) is neither the version 2.0 of a tournament file "
-                         "nor the board type (se, de or ms) of an older one");
+    EXPECT_EQ(error,
+              file.string() + ": line 1: the first line \"" + repeated("\\x1b", 80) +
+                  "\" (the first 80 of 300 characters) is neither the version 2.0 of a tournament file "
+                  "nor the board type (se, de or ms) of an older one");
     fs::remove(file);
 }
 
@@ -178,7 +196,8 @@ TEST(NameListMessages, TheFirstLineWithAControlCharacterIsQuoted)
         std::string expected;  // empty: text
     } cases[] = {
         {"text", "Anna\nBob\r\nCarla\rDan\f", ""},
-        {"an escape on the third line", "Anna\r\nBob\r\nEve\x1b[2J\r\n", "line 3 holds a control character: \"Eve\\x1b[2J\""},
+        {"an escape on the third line", "Anna\r\nBob\r\nEve\x1b[2J\r\n",
+         "line 3 holds a control character: \"Eve\\x1b[2J\""},
         {"carriage returns alone end lines too", "A\rB\rC\x07", "line 3 holds a control character: \"C\\x07\""},
         {"a NUL in Windows-1252 text", std::string("Zo\xEB\0", 4), "line 1 holds a control character: \"Zoë\\x00\""},
         {"a long binary line", std::string(1000, '\x01'),

@@ -2,9 +2,8 @@
 #include "engine/templatecatalog.h"
 #include "persistence/tournamentfile.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace quillon;
 
@@ -28,7 +27,8 @@ ChartModel busyChart(const ChartTemplate& t)
         if (!a.saved)
             continue;
         for (size_t pos = 0; pos < a.indices.size(); ++pos)
-            c.setText(static_cast<int>(id), a.indices[pos], std::string(names[(pos + id) % 8]) + std::to_string(pos % 3));
+            c.setText(static_cast<int>(id), a.indices[pos],
+                      std::string(names[(pos + id) % 8]) + std::to_string(pos % 3));
     }
     c.setText(t.idMain, 2, "");
     c.setDetail(Detail::Players, "12");
@@ -68,8 +68,8 @@ void expectSameChart(const ChartModel& a, const ChartModel& b)
 // The 156 lines of a 16-player single-elimination file, with recognisable values.
 std::vector<std::string> exampleLines()
 {
-    std::vector<std::string> l = {"2.0", "se", "16", "9", "Winter Cup", "Ann Director", "2026-01-31", "10.00",
-                                  "90.00", "True", "1", "3"};
+    std::vector<std::string> l = {"2.0",        "se",    "16",    "9",    "Winter Cup", "Ann Director",
+                                  "2026-01-31", "10.00", "90.00", "True", "1",          "3"};
     for (int c : {16777215, 0, 255, 65280, 16711680, 12345, 54321, 8421504, 4210752})
         l.push_back(std::to_string(c));
     for (const char* f : {"True", "False", "DejaVu Serif", "9.5", "False", "True"})
@@ -94,8 +94,8 @@ std::vector<std::string> exampleLines()
 
 std::vector<std::string> olderLayoutLines()
 {
-    std::vector<std::string> l = {"de", "32", "20", "Old Open", "Dir", "1999-05-01", "5", "100", "True",
-                                  "False", "False", "Arial", "8,25", "False", "False"};
+    std::vector<std::string> l = {"de",   "32",    "20",    "Old Open", "Dir",  "1999-05-01", "5",    "100",
+                                  "True", "False", "False", "Arial",    "8,25", "False",      "False"};
     l.push_back("lblMain=1=Oldtimer");
     l.push_back("lblLoser9=1=Survivor");
     return l;
@@ -194,8 +194,12 @@ TEST(TournamentFile, FailuresNameTheirLineAndReturnNoChart)
         {"cut inside the reserved lines", [](auto& l) { l.resize(50); }, 51, "reserved"},
         {"unknown template", [](auto& l) { l[2] = "24"; }, 3, "name no chart template"},
         {"unknown board type", [](auto& l) { l[1] = "xe"; }, 2, "board type \"xe\" is none of se, de and ms"},
-        {"board type and count that name no template", [](auto& l) { l[1] = "ms"; l[2] = "64"; }, 3,
-         "board type \"ms\" and player count \"64\" name no chart template"},
+        {"board type and count that name no template",
+         [](auto& l) {
+             l[1] = "ms";
+             l[2] = "64";
+         },
+         3, "board type \"ms\" and player count \"64\" name no chart template"},
         {"Track Games yes", [](auto& l) { l[10] = "yes"; }, 11, "Track Games"},
         {"Track Games 2", [](auto& l) { l[10] = "2"; }, 11, "Track Games"},
         {"table count 401", [](auto& l) { l[11] = "401"; }, 12, "table count"},
@@ -237,8 +241,17 @@ TEST(TournamentFile, LenientWhereTheFormatIsLenient)
     };
     const Case cases[] = {
         {"started line other than True", [](auto& l) { l[9] = "true"; },
-         [](const ChartModel& c) { EXPECT_FALSE(c.started()); EXPECT_EQ(c.statusText(), "Tourney Not Started"); }},
-        {"flags in any case or as numbers", [](auto& l) { l[21] = "FALSE"; l[22] = "-1"; l[25] = "tRuE"; l[26] = "0"; },
+         [](const ChartModel& c) {
+             EXPECT_FALSE(c.started());
+             EXPECT_EQ(c.statusText(), "Tourney Not Started");
+         }},
+        {"flags in any case or as numbers",
+         [](auto& l) {
+             l[21] = "FALSE";
+             l[22] = "-1";
+             l[25] = "tRuE";
+             l[26] = "0";
+         },
          [](const ChartModel& c) {
              EXPECT_FALSE(c.font().bold);
              EXPECT_TRUE(c.font().italic);
@@ -247,16 +260,33 @@ TEST(TournamentFile, LenientWhereTheFormatIsLenient)
          }},
         {"font size with a comma", [](auto& l) { l[24] = "8,25"; },
          [](const ChartModel& c) { EXPECT_FLOAT_EQ(c.font().size, 8.25f); }},
-        {"empty face keeps the template font even with odd flags", [](auto& l) { l[23] = ""; l[21] = "??"; },
+        {"empty face keeps the template font even with odd flags",
+         [](auto& l) {
+             l[23] = "";
+             l[21] = "??";
+         },
          [](const ChartModel& c) { EXPECT_EQ(c.font(), ChartFont{}); }},
         {"missing slot lines keep initial texts", [](auto& l) { l.resize(100); },
-         [](const ChartModel& c) { EXPECT_EQ(c.slotText("lblTables", 14), "*@*"); EXPECT_EQ(c.slotText("lblMain", 1), "P1"); }},
+         [](const ChartModel& c) {
+             EXPECT_EQ(c.slotText("lblTables", 14), "*@*");
+             EXPECT_EQ(c.slotText("lblMain", 1), "P1");
+         }},
         {"a slot named twice takes the later text", [](auto& l) { l.push_back("lblMain=1=Later"); },
          [](const ChartModel& c) { EXPECT_EQ(c.slotText("lblMain", 1), "Later"); }},
-        {"= inside a name and an empty text", [](auto& l) { l[80] = "lblMain=1=A=B"; l[82] = "lblMain=3="; },
-         [](const ChartModel& c) { EXPECT_EQ(c.slotText("lblMain", 1), "A=B"); EXPECT_EQ(c.slotText("lblMain", 3), ""); }},
+        {"= inside a name and an empty text",
+         [](auto& l) {
+             l[80] = "lblMain=1=A=B";
+             l[82] = "lblMain=3=";
+         },
+         [](const ChartModel& c) {
+             EXPECT_EQ(c.slotText("lblMain", 1), "A=B");
+             EXPECT_EQ(c.slotText("lblMain", 3), "");
+         }},
         {"slot lines in another order", [](auto& l) { std::reverse(l.begin() + 72, l.end()); },
-         [](const ChartModel& c) { EXPECT_EQ(c.slotText("lblRaceNumber", 0), "5"); EXPECT_EQ(c.slotText("lblMain", 15), "P15"); }},
+         [](const ChartModel& c) {
+             EXPECT_EQ(c.slotText("lblRaceNumber", 0), "5");
+             EXPECT_EQ(c.slotText("lblMain", 15), "P15");
+         }},
         {"reserved lines holding text", [](auto& l) { l[30] = "anything at all"; },
          [](const ChartModel& c) { EXPECT_EQ(c.slotText("lblMain", 1), "P1"); }},
     };
@@ -378,12 +408,36 @@ TEST(TournamentFile, UnsavedChangesTest)
         {"games label", [](ChartModel& c) { c.setSlotText("lblRaceNumber", 59, "3"); }, true},
         {"event detail", [](ChartModel& c) { c.setDetail(Detail::Purse, "1"); }, true},
         {"started", [](ChartModel& c) { c.markStarted(); }, true},
-        {"colour", [](ChartModel& c) { auto s = c.colours(); s[8] = 1; c.setColours(s); }, true},
+        {"colour",
+         [](ChartModel& c) {
+             auto s = c.colours();
+             s[8] = 1;
+             c.setColours(s);
+         },
+         true},
         {"Track Games", [](ChartModel& c) { c.setTrackGames(true); }, true},
         {"table count", [](ChartModel& c) { c.setTableCount(4); }, true},
-        {"font size alone", [](ChartModel& c) { auto f = c.font(); f.size = 9; c.setFont(f); }, true},
-        {"font face alone", [](ChartModel& c) { auto f = c.font(); f.face = "Serif"; c.setFont(f); }, true},
-        {"font flag alone", [](ChartModel& c) { auto f = c.font(); f.underline = true; c.setFont(f); }, true},
+        {"font size alone",
+         [](ChartModel& c) {
+             auto f = c.font();
+             f.size = 9;
+             c.setFont(f);
+         },
+         true},
+        {"font face alone",
+         [](ChartModel& c) {
+             auto f = c.font();
+             f.face = "Serif";
+             c.setFont(f);
+         },
+         true},
+        {"font flag alone",
+         [](ChartModel& c) {
+             auto f = c.font();
+             f.underline = true;
+             c.setFont(f);
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

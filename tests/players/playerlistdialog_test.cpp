@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "players/playerlistdialog.h"
-
+#include "engine/chartoperations.h"
 #include "engine/draw.h"
 #include "engine/playerroster.h"
-#include "tests/app/scriptedprompter.h"
-#include "engine/chartoperations.h"
 #include "engine/templatecatalog.h"
+#include "players/playerlistdialog.h"
+#include "tests/app/scriptedprompter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,9 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 
@@ -75,7 +73,10 @@ protected:
         for (int i = 0; i < firstRound.size(); ++i)
             chart->setText(chart->chartTemplate().idMain, i + 1, firstRound[i].toStdString());
     }
-    void startInEnteredOrder() { ASSERT_TRUE(Draw::start(*chart, DrawMode::Entered, [] { return 0.0; })); }
+    void startInEnteredOrder()
+    {
+        ASSERT_TRUE(Draw::start(*chart, DrawMode::Entered, [] { return 0.0; }));
+    }
 
     // `receive`: names handed in again after opening, as receivePlayers allows.
     void open(bool receive = true)
@@ -96,8 +97,7 @@ protected:
     }
     void closeList() { button("cmdClose")->click(); }
 
-    template <class W = QWidget>
-    W* w(const char* name) const
+    template <class W = QWidget> W* w(const char* name) const
     {
         auto* found = dlg->findChild<W*>(name);
         EXPECT_NE(found, nullptr) << name;
@@ -162,9 +162,15 @@ TEST_F(PlayerListTest, OpeningSkipsGapsAndClosingPacksTheFirstRound)
         EXPECT_EQ(w<QComboBox>("cmbChartType")->currentText(), "16 Player Double Elimination");
 
         switch (ending) {
-        case Ending::CloseButton: closeList(); break;
-        case Ending::CloseBox: dlg->close(); break;
-        case Ending::Escape: QTest::keyClick(list(), Qt::Key_Escape); break;
+        case Ending::CloseButton:
+            closeList();
+            break;
+        case Ending::CloseBox:
+            dlg->close();
+            break;
+        case Ending::Escape:
+            QTest::keyClick(list(), Qt::Key_Escape);
+            break;
         }
         EXPECT_FALSE(dlg->isVisible());
         QStringList expected = {"A", "B", "C"};
@@ -184,7 +190,7 @@ TEST_F(PlayerListTest, AddNormalisesTheFiveByeSpellingsOnly)
         const char* entry;
         const char* count;
     } cases[] = {
-        {"BYE", "bye", "1"}, {"BYe", "bye", "1"}, {"bYe", "bye", "1"}, {"byE", "bye", "1"}, {"Bye", "bye", "1"},
+        {"BYE", "bye", "1"}, {"BYe", "bye", "1"}, {"bYe", "bye", "1"}, {"byE", "bye", "1"},  {"Bye", "bye", "1"},
         {"bye", "bye", "1"}, {"ByE", "ByE", "2"}, {"bYE", "bYE", "2"}, {" bye", "bye", "1"}, {" BYE\t", "bye", "1"},
     };
     for (const auto& c : cases) {
@@ -211,15 +217,27 @@ TEST_F(PlayerListTest, AddRefusalsAndTheirMessages)
         QString message;
         Icon icon;
     } cases[] = {
-        {"frm16se", 16, "new", "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.", Icon::Warning},
-        {"frm16ms", 16, "new", "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.", Icon::Warning},
-        {"frm32de", 32, "new", "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 64 players.", Icon::Warning},
-        {"frm64se", 64, "new", "This tournament is full! You should consider dividing the players among two 64 player charts.", Icon::Warning},
-        {"frm128de", 128, "new", "This tournament is full! You should consider dividing the players among two 128 player charts.", Icon::Warning},
+        {"frm16se", 16, "new",
+         "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.",
+         Icon::Warning},
+        {"frm16ms", 16, "new",
+         "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.",
+         Icon::Warning},
+        {"frm32de", 32, "new",
+         "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 64 players.",
+         Icon::Warning},
+        {"frm64se", 64, "new",
+         "This tournament is full! You should consider dividing the players among two 64 player charts.",
+         Icon::Warning},
+        {"frm128de", 128, "new",
+         "This tournament is full! You should consider dividing the players among two 128 player charts.",
+         Icon::Warning},
         {"frm16se", 3, "", kEmptyName, Icon::Warning},
         {"frm16se", 3, "p2", kDuplicate, Icon::Warning},
         // A full list is refused before the name is even looked at.
-        {"frm16se", 16, "", "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.", Icon::Warning},
+        {"frm16se", 16, "",
+         "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.",
+         Icon::Warning},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.templ) + " " + c.typed);
@@ -242,7 +260,8 @@ TEST_F(PlayerListTest, SeventeenthPlayerNeedsTheSwitchFirst)
     makeChart("frm16de", players(16));
     open();
     add("p17");
-    EXPECT_EQ(lastMessage(), "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.");
+    EXPECT_EQ(lastMessage(),
+              "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.");
     chooseType("32 Player Double Elimination");
     EXPECT_EQ(prompter.asked.size(), 1u);
     // This chart can only hand sixteen names across, so the 17th waits for the new chart.
@@ -319,7 +338,8 @@ TEST_F(PlayerListTest, SmallerPendingTemplateLimitsTheList)
     for (int i = 11; i <= 17; ++i)
         add("p" + QString::number(i));
     EXPECT_EQ(prompter.asked.size(), 1u);
-    EXPECT_EQ(lastMessage(), "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.");
+    EXPECT_EQ(lastMessage(),
+              "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.");
     EXPECT_EQ(count(), "16");
     closeList();
     EXPECT_EQ(requested, "16 Player Single Elimination");
@@ -363,7 +383,8 @@ TEST_F(PlayerListTest, LateEntriesTakeTheByesInReverseOfTheDraw)
         EXPECT_TRUE(chart->highlighted(chart->chartTemplate().idMain, o.slot)) << o.name;
     }
     add("p17");
-    EXPECT_EQ(lastMessage(), "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.");
+    EXPECT_EQ(lastMessage(),
+              "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.");
     closeList();
     for (const auto& o : order)
         EXPECT_EQ(slot(o.slot), o.name);
@@ -568,18 +589,47 @@ TEST_F(PlayerListTest, ListsOfNamesFollowAddsRulesAndAreToldInOneMessage)
         QString message;  // empty: none
         std::function<void(ChartModel&)> afterStart = {};
     } cases[] = {
-        {"five lines with a blank one, a duplicate and a BYE", "frm16se", {}, false, Way::Paste,
-         "Anna\n\n Ben \nAnna\nBYE\n", {"Anna", "Ben", "bye"},
+        {"five lines with a blank one, a duplicate and a BYE",
+         "frm16se",
+         {},
+         false,
+         Way::Paste,
+         "Anna\n\n Ben \nAnna\nBYE\n",
+         {"Anna", "Ben", "bye"},
          "1 of the 4 names was not added:\n\nAnna (already in the list)"},
-        {"a name already in the list, dropped", "frm16de", {"Cy"}, false, Way::Drop, "Anna\r\nCy\r\nBen\r\n",
-         {"Cy", "Anna", "Ben"}, "1 of the 3 names was not added:\n\nCy (already in the list)"},
-        {"seventeen names into sixteen seats", "frm16se", {}, false, Way::Paste, seventeen.join('\n').toUtf8(),
-         players(16), "1 of the 17 names was not added:\n\np17 (the list is full)\n\n" + kFull16},
-        {"a CSV with a header, quotes and Windows-1252 names", "frm32de", {"p1"}, false, Way::Import,
-         "Name,Club\r\n\"Ib\xE1\xF1" "ez, Jos\xE9\",North\r\nFran\xE7ois,South\r\n\"O'Neil \"\"Ace\"\"\",\r\n",
-         {"p1", "Ibáñez, José", "François", "O'Neil \"Ace\""}, ""},
-        {"a column copied with its header", "frm16se", {}, false, Way::Menu, "Player\tClub\nAnna\tNorth\nBen\tSouth\n",
-         {"Anna", "Ben"}, ""},
+        {"a name already in the list, dropped",
+         "frm16de",
+         {"Cy"},
+         false,
+         Way::Drop,
+         "Anna\r\nCy\r\nBen\r\n",
+         {"Cy", "Anna", "Ben"},
+         "1 of the 3 names was not added:\n\nCy (already in the list)"},
+        {"seventeen names into sixteen seats",
+         "frm16se",
+         {},
+         false,
+         Way::Paste,
+         seventeen.join('\n').toUtf8(),
+         players(16),
+         "1 of the 17 names was not added:\n\np17 (the list is full)\n\n" + kFull16},
+        {"a CSV with a header, quotes and Windows-1252 names",
+         "frm32de",
+         {"p1"},
+         false,
+         Way::Import,
+         "Name,Club\r\n\"Ib\xE1\xF1"
+         "ez, Jos\xE9\",North\r\nFran\xE7ois,South\r\n\"O'Neil \"\"Ace\"\"\",\r\n",
+         {"p1", "Ibáñez, José", "François", "O'Neil \"Ace\""},
+         ""},
+        {"a column copied with its header",
+         "frm16se",
+         {},
+         false,
+         Way::Menu,
+         "Player\tClub\nAnna\tNorth\nBen\tSouth\n",
+         {"Anna", "Ben"},
+         ""},
         {"after the start the names take the byes of the draw", "frm16se", players(12), true, Way::Paste,
          "q1\nq2\np3\nq3\nq4\nq5\n", players(12) + QStringList{"q1", "q2", "q3", "q4"},
          "2 of the 6 names were not added:\n\np3 (already in the list)\nq5 (the list is full)\n\n" + kFull16},
@@ -699,7 +749,8 @@ TEST_F(PlayerListTest, ImportRefusalsChangeNothing)
         {"", ""},
         {dir.filePath("photo.jpg"),
          dir.filePath("photo.jpg") +
-             " is not a list of names (line 1 holds a control character: \"\u00FF\u00D8\u00FF\u00E0\\x00\\x10JFIF\\x00\"). "
+             " is not a list of names (line 1 holds a control character: "
+             "\"\u00FF\u00D8\u00FF\u00E0\\x00\\x10JFIF\\x00\"). "
              "Import reads text: one name a line, or a CSV file whose first column holds the "
              "names."},
         {dir.filePath("blank.txt"), dir.filePath("blank.txt") + " holds no names."},

@@ -46,9 +46,9 @@ int main(int argc, char** argv)
         return 2;
     const bool started = argc > 2;
     ChartModel chart(*TemplateCatalog::byName("frm32de"));
-    const char* names[] = {"Anna Kowalski", "Ben Okafor", "Chiara Rossi", "Dmitri Volkov", "Elif Demir",
-                           "Finn Larsen", "Grace Nakamura", "Hugo Martin", "Ines Duarte", "Jonas Berg",
-                           "Kiri Walker", "Lena Fischer"};
+    const char* names[] = {"Anna Kowalski", "Ben Okafor",  "Chiara Rossi",   "Dmitri Volkov",
+                           "Elif Demir",    "Finn Larsen", "Grace Nakamura", "Hugo Martin",
+                           "Ines Duarte",   "Jonas Berg",  "Kiri Walker",    "Lena Fischer"};
     chart.setSeeded(true);
     if (started) {
         for (int i = 0; i < 12; ++i)

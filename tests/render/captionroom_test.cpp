@@ -14,14 +14,14 @@ using namespace quillon;
 
 namespace {
 
-const ChartCell kFieldCells[] = {ChartCell::TourneyName, ChartCell::Date,   ChartCell::Director,
-                                 ChartCell::Players,     ChartCell::EntryFee, ChartCell::Purse,
+const ChartCell kFieldCells[] = {ChartCell::TourneyName, ChartCell::Date,      ChartCell::Director,
+                                 ChartCell::Players,     ChartCell::EntryFee,  ChartCell::Purse,
                                  ChartCell::Tables,      ChartCell::TableDesc, ChartCell::TrackGames};
 
 std::string describe(const QRect& r)
 {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
+        std::to_string(r.height());
 }
 
 // The chart as a font change leaves it, measured as the program measures.
@@ -43,8 +43,8 @@ TEST_P(CaptionRoom, CaptionsFitAndClearTheirFieldsAtEveryFont)
 {
     const ChartTemplate& t = *TemplateCatalog::byName(GetParam());
     const ChartFont fonts[] = {
-        {"DejaVu Sans", 7.0f},  {"DejaVu Sans", 8.0f},  {"DejaVu Sans", 9.0f},        {"DejaVu Sans", 11.0f},
-        {"DejaVu Sans", 14.0f}, {"DejaVu Sans", 18.0f}, {"DejaVu Sans", 24.0f},       {"DejaVu Sans", 24.0f, true},
+        {"DejaVu Sans", 7.0f},   {"DejaVu Sans", 8.0f},       {"DejaVu Sans", 9.0f},  {"DejaVu Sans", 11.0f},
+        {"DejaVu Sans", 14.0f},  {"DejaVu Sans", 18.0f},      {"DejaVu Sans", 24.0f}, {"DejaVu Sans", 24.0f, true},
         {"DejaVu Serif", 24.0f}, {"DejaVu Sans Mono", 13.0f}, {"DejaVu Sans", 36.0f},
     };
     for (const ChartFont& font : fonts) {
@@ -74,10 +74,12 @@ TEST_P(CaptionRoom, CaptionsFitAndClearTheirFieldsAtEveryFont)
             const std::string own = chart.text(t.idDesc, d.index);
             for (const std::string& text : d.role == DescRole::Status ? texts : std::vector<std::string>{own}) {
                 SCOPED_TRACE(text + " at " + describe(r));
-                EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), r.width()) << "drawn smaller than the font";
+                EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), r.width())
+                    << "drawn smaller than the font";
             }
             for (const auto& [what, f] : fields)
-                EXPECT_FALSE(r.intersects(f)) << own << " at " << describe(r) << " under " << what << " at " << describe(f);
+                EXPECT_FALSE(r.intersects(f))
+                    << own << " at " << describe(r) << " under " << what << " at " << describe(f);
             ++checked;
         }
         EXPECT_EQ(checked, 14 + t.placeRows) << "the status, ten captions, three headings and the place labels";
@@ -88,10 +90,11 @@ TEST_P(CaptionRoom, CaptionsFitAndClearTheirFieldsAtEveryFont)
             if (d.role != DescRole::Caption)
                 continue;
             const QRect r = twipsToPixels(layout.rect(t.idDesc, d.index));
-            const QRect box = twipsToPixels(layout.descriptionBox(d.which == 9   ? PlayableMatchesBox
-                                                                  : d.which > 10 ? PlaceTableBox
-                                                                                 : EventDetailsBox));
-            EXPECT_TRUE(box.contains(r)) << chart.text(t.idDesc, d.index) << " at " << describe(r) << " outside " << describe(box);
+            const QRect box = twipsToPixels(layout.descriptionBox(d.which == 9       ? PlayableMatchesBox
+                                                                      : d.which > 10 ? PlaceTableBox
+                                                                                     : EventDetailsBox));
+            EXPECT_TRUE(box.contains(r)) << chart.text(t.idDesc, d.index) << " at " << describe(r) << " outside "
+                                         << describe(box);
         }
         for (ChartCell c : kFieldCells)
             EXPECT_TRUE(details.contains(twipsToPixels(layout.cell(c)))) << "cell " << static_cast<int>(c);
@@ -119,6 +122,6 @@ TEST_P(CaptionRoom, TheTemplateFontKeepsTheTemplateLayout)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTemplate, CaptionRoom,
-                         ::testing::Values("frm16se", "frm32se", "frm64se", "frm128se", "frm16de", "frm32de",
-                                           "frm64de", "frm128de", "frm16ms", "frm32ms"),
+                         ::testing::Values("frm16se", "frm32se", "frm64se", "frm128se", "frm16de", "frm32de", "frm64de",
+                                           "frm128de", "frm16ms", "frm32ms"),
                          [](const auto& info) { return info.param; });

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/templatecatalog.h"
 #include "render/chartpainter.h"
 #include "render/textfit.h"
-#include "tests/render/textrecorder.h"
 #include "tests/render/samplecharts.h"
-#include "engine/templatecatalog.h"
+#include "tests/render/textrecorder.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders each template, a few rounds into a tournament, to OUTDIR/<template>.png, for a
 // person to look at. Not a test: run it and look at the pictures.
+#include "engine/templatecatalog.h"
 #include "render/chartpainter.h"
 #include "tests/render/samplecharts.h"
-#include "engine/templatecatalog.h"
 
 #include <QDir>
 #include <QGuiApplication>

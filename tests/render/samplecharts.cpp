@@ -9,14 +9,11 @@
 namespace quillon {
 namespace {
 
-const char* const kFirst[] = {"Ann", "Ben", "Carla", "Dave", "Eva", "Frank", "Gus", "Hana", "Ivan", "Jo",
-                              "Kim", "Luis", "Mia", "Ned", "Omar", "Pia"};
+const char* const kFirst[] = {"Ann",  "Ben", "Carla", "Dave", "Eva", "Frank", "Gus",  "Hana",
+                              "Ivan", "Jo",  "Kim",   "Luis", "Mia", "Ned",   "Omar", "Pia"};
 const char* const kLast[] = {"Baker", "Cole", "Diaz", "Evans", "Fox", "Gray", "Hill", "Ito"};
 
-std::string name(int i)
-{
-    return std::string(kFirst[i % 16]) + " " + kLast[(i / 16 + i) % 8];
-}
+std::string name(int i) { return std::string(kFirst[i % 16]) + " " + kLast[(i / 16 + i) % 8]; }
 
 }  // namespace
 
@@ -64,7 +61,8 @@ void fillSampleChart(ChartModel& chart, int rounds)
         for (const Result& r : ready) {
             const int arr = r.route->array;
             const int p = r.p;
-            const bool upperWins = chart.text(arr, 2 * p) == "bye" || (chart.text(arr, 2 * p - 1) != "bye" && (p * 7 + wave) % 3 != 0);
+            const bool upperWins = chart.text(arr, 2 * p) == "bye" ||
+                (chart.text(arr, 2 * p - 1) != "bye" && (p * 7 + wave) % 3 != 0);
             const int w = upperWins ? 2 * p - 1 : 2 * p;
             const int l = upperWins ? 2 * p : 2 * p - 1;
             const std::string winner = chart.text(arr, w);

@@ -20,12 +20,12 @@ int main(int argc, char** argv)
         return 2;
     const ChartTemplate& t = *TemplateCatalog::byName("frm32de");
     ChartModel chart(t);
-    const char* names[] = {"Anna Kowalski", "Ben Okafor",    "Chiara Rossi",  "Dmitri Volkov", "Elif Demir",
-                           "Finn Larsen",   "Grace Nakamura", "Hugo Martin",   "Ines Duarte",   "Jonas Berg",
-                           "Kiri Walker",   "Lena Fischer",   "Mateo Silva",   "Nora Haddad",   "Oskar Lind",
-                           "Priya Nair",    "Quinn Murphy",   "Rosa Jimenez",  "Sami Virtanen", "Tara Byrne",
-                           "Umar Qureshi",  "Vera Novak",     "Wim de Vries",  "Xia Chen",      "Yusuf Arslan",
-                           "Zoe Taylor",    "Aiko Sato",      "Bruno Costa",   "Cara Walsh",    "Davi Souza",
+    const char* names[] = {"Anna Kowalski", "Ben Okafor",     "Chiara Rossi", "Dmitri Volkov", "Elif Demir",
+                           "Finn Larsen",   "Grace Nakamura", "Hugo Martin",  "Ines Duarte",   "Jonas Berg",
+                           "Kiri Walker",   "Lena Fischer",   "Mateo Silva",  "Nora Haddad",   "Oskar Lind",
+                           "Priya Nair",    "Quinn Murphy",   "Rosa Jimenez", "Sami Virtanen", "Tara Byrne",
+                           "Umar Qureshi",  "Vera Novak",     "Wim de Vries", "Xia Chen",      "Yusuf Arslan",
+                           "Zoe Taylor",    "Aiko Sato",      "Bruno Costa",  "Cara Walsh",    "Davi Souza",
                            "Emil Berg",     "Fatima Khan"};
     for (int i = 0; i < 32; ++i)
         chart.setText(t.idMain, i + 1, names[i]);
@@ -47,7 +47,8 @@ int main(int argc, char** argv)
     const TwipRect right = layout.rect(t.idWinner[2], 8);
     const TwipRect bottom = layout.rect(t.idLoser[2], 16);  // the loser of match 17, below the first round
     const int margin = 120;
-    const QRect crop((left.left - margin) / kTwipsPerPixel, 0, (right.right() - left.left + 2 * margin) / kTwipsPerPixel,
+    const QRect crop((left.left - margin) / kTwipsPerPixel, 0,
+                     (right.right() - left.left + 2 * margin) / kTwipsPerPixel,
                      (bottom.bottom() + margin) / kTwipsPerPixel);
     return surfacePicture(chart).copy(crop).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

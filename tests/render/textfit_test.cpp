@@ -52,7 +52,8 @@ TEST(FitText, ShrinksDownToTheLimitThenElidesNamesButNeverMoney)
         EXPECT_LE(fitted.scale, 1.0);
         if (c.whole) {
             EXPECT_EQ(fitted.text, text);
-            EXPECT_GT(fitted.scale, std::min(c.room, 1.0) - 0.05 - 1e-9) << "no smaller than a step below what the field needs";
+            EXPECT_GT(fitted.scale, std::min(c.room, 1.0) - 0.05 - 1e-9)
+                << "no smaller than a step below what the field needs";
         } else {
             EXPECT_EQ(fitted.scale, kMinTextScale) << "elided only at the smallest size";
             ASSERT_FALSE(fitted.text.isEmpty());

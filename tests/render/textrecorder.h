@@ -14,7 +14,7 @@ namespace quillon {
 struct DrawnText {
     QString text;
     QTransform transform;  // painter coordinates to the device
-    QPointF baseline;      // where the baseline starts, painter coordinates
+    QPointF baseline;  // where the baseline starts, painter coordinates
     qreal width = 0;
     qreal ascent = 0;
     qreal descent = 0;
@@ -47,7 +47,10 @@ public:
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawPath(const QPainterPath&) override {}
-    void drawTextItem(const QPointF& at, const QTextItem& item) override { texts.push_back(DrawnText::from(*state, at, item)); }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        texts.push_back(DrawnText::from(*state, at, item));
+    }
     QPaintEngine::Type type() const override { return QPaintEngine::User; }
 };
 
@@ -63,18 +66,27 @@ protected:
     int metric(PaintDeviceMetric m) const override
     {
         switch (m) {
-        case PdmWidth: return m_size.width();
-        case PdmHeight: return m_size.height();
-        case PdmWidthMM: return qRound(m_size.width() * 25.4 / 96);
-        case PdmHeightMM: return qRound(m_size.height() * 25.4 / 96);
-        case PdmNumColors: return INT_MAX;
-        case PdmDepth: return 32;
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return qRound(m_size.width() * 25.4 / 96);
+        case PdmHeightMM:
+            return qRound(m_size.height() * 25.4 / 96);
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
         }
         return 0;
     }
