@@ -70,7 +70,7 @@ int headerPlace(const std::string& text)
 
 class ChartLayoutBuilder {
 public:
-    explicit ChartLayoutBuilder(const ChartTemplate& t) : t(t) {}
+    explicit ChartLayoutBuilder(const ChartTemplate& chartTemplate) : t(chartTemplate) {}
 
     ChartLayout build();
 

@@ -54,7 +54,7 @@ int currencyDecimals(const QLocale& locale)
 {
     // QLocale keeps the currency's digits to itself; count them in a formatted zero.
     const QString zero = locale.toCurrencyString(0.0);
-    const int point = zero.lastIndexOf(locale.decimalPoint());
+    const auto point = zero.lastIndexOf(locale.decimalPoint());
     if (point < 0)
         return 0;
     int n = 0;

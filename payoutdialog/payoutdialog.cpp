@@ -112,7 +112,7 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
         auto* place = new QComboBox;
         place->setObjectName(QStringLiteral("place%1").arg(r));
         place->addItems(labels);
-        place->setCurrentIndex(labels.indexOf(QString::fromStdString(d.place)));
+        place->setCurrentIndex(static_cast<int>(labels.indexOf(QString::fromStdString(d.place))));
         m_place[static_cast<size_t>(r)] = place;
         m_percent[static_cast<size_t>(r)] = inputField(qPrintable(QStringLiteral("txtPercent(%1)").arg(r)),
                                                        plainNumber(d.percent.value_or(0)));

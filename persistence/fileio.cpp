@@ -188,8 +188,8 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
     // (a group the user is in, the user's own file); a new file gets the usual ones. The
     // owner first: changing it clears the set-id bits the mode then puts back.
     if (replacing) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-            (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        // Where neither owner nor group can be kept, the file is the user's, as a new one is.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {}
         ::fchmod(fd, old.st_mode & 07777);
     } else {
         const mode_t mask = ::umask(0);

@@ -222,7 +222,7 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
     m_seedPlayers->setChecked(setup.seeded);
     m_seedPlayers->setEnabled(!m_started);
 
-    const int typeIndex = chartTypes().indexOf(QString::fromStdString(m_chartType.displayName));
+    const int typeIndex = static_cast<int>(chartTypes().indexOf(QString::fromStdString(m_chartType.displayName)));
     // The list starts without a selection, so the handler runs for index 0 too.
     m_cmbChartType->blockSignals(true);
     m_cmbChartType->setCurrentIndex(typeIndex);
@@ -452,8 +452,9 @@ void PlayerListDialog::importNames()
         ? std::nullopt
         : NameList::read(bytes, NameList::isCsvFileName(path.toStdString()));
     if (!names) {
-        const std::string why = NameList::whyNotText(bytes);
-        warn(path + " is not a list of names" + (why.empty() ? QString() : " (" + QString::fromStdString(why) + ")") +
+        const std::string notText = NameList::whyNotText(bytes);
+        warn(path + " is not a list of names" +
+             (notText.empty() ? QString() : " (" + QString::fromStdString(notText) + ")") +
              ". Import reads text: one name a line, or a CSV file whose first column holds the names.");
         return;
     }

@@ -82,9 +82,9 @@ constexpr int kLastScreenCaption = 10;
 
 class Painter {
 public:
-    Painter(QPainter& p, const ChartModel& chart, const PaintOptions& o)
-        : p(p), chart(chart), t(chart.chartTemplate()), layout(chart.layout()), o(o),
-          colours(o.colours ? *o.colours : chart.colours()), metrics(p.font(), p.device())
+    Painter(QPainter& painter, const ChartModel& model, const PaintOptions& options)
+        : p(painter), chart(model), t(model.chartTemplate()), layout(model.layout()), o(options),
+          colours(options.colours ? *options.colours : model.colours()), metrics(painter.font(), painter.device())
     {}
 
     void run();

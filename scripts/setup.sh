@@ -4,6 +4,7 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
+  clang-format                  # scripts/check-style.sh keeps the one code style
   qt6-base-dev qt6-svg-dev        # Qt Svg: quillon-cli export -o OUT.svg
   libgtest-dev libgmock-dev libbenchmark-dev
   libturbojpeg0-dev

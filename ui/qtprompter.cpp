@@ -84,7 +84,7 @@ int QtPrompter::choose(QWidget* parent, const QString& title, const QString& tex
     if (defaultButton >= 0 && defaultButton < added.size())
         box.setDefaultButton(qobject_cast<QPushButton*>(added[defaultButton]));
     box.exec();
-    return added.indexOf(box.clickedButton());
+    return static_cast<int>(added.indexOf(box.clickedButton()));
 }
 
 std::optional<QString> QtPrompter::input(QWidget* parent, const QString& title, const QString& prompt,

@@ -22,7 +22,7 @@ QString qtFilter(const QString& filter)
                 patterns << pattern.toLower();
         }
         // The toolkit reads the patterns from the description's last parentheses.
-        const int open = description.lastIndexOf(QLatin1Char('('));
+        const auto open = description.lastIndexOf(QLatin1Char('('));
         if (open > 0 && description.endsWith(QLatin1Char(')')))
             description = description.left(open).trimmed();
         out << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));

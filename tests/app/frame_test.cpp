@@ -198,8 +198,10 @@ TEST_F(FrameTest, WindowsMenuNumbersChartsAndCloseAllAsksForEachChangedChart)
     closeAll();
 
     const QList<ChartWindow*> charts = {openedChart("a.qln"), openedChart("b.qln"), openedChart("c.qln")};
-    for (ChartWindow* c : {charts[0], charts[2]})
-        c->document().recordEdit("Name", [c] { c->model().setDetail(Detail::Director, "Kim"); });
+    for (ChartWindow* c : {charts[0], charts[2]}) {
+        c->document().setDetail(Detail::Director, "Kim");
+        c->document().finishEdit();
+    }
     // Cancel at the first changed chart keeps it and the charts not asked about yet.
     prompter.asked.clear();
     prompter.answers = {Prompter::Answer::Cancel};
@@ -225,7 +227,8 @@ TEST_F(FrameTest, TitleNamesTheActiveChartWithItsModifiedMark)
     flushEvents();
     EXPECT_EQ(MainWindow::plainTitle(&main), QString::fromUtf8("Autumn \u2014 Quillon"));
     EXPECT_FALSE(main.isWindowModified());
-    second->document().recordEdit("Name", [second] { second->model().setDetail(Detail::Director, "Kim"); });
+    second->document().setDetail(Detail::Director, "Kim");
+    second->document().finishEdit();
     EXPECT_TRUE(main.isWindowModified());
     main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
     flushEvents();

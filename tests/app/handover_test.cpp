@@ -104,7 +104,8 @@ TEST_F(HandOverTest, BadFilesHandedToAProgramWithAChangedChartAreReportedOnceEac
     MainWindow main;
     main.show();
     ChartWindow* changed = main.newChartWindow("frm16se");
-    changed->document().recordEdit("Name", [&] { changed->model().setDetail(Detail::TourneyName, "Spring"); });
+    changed->document().setDetail(Detail::TourneyName, "Spring");
+    changed->document().finishEdit();
     ASSERT_TRUE(changed->document().isModified());
 
     SingleInstance receiver;

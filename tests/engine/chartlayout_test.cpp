@@ -379,7 +379,7 @@ TEST_P(EveryTemplate, CaptionColumnsGrowIntoTheFieldsBesideThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(ChartLayout, EveryTemplate, ::testing::ValuesIn(templateNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& param) { return param.param; });
 
 TEST(ChartLayout, RescaleRoundsToWholeTwips)
 {

@@ -69,20 +69,24 @@ void checkBoard(const ChartModel& c, const std::string& where)
         for (const BoardMatch& served : table.holders) {
             if (served.wait.tableTick != board.clock)
                 continue;  // given earlier, when the waiting list was another
-            for (const BoardMatch& waiting : board.upNext)
-                if (waiting.label == "*@*")
+            for (const BoardMatch& waiting : board.upNext) {
+                if (waiting.label == "*@*") {
                     EXPECT_FALSE(TableAssignment::callsBefore(key(waiting), key(served)))
                         << where << ": " << TableBoard::describe(waiting) << " passed over for "
                         << TableBoard::describe(served);
+                }
+            }
         }
     }
     // Automatic assignment leaves no table free while a labelled match waits.
     bool labelledWaiting = false;
     for (const BoardMatch& m : board.upNext)
         labelledWaiting |= m.label == "*@*";
-    if (labelledWaiting)
-        for (const BoardTable& table : board.tables)
+    if (labelledWaiting) {
+        for (const BoardTable& table : board.tables) {
             EXPECT_FALSE(table.holders.empty()) << where << ": table " << table.number << " left free";
+        }
+    }
 }
 
 TEST(TableBoard, FollowsWholeRandomEventsOfEveryTemplate)

@@ -471,9 +471,11 @@ TEST(TournamentFile, WithdrawalsLiveInTheReservedLines)
     ASSERT_EQ(lines.size(), before.size());
     EXPECT_EQ(lines[kHeaderLines], "withdrawn=Ann Lee");
     EXPECT_EQ(lines[kHeaderLines + 1], "withdrawn=A=B");
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (i != kHeaderLines && i != kHeaderLines + 1)
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i != kHeaderLines && i != kHeaderLines + 1) {
             EXPECT_EQ(lines[i], before[i]) << "line " << i + 1;
+        }
+    }
 
     const std::string bytes = join(lines);
     const LoadResult back = TournamentFile::read(bytes);
