@@ -85,6 +85,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     m_aboutQt->setAutoDefault(false);
     connect(m_aboutQt, &QPushButton::clicked, this, [this] { QMessageBox::aboutQt(this); });
 
+    // Tab goes as the eye reads: About Qt stands left of OK.
+    QWidget::setTabOrder(m_aboutQt, m_ok);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_aboutQt);
     buttons->addStretch();

@@ -87,6 +87,8 @@ private:
 
 ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_document(document)
 {
+    // Before anything asks for this widget's interface, or the default one would stay cached.
+    installChartAccessibility();
     setObjectName("chartSurface");
     setMouseTracking(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -123,7 +125,6 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
     });
     syncFromModel();
     syncGeometry();
-    installChartAccessibility();
     nameChartFields(*this);
     connect(&m_document, &ChartDocument::changed, this, [this] {
         syncFromModel();

@@ -426,6 +426,8 @@ bool MainWindow::openFile(const QString& path)
         document = ChartDocument::open(path, error);
     }
     if (!document) {
+        // Let go before the message: its event loop may bring the same file again.
+        lock.reset();
         Prompter::instance().message(this, kProgramTitle, error, Prompter::Icon::Warning);
         return false;
     }

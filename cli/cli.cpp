@@ -278,7 +278,8 @@ int Cli::usage(const std::string& message)
 {
     if (!message.empty())
         m_err << "quillon-cli: " << message << "\n";
-    m_err << kUsage;
+    // The whole list is long; a mistake gets a pointer to it, as GNU programs give.
+    m_err << "usage: quillon-cli COMMAND ...\nTry 'quillon-cli --help' for more information.\n";
     return Usage;
 }
 

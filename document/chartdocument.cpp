@@ -476,22 +476,8 @@ void ChartDocument::requestTemplate(const ChartTemplate& to)
 
 void ChartDocument::applyPlayerList(const PlayerListRequest& request)
 {
-    if (!request.chartType && !request.lateEntries.empty() && m_model->started()) {
-        // The late entries as the list tried them, then what else the list changed.
-        perform(QStringLiteral("Player List"), [&] {
-            for (const PlayerListRequest::LateEntryStep& entry : request.lateEntries) {
-                PlayerRoster::writeFirstRound(*m_model, entry.firstRoundBefore);
-                Recount::run(*m_model);
-                LateEntry::add(*m_model, entry.name);
-            }
-            PlayerRoster::writeFirstRound(*m_model, request.firstRound);
-            m_model->setSeeded(request.seeded);
-            Recount::run(*m_model);
-        });
-        return;
-    }
     if (!request.chartType) {
-        setFirstRound(request.firstRound, request.seeded);
+        perform(QStringLiteral("Player List"), [&] { PlayerRoster::apply(*m_model, request); });
         return;
     }
     // The names go across with the switch, in the same step.

@@ -194,6 +194,7 @@ void RecoveryStore::removeCopy(Watched& entry)
 {
     // The copy before its note, for the same reason as when writing.
     QFile::remove(pathOf(baseOf(entry), "qln"));
+    QFile::remove(pathOf(baseOf(entry), "qln.wait"));  // the table board's record beside it
     QFile::remove(pathOf(baseOf(entry), "json"));
     entry.written = false;
 }
@@ -288,6 +289,7 @@ std::unique_ptr<ChartDocument> RecoveryStore::restore(Orphan& orphan)
 void RecoveryStore::discard(const Orphan& orphan)
 {
     QFile::remove(orphan.copyPath);
+    QFile::remove(orphan.copyPath + QStringLiteral(".wait"));
     QFile::remove(orphan.infoPath);
 }
 

@@ -3,6 +3,8 @@
 
 #include "engine/byetext.h"
 #include "engine/chartmodel.h"
+#include "engine/lateentry.h"
+#include "engine/recount.h"
 
 #include <algorithm>
 #include <array>
@@ -109,6 +111,21 @@ void PlayerRoster::writeFirstRound(ChartModel& chart, const std::vector<std::str
         chart.setText(idMain, i, at < names.size() ? names[at] : std::string());
     }
     chart.setDetail(Detail::Players, std::to_string(countPlayers(names)));
+}
+
+void PlayerRoster::apply(ChartModel& chart, const PlayerListRequest& request)
+{
+    if (chart.started()) {
+        for (const PlayerListRequest::LateEntryStep& entry : request.lateEntries) {
+            writeFirstRound(chart, entry.firstRoundBefore);
+            Recount::run(chart);
+            LateEntry::add(chart, entry.name);
+        }
+    }
+    writeFirstRound(chart, request.firstRound);
+    chart.setSeeded(request.seeded);
+    if (chart.started())
+        Recount::run(chart);
 }
 
 }  // namespace quillon

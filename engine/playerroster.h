@@ -44,6 +44,10 @@ public:
     // Writes names into lblMain(1..N) (slots beyond them emptied) and the number of players
     // into the Players detail.
     static void writeFirstRound(ChartModel& chart, const std::vector<std::string>& names);
+    // What a closed player list asks of its chart, the chart type aside: the late entries as
+    // the list tried them (each on the first round as it stood then), the first round, Seed
+    // Players, and the recount of a started chart.
+    static void apply(ChartModel& chart, const PlayerListRequest& request);
 };
 
 }  // namespace quillon

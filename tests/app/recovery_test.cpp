@@ -302,7 +302,7 @@ TEST_F(RecoveryTest, SavingClosingOrLeavingTakesTheCopyAway)
             closeAll(main);
         }
         // The program is gone: not even its lock stays.
-        EXPECT_TRUE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 }
 

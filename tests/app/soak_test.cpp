@@ -164,15 +164,19 @@ TEST_F(Soak, TenLargestChartsPlayedToTheChampionSavedAndReopened)
             prompter.fileNames = {file};
             main.save(*c);
             ASSERT_EQ(c->document().fileName(), file);
+            EXPECT_FALSE(ChartFile::hasChanged(m));
+            // Reopened from the file itself: a file has one window, so this one goes first.
+            const std::string written = TournamentFile::write(m);
+            c->parentWidget()->close();
+            flushEvents();
             ASSERT_TRUE(main.openFile(file));
             ChartWindow* back = main.activeChart();
-            ASSERT_NE(back, c);
-            EXPECT_EQ(TournamentFile::write(back->model()), TournamentFile::write(m));
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(TournamentFile::write(back->model()), written);
             EXPECT_EQ(back->model().matches(), "0");
             EXPECT_FALSE(ChartFile::hasChanged(back->model()));
-            EXPECT_FALSE(ChartFile::hasChanged(m));
         }
-        EXPECT_EQ(main.charts().size(), 2 * kCharts);
+        EXPECT_EQ(main.charts().size(), kCharts);
         closeAll();
         EXPECT_TRUE(main.charts().isEmpty()) << "saved charts close without a question";
         if (rounds() > 1)

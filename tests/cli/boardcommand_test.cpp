@@ -45,7 +45,7 @@ protected:
     {
         std::ofstream(path("players.txt")) << "p1\np2\np3\np4\np5\np6\np7\np8\np9\np10\np11\np12\np13\np14\np15\np16\n";
         const std::string f = path(name);
-        EXPECT_EQ(run({"new", "frm16de", "-o", f, "--players", path("players.txt")}), Cli::Ok) << err.str();
+        EXPECT_EQ(run({"new", "frm16de", "-o", f, "--players", path("players.txt"), "--force"}), Cli::Ok) << err.str();
         EXPECT_EQ(run({"start", f, "--draw", "entered"}), Cli::Ok) << err.str();
         EXPECT_EQ(run({"tables", f, "--count", "3", "--assign"}), Cli::Ok) << err.str();
         return f;

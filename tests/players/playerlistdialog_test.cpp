@@ -88,8 +88,7 @@ protected:
         // What the chart's document does with the request, but for the switch itself.
         QObject::connect(dlg.get(), &QDialog::finished, [this] {
             const PlayerListRequest& r = dlg->request();
-            PlayerRoster::writeFirstRound(*chart, r.firstRound);
-            chart->setSeeded(r.seeded);
+            PlayerRoster::apply(*chart, r);
             requested = r.chartType ? r.chartType->displayName : std::string();
         });
         dlg->show();
@@ -380,14 +379,15 @@ TEST_F(PlayerListTest, LateEntriesTakeTheByesInReverseOfTheDraw)
         add(o.name);
         // The director is told where the player went; his match is playable at once.
         EXPECT_TRUE(lastMessage().startsWith(QString(o.name) + " plays p")) << lastMessage().toStdString();
-        EXPECT_TRUE(chart->highlighted(chart->chartTemplate().idMain, o.slot)) << o.name;
     }
     add("p17");
     EXPECT_EQ(lastMessage(),
               "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.");
     closeList();
-    for (const auto& o : order)
+    for (const auto& o : order) {
         EXPECT_EQ(slot(o.slot), o.name);
+        EXPECT_TRUE(chart->highlighted(chart->chartTemplate().idMain, o.slot)) << o.name;
+    }
     // The opponent the bye had let through is back in the first round.
     EXPECT_EQ(chart->slotText("lblWinner1", 2), "");
     EXPECT_EQ(chart->detail(Detail::Players), "16");
