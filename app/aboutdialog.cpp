@@ -67,6 +67,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     m_link->setTextFormat(Qt::RichText);
     m_link->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_link->setToolTip(QStringLiteral("Open the Quillon web page in your browser"));
+    m_link->setAccessibleName(QStringLiteral("Quillon web page"));
+    m_link->setAccessibleDescription(url.toDisplayString());
     connect(m_link, &QLabel::linkActivated, this, [](const QString& address) {
         const QUrl target(address);
         if (opener())
@@ -104,6 +106,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     setMinimumWidth(340);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // About Qt stands left of OK but was made after it: Tab goes as the buttons read.
+    setTabOrder(m_link, m_aboutQt);
+    setTabOrder(m_aboutQt, m_ok);
 }
 
 }  // namespace quillon

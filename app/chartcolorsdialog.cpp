@@ -40,9 +40,12 @@ ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) :
         m_swatch[k]->setFixedSize(48, 18);
         m_swatch[k]->setFrameShape(QFrame::Box);
         m_swatch[k]->setAutoFillBackground(true);
+        m_swatch[k]->setAccessibleName(QString::fromLatin1(kCaptions[k]));
         m_pick[k] = new QPushButton("...", this);
         m_pick[k]->setObjectName(QStringLiteral("colourPick%1").arg(k));
         m_pick[k]->setFixedWidth(32);
+        // The button shows only "...", which says nothing when read out.
+        m_pick[k]->setAccessibleName(QStringLiteral("Choose %1").arg(QString::fromLatin1(kCaptions[k])));
         connect(m_pick[k], &QPushButton::clicked, this, [this, k] { pick(k); });
         grid->addWidget(label, k, 0);
         grid->addWidget(m_swatch[k], k, 1);

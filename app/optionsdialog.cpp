@@ -19,6 +19,8 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName("optionsFrame");
+    // Untitled on screen; read out, the group still needs a name.
+    frame->setAccessibleName(QStringLiteral("Start-up"));
     m_welcome = new QCheckBox(QStringLiteral("Don't Show Welcome Dialog"), frame);
     m_welcome->setObjectName("chkWelcome");
     m_splash = new QCheckBox(QStringLiteral("Don't Show Splash Screen"), frame);

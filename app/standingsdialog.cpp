@@ -70,6 +70,8 @@ StandingsDialog::StandingsDialog(QWidget* parent) : QDialog(parent)
     m_model->setSortRole(kSortRole);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("standingsTable"));
+    m_table->setAccessibleName(QStringLiteral("Standings"));
+    m_table->setAccessibleDescription(QStringLiteral("Every player with place, wins, losses, games and payout"));
     m_table->setModel(m_model);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(PlaceColumn, Qt::AscendingOrder);

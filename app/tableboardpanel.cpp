@@ -37,10 +37,11 @@ QString players(const BoardMatch& m)
     return QString::fromStdString(m.first) + QStringLiteral(" v ") + QString::fromStdString(m.second);
 }
 
-QTreeWidget* makeList(const QStringList& headers, const char* name)
+QTreeWidget* makeList(const QStringList& headers, const char* name, const QString& spoken)
 {
     auto* list = new QTreeWidget;
     list->setObjectName(QLatin1String(name));
+    list->setAccessibleName(spoken);
     list->setHeaderLabels(headers);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
@@ -61,11 +62,13 @@ TableBoardPanel::TableBoardPanel(QWidget* parent) : QDockWidget(QStringLiteral("
     m_summary = new QLabel;
     m_tables = makeList(
         {QStringLiteral("Table"), QStringLiteral("Match"), QStringLiteral("Players"), QStringLiteral("Since")},
-        "boardTables");
+        "boardTables", QStringLiteral("Tables"));
     m_upNext = makeList(
         {QStringLiteral("#"), QStringLiteral("Match"), QStringLiteral("Players"), QStringLiteral("Waiting since")},
-        "boardUpNext");
+        "boardUpNext", QStringLiteral("Up next"));
     m_upNext->setToolTip(QStringLiteral("Enter or a double click gives the match the next free table"));
+    m_upNext->setAccessibleDescription(m_upNext->toolTip());
+    m_tables->setAccessibleDescription(QStringLiteral("Each table with the match playing on it"));
     m_callNext = new QPushButton(QStringLiteral("&Call Next"));
     m_callNext->setObjectName(QStringLiteral("callNext"));
     layout->addWidget(m_summary);

@@ -70,6 +70,12 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
     m_added = inputField("txtAdded", "0");
     m_grossPurse = outputField("txtGrossPurse");
     m_totalPurse = outputField("txtTotalPurse");
+    // The captions sit beside the fields, not as their buddies: a screen reader needs the names.
+    m_players->setAccessibleName(QStringLiteral("Number of players"));
+    m_entryFee->setAccessibleName(QStringLiteral("Entry fee"));
+    m_added->setAccessibleName(QStringLiteral("Added money"));
+    m_grossPurse->setAccessibleName(QStringLiteral("Gross purse"));
+    m_totalPurse->setAccessibleName(QStringLiteral("Total purse"));
     purse->addWidget(new QLabel("# of Players:"), 0, 0);
     purse->addWidget(m_players, 0, 1);
     purse->addWidget(new QLabel("Entry Fee:"), 1, 0);
@@ -89,6 +95,10 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
     m_optionPercent->setChecked(true);
     m_percentHouse = inputField("txtPercentHouse", "0");
     m_moneyHouse = inputField("txtMoneyHouse", "0");
+    m_optionPercent->setAccessibleName(QStringLiteral("House fee as a percentage"));
+    m_optionMoney->setAccessibleName(QStringLiteral("House fee as an amount"));
+    m_percentHouse->setAccessibleName(QStringLiteral("House fee percentage"));
+    m_moneyHouse->setAccessibleName(QStringLiteral("House fee amount"));
     auto* house = new QHBoxLayout;
     house->addWidget(m_optionPercent);
     house->addWidget(m_percentHouse);
@@ -121,12 +131,17 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
         payout->setObjectName(QStringLiteral("txtPayout(%1)").arg(r));
         payout->setAlignment(Qt::AlignRight);
         m_payout[static_cast<size_t>(r)] = payout;
+        place->setAccessibleName(QStringLiteral("Place, row %1").arg(r + 1));
+        m_percent[static_cast<size_t>(r)]->setAccessibleName(QStringLiteral("Percentage, row %1").arg(r + 1));
+        payout->setAccessibleName(QStringLiteral("Payout, row %1").arg(r + 1));
         prizes->addWidget(place, r + 1, 0);
         prizes->addWidget(m_percent[static_cast<size_t>(r)], r + 1, 1);
         prizes->addWidget(payout, r + 1, 2);
     }
     m_percentTotal = outputField("txtPercentTotal");
     m_payoutTotal = outputField("txtPayoutTotal");
+    m_percentTotal->setAccessibleName(QStringLiteral("Total percentage"));
+    m_payoutTotal->setAccessibleName(QStringLiteral("Total payout"));
     m_percentTotal->setMaximumWidth(m_percent[0]->maximumWidth());
     prizes->setRowMinimumHeight(kPayoutRows + 1, 6);
     prizes->addWidget(new QLabel("Total %"), kPayoutRows + 2, 1);

@@ -113,6 +113,8 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
     auto* nameLabel = new QLabel("Player Name", this);
     m_txtPlayer = new QLineEdit(this);
     m_txtPlayer->setObjectName("txtPlayer");
+    m_txtPlayer->setAccessibleName(QStringLiteral("Player name"));
+    m_txtPlayer->setAccessibleDescription(QStringLiteral("Enter adds the name to the list"));
     nameLabel->setBuddy(m_txtPlayer);
     m_cmdAdd = button("&Add", "cmdAdd", this);
     // Close keeps Alt+C; every button has a key of its own.
@@ -125,6 +127,8 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
     m_list->setObjectName("playerList");
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setMinimumHeight(220);
+    m_list->setAccessibleName(QStringLiteral("Players"));
+    m_list->setAccessibleDescription(QStringLiteral("The players entered, in the order they were entered"));
 
     auto* countCaption = new QLabel("Player Count:", this);
     m_lblPlayerCnt = new QLabel("0", this);
@@ -145,12 +149,15 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
     m_cmbChartType = new QComboBox(this);
     m_cmbChartType->setObjectName("cmbChartType");
     m_cmbChartType->addItems(chartTypes());
+    m_cmbChartType->setAccessibleName(QStringLiteral("Bracket type"));
     typeLabel->setBuddy(m_cmbChartType);
 
     m_startedLight = new QFrame(this);
     m_startedLight->setObjectName("startedLight");
     m_startedLight->setFrameShape(QFrame::Box);
     m_startedLight->setFixedSize(16, 16);
+    // The light says by colour alone what the label beside it says in words.
+    m_startedLight->setAccessibleName(QStringLiteral("Tournament status light"));
     m_startedLight->setAutoFillBackground(true);
     QPalette pal = m_startedLight->palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));

@@ -11,6 +11,11 @@
 #include "app/newtournamentdialog.h"
 #include "app/optionsdialog.h"
 #include "app/recordresultdialog.h"
+#include "app/standingsdialog.h"
+#include "app/tableboardpanel.h"
+#include "app/welcomedialog.h"
+#include "payoutdialog/payoutdialog.h"
+#include "players/playerlistdialog.h"
 #include "tests/app/guitest.h"
 
 #include <QAccessible>
@@ -22,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -581,12 +587,84 @@ TEST_F(KeyboardTest, TabReadsEveryDialogInOrder)
         {"About", [&] { return static_cast<QDialog*>(new AboutDialog(&main)); }},
         {"Colours", [&] { return static_cast<QDialog*>(new ChartColorsDialog(c->document(), &main)); }},
         {"Record Result", [&] { return static_cast<QDialog*>(new RecordResultDialog(c->document(), &main)); }},
+        {"Players",
+         [&] { return static_cast<QDialog*>(new PlayerListDialog(PlayerListSetup::of(c->model()), &main)); }},
+        {"Payout Calculator",
+         [&] { return static_cast<QDialog*>(new PayoutDialog(PayoutChart::of(c->model()), &main)); }},
     };
     for (const Case& k : cases) {
         std::unique_ptr<QDialog> d(k.make());
         d->show();
         QApplication::processEvents();
-        EXPECT_EQ(againstReadingOrder(d.get()), QString()) << k.name;
+        EXPECT_EQ(againstReadingOrder(d.get()).toStdString(), "") << k.name;
         d->hide();
+    }
+}
+
+// --- Names for assistive technology ---
+
+namespace {
+
+// The widgets of `window` Tab or a click can reach that a screen reader would read out with
+// no word for a name ("..." says nothing), as "objectName/class" each.
+QStringList unnamedStops(QWidget* window)
+{
+    QStringList out;
+    const QList<QWidget*> all = window->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        if (!w->isVisibleTo(window) || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus || w->focusProxy())
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        static const QRegularExpression word(QStringLiteral("\\p{L}"));
+        // On Linux a combo box reads out its current item as its name, and its own name
+        // through the platform's relations; elsewhere the name it was given.
+        const bool named = (iface && iface->text(QAccessible::Name).contains(word)) ||
+            (qobject_cast<QComboBox*>(w) && w->accessibleName().contains(word));
+        if (!named)
+            out << w->objectName() + "/" + w->metaObject()->className();
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(KeyboardTest, EveryDialogNamesItsFields)
+{
+    ChartWindow* c = started("frm16de", players(16));
+    c->surface().trackGamesBox()->setChecked(true);
+    c->surface().tablesBox()->setCurrentText("4");
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> make;
+    };
+    const Case cases[] = {
+        {"New Tournament", [&] { return new NewTournamentDialog(&main); }},
+        {"Options", [&] { return new OptionsDialog(&main); }},
+        {"About", [&] { return new AboutDialog(&main); }},
+        {"Welcome", [&] { return new WelcomeDialog(main); }},
+        {"Colours", [&] { return new ChartColorsDialog(c->document(), &main); }},
+        {"Record Result", [&] { return new RecordResultDialog(c->document(), &main); }},
+        {"Players", [&] { return new PlayerListDialog(PlayerListSetup::of(c->model()), &main); }},
+        {"Payout Calculator", [&] { return new PayoutDialog(PayoutChart::of(c->model()), &main); }},
+        {"Standings",
+         [&] {
+             auto* d = new StandingsDialog(&main);
+             d->setDocument(&c->document());
+             return d;
+         }},
+        {"Table Board",
+         [&] {
+             auto* p = new TableBoardPanel(&main);
+             p->setFloating(true);
+             p->follow(&c->document());
+             return p;
+         }},
+    };
+    for (const Case& k : cases) {
+        std::unique_ptr<QWidget> w(k.make());
+        w->show();
+        QApplication::processEvents();
+        EXPECT_EQ(unnamedStops(w.get()).join(", ").toStdString(), "") << k.name;
+        w->hide();
     }
 }
