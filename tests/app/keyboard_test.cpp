@@ -532,10 +532,11 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderOfTheChart)
         // Every place row after the fields above it, its name before its payout.
         const int rows = c->model().chartTemplate().placeRows;
         for (int row = 1; row <= rows; ++row) {
-            const int name = names.indexOf(QString("txtPlayerFinish(%1)").arg(row));
+            const qsizetype name = names.indexOf(QString("txtPlayerFinish(%1)").arg(row));
             EXPECT_EQ(names.indexOf(QString("txtPayout(%1)").arg(row)), name + 1) << row;
-            if (row > 1)
+            if (row > 1) {
                 EXPECT_EQ(names.indexOf(QString("txtPayout(%1)").arg(row - 1)), name - 1) << row;
+            }
             for (const char* above : {"txtPurse", "txtDirector", "cmbTables", "chkTrackGames"})
                 EXPECT_GT(name, names.indexOf(above)) << row << " " << above;
         }
