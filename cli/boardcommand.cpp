@@ -7,6 +7,7 @@
 #include "persistence/chartfile.h"
 #include "persistence/fileio.h"
 #include "persistence/quoted.h"
+#include "persistence/resultsexport.h"
 #include "render/boardprint.h"
 
 #include <QBuffer>
@@ -26,23 +27,7 @@ int usage(std::ostream& err, const std::string& message, const char* help)
     return Usage;
 }
 
-std::string json(std::string_view s)
-{
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+std::string json(std::string_view s) { return ResultsExport::jsonString(std::string(s)); }
 
 // A numbered match by its number, any match as "ARRAY:N" (the N-th match of that round array).
 std::string matchId(const ChartTemplate& t, const Match& m)

@@ -135,38 +135,8 @@ const CommandHelp kCommandHelp[] = {
      "                same drawing, sharper, not laid out again. Not for .pdf\n"},
 };
 
-std::string jsonString(std::string_view s)
-{
-    std::string out = "\"";
-    for (char c : s) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
-                out += buf;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
-}
+// One escaping for every JSON text the program writes.
+std::string jsonString(std::string_view s) { return ResultsExport::jsonString(std::string(s)); }
 
 const char* const kDetailKeys[kDetailCount] = {"players", "title", "director", "date", "entryFee", "purse"};
 const char* const kDetailCaptions[kDetailCount] = {"Players:", "Title:", "Director:", "Date:", "Entry:", "Purse:"};
