@@ -58,7 +58,7 @@ int currencyDecimals(const QLocale& locale)
     if (point < 0)
         return 0;
     int n = 0;
-    for (int i = point + 1; i < zero.size() && zero[i] == locale.zeroDigit()[0]; ++i)
+    for (auto i = point + 1; i < zero.size() && zero[i] == locale.zeroDigit()[0]; ++i)
         ++n;
     return n;
 }
