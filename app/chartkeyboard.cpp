@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/chartkeyboard.h"
 
+#include "engine/tableassignment.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -146,10 +148,9 @@ QString ChartKeyboard::roundName(const ChartTemplate& t, int arrayId)
 
 QString ChartKeyboard::tableOf(const ChartModel& chart, const Match& m)
 {
-    const ChartTemplate& t = chart.chartTemplate();
-    if (m.tableIndex < 0 || chart.tableCount() == 0)
+    if (chart.tableCount() == 0)
         return {};
-    const std::string& label = chart.text(t.idTables, m.tableIndex);
+    const std::string label = TableAssignment::labelOf(chart, m);
     if (label.empty() || label == kNoTable)
         return {};
     return QString::fromStdString(label);

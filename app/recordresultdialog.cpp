@@ -5,6 +5,7 @@
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "document/chartdocument.h"
+#include "engine/tableassignment.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -94,8 +95,7 @@ void RecordResultDialog::findMatch()
             problem = QStringLiteral("There is no table %1.").arg(typed.mid(1).trimmed());
         } else {
             for (const Match& m : t.matches)
-                if (m.tableIndex >= 0 && ChartKeyboard::playable(chart, m) &&
-                    chart.text(t.idTables, m.tableIndex) == items[table].toStdString())
+                if (ChartKeyboard::playable(chart, m) && TableAssignment::tableOf(chart, m) == table)
                     m_found = &m;
             if (!m_found)
                 problem = QStringLiteral("No match is playing at %1.").arg(items[table]);

@@ -207,13 +207,7 @@ bool TableBoardPanel::callUp(int row)
         emit announced(QStringLiteral("No table is free for %1").arg(QString::fromStdString(TableBoard::describe(m))));
         return false;
     }
-    if (m.tableIndex < 0) {
-        emit announced(
-            QStringLiteral("%1 has no table label on this chart").arg(QString::fromStdString(TableBoard::describe(m))));
-        return false;
-    }
-    // The popup's item k + 1 is table k.
-    m_document->chooseTable(m.tableIndex, table + 1);
+    m_document->giveMatchTable(m.match, table);
     emit announced(QStringLiteral("Call: ") +
                    QString::fromStdString(TableBoard::callText(m_document->model(), m, table)));
     return true;

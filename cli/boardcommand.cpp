@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/boardcommand.h"
 
-#include "engine/chartoperations.h"
 #include "engine/tableassignment.h"
 #include "engine/tableboard.h"
 #include "persistence/chartfile.h"
@@ -55,7 +54,7 @@ std::string matchJson(const ChartTemplate& t, const BoardMatch& m)
     return "{\"id\":" + json(matchId(t, t.matches[static_cast<size_t>(m.match)])) +
         ",\"number\":" + std::to_string(m.number) + ",\"round\":" + std::to_string(m.round) +
         ",\"side\":" + (m.losers ? "\"losers\"" : "\"winners\"") + ",\"players\":[" + json(m.first) + "," +
-        json(m.second) + "],\"label\":" + (m.tableIndex >= 0 ? json(m.label) : std::string("null")) +
+        json(m.second) + "],\"label\":" + json(m.label) +
         ",\"playableSince\":" + tick(m.wait.playableTick) + ",\"tableSince\":" + tick(m.wait.tableTick) + "}";
 }
 
@@ -72,7 +71,8 @@ const char* BoardCommand::tablesHelp()
 
            "  --match M     a match by its printed number, or ARRAY:N for the N-th match of a\n"
            "                round array (lblLoser1:3), as --json names it\n"
-           "  --table K     writes table K on that match's label; a table another playable match\n"
+           "  --table K     writes table K on that match's label (or, for a match the chart has no\n"
+           "                label for, keeps it beside the chart); a table another playable match\n"
            "                holds is refused unless --force is given\n";
 }
 
@@ -134,10 +134,6 @@ int BoardCommand::tables(const std::vector<std::string>& args, std::ostream& out
                          "tables: --table needs a table from 1 to " + std::to_string(count) + ", not " +
                              quoteForMessage(tableText),
                          tablesHelp());
-        if (m->tableIndex < 0) {
-            err << "quillon-cli: match " << matchText << " has no table label on this chart\n";
-            return Failed;
-        }
         const int holder = TableBoard::holderOf(*chart, table);
         const int self = static_cast<int>(m - t.matches.data());
         if (holder >= 0 && holder != self && !force) {
@@ -145,7 +141,8 @@ int BoardCommand::tables(const std::vector<std::string>& args, std::ostream& out
                 << matchId(t, t.matches[static_cast<size_t>(holder)]) << "; --force gives it anyway\n";
             return Failed;
         }
-        ChartOperations::chooseTable(*chart, m->tableIndex, chart->tableDesc() + ' ' + std::to_string(table));
+        // A match the chart prints no label for keeps its table beside the chart.
+        TableAssignment::giveTable(*chart, *m, table);
         return save();
     }
     if (!asJson) {

@@ -347,6 +347,17 @@ void ChartDocument::chooseTable(int index, int item)
             [&] { ChartOperations::chooseTable(*m_model, index, label.toStdString()); });
 }
 
+void ChartDocument::giveMatchTable(int match, int table)
+{
+    const auto& matches = m_model->chartTemplate().matches;
+    if (match < 0 || static_cast<size_t>(match) >= matches.size() || table <= 0 ||
+        table > ChartOperations::tableCount(*m_model))
+        return;
+    const Match& m = matches[static_cast<size_t>(match)];
+    perform(QStringLiteral("Table: %1 %2").arg(QString::fromStdString(m_model->tableDesc())).arg(table),
+            [&] { TableAssignment::giveTable(*m_model, m, table); });
+}
+
 void ChartDocument::setGamesWon(int index, const std::string& text)
 {
     perform(QStringLiteral("Games Won"), [&] { ChartOperations::setGamesWon(*m_model, index, text); });

@@ -71,6 +71,8 @@ public:
     PressResult press(int arrayId, int index, Button button);
     void choosePlayer(int index, const std::string& choice);
     void chooseTable(int index, int item);  // item 1..tableItems().size(), as the popup counts
+    // Table n (1..count) for a match by its place in the template, label or none.
+    void giveMatchTable(int match, int table);
     void setGamesWon(int index, const std::string& text);
     // One undo step each; the result says what happened or why nothing did.
     WithdrawResult withdraw(const std::string& name);

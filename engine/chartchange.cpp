@@ -47,7 +47,8 @@ ChartFields ChartSnapshot::fieldsOf(const ChartModel& chart)
                        .matches = chart.m_matches,
                        .colours = chart.m_colours,
                        .font = chart.m_font,
-                       .withdrawn = chart.m_withdrawn};
+                       .withdrawn = chart.m_withdrawn,
+                       .boardTables = chart.m_boardTables};
 }
 
 void ChartSnapshot::setFields(ChartModel& chart, const ChartFields& f)
@@ -62,6 +63,7 @@ void ChartSnapshot::setFields(ChartModel& chart, const ChartFields& f)
     chart.m_colours = f.colours;
     chart.m_font = f.font;
     chart.m_withdrawn = f.withdrawn;
+    chart.m_boardTables = f.boardTables;
 }
 
 ChartChange ChartSnapshot::diff(const ChartModel& after) const
@@ -103,6 +105,7 @@ std::size_t ChartChange::bytes() const
             n += textBytes(f->tableDesc) + textBytes(f->matches) + textBytes(f->font.face);
             for (const std::string& w : f->withdrawn)
                 n += textBytes(w);
+            n += f->boardTables.capacity() * sizeof(int);
         }
     }
     if (m_layout)

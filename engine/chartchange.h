@@ -25,6 +25,7 @@ struct ChartFields {
     ColourSet colours{};
     ChartFont font;
     std::vector<std::string> withdrawn;
+    std::vector<int> boardTables;
     bool operator==(const ChartFields&) const = default;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/chartmodel.h"
 
+#include <algorithm>
+
 namespace quillon {
 namespace {
 const std::string kEmpty;
@@ -21,6 +23,28 @@ ChartModel::ChartModel(const ChartTemplate& tmpl) : m_tmpl(&tmpl), m_layout(Char
         }
     }
     m_gamesVisible.assign(tmpl.array(tmpl.idGames).indices.size(), 0);
+    // Only the charts that lack a label for some match keep any (the undo history copies them).
+    if (std::any_of(tmpl.matches.begin(), tmpl.matches.end(), [](const Match& m) { return m.tableIndex < 0; }))
+        m_boardTables.assign(tmpl.matches.size(), 0);
+}
+
+int ChartModel::boardTable(int match) const
+{
+    return match >= 0 && static_cast<size_t>(match) < m_boardTables.size() ? m_boardTables[static_cast<size_t>(match)]
+                                                                            : 0;
+}
+
+void ChartModel::setBoardTable(int match, int table)
+{
+    if (match < 0 || static_cast<size_t>(match) >= m_boardTables.size() ||
+        m_tmpl->matches[static_cast<size_t>(match)].tableIndex >= 0)
+        return;
+    m_boardTables[static_cast<size_t>(match)] = std::max(table, 0);
+}
+
+bool ChartModel::hasBoardTables() const
+{
+    return std::any_of(m_boardTables.begin(), m_boardTables.end(), [](int n) { return n > 0; });
 }
 
 const std::string& ChartModel::slotText(std::string_view array, int index) const

@@ -128,6 +128,12 @@ public:
     // The table board's record of waiting; see WaitRecord.
     const WaitRecord& waits() const { return m_waits; }
     WaitRecord& mutableWaits() { return m_waits; }
+    // The table given to a match the chart prints no table label for (by position in
+    // ChartTemplate::matches), 0 for none. Such matches keep their table with the wait record,
+    // beside the chart; writes to a match with a label are ignored.
+    int boardTable(int match) const;
+    void setBoardTable(int match, int table);
+    bool hasBoardTables() const;
 
     const ColourSet& colours() const { return m_colours; }
     void setColours(const ColourSet& c) { m_colours = c; }
@@ -164,6 +170,7 @@ private:
     ChartFont m_font;
     ChartLayout m_layout;
     WaitRecord m_waits;
+    std::vector<int> m_boardTables;  // [match]
 };
 
 }  // namespace quillon

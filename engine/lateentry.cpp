@@ -5,6 +5,7 @@
 #include "engine/chartchange.h"
 #include "engine/draw.h"
 #include "engine/recount.h"
+#include "engine/tableassignment.h"
 #include "engine/withdrawal.h"
 
 #include <vector>
@@ -75,8 +76,8 @@ bool tryBye(ChartModel& chart, int index, const std::string& name)
     chart.setText(t.idMain, index, name);
     // A match that lost a player lost its table too; the recount may give one again.
     for (const Match* m : touched)
-        if (m->tableIndex >= 0 && m->array != t.idMain)
-            chart.setText(t.idTables, m->tableIndex, "*@*");
+        if (m->array != t.idMain)
+            TableAssignment::giveTable(chart, *m, 0);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "engine/results.h"
 
 #include "engine/byetext.h"
+#include "engine/tableassignment.h"
 
 #include <algorithm>
 #include <climits>
@@ -325,11 +326,8 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
         mr.inRound = m.p;
         mr.number = m.number;
         mr.id = std::string(a.losers ? "L" : "W") + std::to_string(mr.round) + "-" + std::to_string(m.p);
-        if (m.tableIndex >= 0) {
-            const std::string& label = chart.text(t.idTables, m.tableIndex);
-            if (label != "*@*")
-                mr.table = label;
-        }
+        if (std::string label = TableAssignment::labelOf(chart, m); label != "*@*")
+            mr.table = std::move(label);
         int real = 0, byes = 0;
         for (int k = 0; k < 2; ++k) {
             const int index = 2 * m.p - 1 + k;

@@ -14,10 +14,8 @@ namespace {
 std::vector<bool> busyTables(const ChartModel& chart, const std::vector<const Match*>& playable, int count)
 {
     std::vector<bool> busy(static_cast<size_t>(count) + 1, false);
-    const int tables = chart.chartTemplate().idTables;
     for (const Match* m : playable)
-        busy[static_cast<size_t>(
-            TableAssignment::tableOnLabel(chart.text(tables, m->tableIndex), chart.tableDesc(), count))] = true;
+        busy[static_cast<size_t>(TableAssignment::tableOf(chart, *m))] = true;
     busy[0] = false;
     return busy;
 }
@@ -81,7 +79,6 @@ void TableAssignment::noteWaits(ChartModel& chart, bool advance)
         ++w.clock;
     const std::int64_t now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const int count = tableCount(chart);
     for (size_t i = 0; i < t.matches.size(); ++i) {
         const Match& m = t.matches[i];
         MatchWait& mw = w.matches[i];
@@ -93,8 +90,7 @@ void TableAssignment::noteWaits(ChartModel& chart, bool advance)
             mw.playableTick = w.clock;
             mw.playableTime = now;
         }
-        const bool onTable = m.tableIndex >= 0 &&
-            tableOnLabel(chart.text(t.idTables, m.tableIndex), chart.tableDesc(), count) > 0;
+        const bool onTable = tableOf(chart, m) > 0;
         if (!onTable) {
             mw.tableTick = -1;
             mw.tableTime = 0;
@@ -108,6 +104,35 @@ void TableAssignment::noteWaits(ChartModel& chart, bool advance)
 bool TableAssignment::isPlayable(const ChartModel& chart, const Match& m)
 {
     return chart.highlighted(m.array, 2 * m.p - 1) && chart.highlighted(m.array, 2 * m.p);
+}
+
+std::string TableAssignment::labelOf(const ChartModel& chart, const Match& m)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    if (m.tableIndex >= 0)
+        return chart.text(t.idTables, m.tableIndex);
+    const int table = chart.boardTable(static_cast<int>(&m - t.matches.data()));
+    return table > 0 ? chart.tableDesc() + ' ' + std::to_string(table) : std::string("*@*");
+}
+
+int TableAssignment::tableOf(const ChartModel& chart, const Match& m)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    const int count = tableCount(chart);
+    if (m.tableIndex >= 0)
+        return tableOnLabel(chart.text(t.idTables, m.tableIndex), chart.tableDesc(), count);
+    const int table = chart.boardTable(static_cast<int>(&m - t.matches.data()));
+    return table <= count ? table : 0;
+}
+
+void TableAssignment::giveTable(ChartModel& chart, const Match& m, int table)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    if (m.tableIndex >= 0)
+        chart.setText(t.idTables, m.tableIndex,
+                      table > 0 ? chart.tableDesc() + ' ' + std::to_string(table) : std::string("*@*"));
+    else
+        chart.setBoardTable(static_cast<int>(&m - t.matches.data()), table);
 }
 
 int TableAssignment::tableOnLabel(std::string_view label, const std::string& description, int count)
@@ -127,7 +152,7 @@ std::vector<const Match*> TableAssignment::playableInSlotOrder(const ChartModel&
 {
     std::vector<const Match*> out;
     for (const Match& m : chart.chartTemplate().matches)
-        if (m.tableIndex >= 0 && isPlayable(chart, m))
+        if (isPlayable(chart, m))
             out.push_back(&m);
     // The catalogue lists the matches round by round, top to bottom; only the numbered ones
     // move, so a numbering that restarts in a later round still sorts by the printed number.
@@ -157,18 +182,16 @@ int TableAssignment::assignFreeTables(ChartModel& chart)
     std::vector<const Match*> playable = playableInSlotOrder(chart);
     const std::vector<bool> busy = busyTables(chart, playable, count);
     sortInCallingOrder(chart, playable);
-    const int tables = chart.chartTemplate().idTables;
-    const std::vector<std::string> items = tableItems(count, chart.tableDesc());
     int table = 1;
     int written = 0;
     for (const Match* m : playable) {
-        if (chart.text(tables, m->tableIndex) != items.front())
+        if (labelOf(chart, *m) != "*@*")
             continue;
         while (table <= count && busy[static_cast<size_t>(table)])
             ++table;
         if (table > count)
             break;  // the rest wait for a table to come free
-        chart.setText(tables, m->tableIndex, items[static_cast<size_t>(table++)]);
+        giveTable(chart, *m, table++);
         ++written;
     }
     return written;

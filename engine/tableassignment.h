@@ -23,6 +23,16 @@ public:
     // Both slots of the match highlighted by the last recount.
     static bool isPlayable(const ChartModel& chart, const Match& m);
 
+    // A match's table as the chart shows it: the text of its table label, or for a match the
+    // chart prints no label for, the table the board keeps for it in the same words ("*@*" for
+    // none), so every match can get a table.
+    static std::string labelOf(const ChartModel& chart, const Match& m);
+    // The table 1..count that label names, 0 for none.
+    static int tableOf(const ChartModel& chart, const Match& m);
+    // Gives the match table n (0 takes its table away): its label's popup item, or the board's
+    // own entry where the chart has no label.
+    static void giveTable(ChartModel& chart, const Match& m, int table);
+
     // What decides which waiting match is called first.
     struct CallKey {
         std::int64_t playableTick = -1;  // recount at which it became playable, -1 unknown
@@ -52,8 +62,8 @@ public:
     // The tables 1..count that no playable match holds, ascending.
     static std::vector<int> freeTables(const ChartModel& chart);
 
-    // The playable matches that have a table label, in slot order: numbered matches by their
-    // number, then the unnumbered ones round by round, top to bottom.
+    // The playable matches, in slot order: numbered matches by their number, then the
+    // unnumbered ones round by round, top to bottom.
     static std::vector<const Match*> playableInSlotOrder(const ChartModel& chart);
 };
 

@@ -18,8 +18,7 @@ BoardMatch entryOf(const ChartModel& chart, const Match& m)
     b.first = chart.text(m.array, 2 * m.p - 1);
     b.second = chart.text(m.array, 2 * m.p);
     b.tableIndex = m.tableIndex;
-    if (m.tableIndex >= 0)
-        b.label = chart.text(t.idTables, m.tableIndex);
+    b.label = TableAssignment::labelOf(chart, m);
     const WaitRecord& w = chart.waits();
     if (static_cast<size_t>(b.match) < w.matches.size())
         b.wait = w.matches[static_cast<size_t>(b.match)];
@@ -41,9 +40,7 @@ Board TableBoard::build(const ChartModel& chart)
     for (const Match& m : t.matches) {
         if (!TableAssignment::isPlayable(chart, m))
             continue;
-        const int table = m.tableIndex >= 0
-            ? TableAssignment::tableOnLabel(chart.text(t.idTables, m.tableIndex), chart.tableDesc(), count)
-            : 0;
+        const int table = TableAssignment::tableOf(chart, m);
         if (table > 0)
             board.tables[static_cast<size_t>(table - 1)].holders.push_back(entryOf(chart, m));
         else
@@ -65,12 +62,10 @@ int TableBoard::nextFreeTable(const ChartModel& chart)
 int TableBoard::holderOf(const ChartModel& chart, int table)
 {
     const ChartTemplate& t = chart.chartTemplate();
-    const int count = TableAssignment::tableCount(chart);
-    if (table <= 0 || table > count)
+    if (table <= 0 || table > TableAssignment::tableCount(chart))
         return -1;
     for (const Match& m : t.matches)
-        if (m.tableIndex >= 0 && TableAssignment::isPlayable(chart, m) &&
-            TableAssignment::tableOnLabel(chart.text(t.idTables, m.tableIndex), chart.tableDesc(), count) == table)
+        if (TableAssignment::isPlayable(chart, m) && TableAssignment::tableOf(chart, m) == table)
             return static_cast<int>(&m - t.matches.data());
     return -1;
 }

@@ -18,7 +18,7 @@ struct BoardMatch {
     std::string first;
     std::string second;
     int tableIndex = -1;  // its table label, -1 where the chart has none
-    std::string label;  // that label's text
+    std::string label;  // that label's text, or the board's own entry where there is no label
     MatchWait wait;
 };
 

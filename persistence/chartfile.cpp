@@ -49,7 +49,11 @@ bool ChartFile::save(const ChartModel& chart, const std::string& path, char deci
         error = path + ": cannot be written: " + why;
         return false;
     }
-    if (chart.waits().kept && !fileio::writeAtomically(WaitFile::pathFor(path), WaitFile::write(chart), why)) {
+    // Kept up to date once there is one: a table taken back must not come back on reopening.
+    std::error_code ec;
+    const bool sideFile = chart.waits().kept || chart.hasBoardTables() ||
+        std::filesystem::exists(WaitFile::pathFor(path), ec);
+    if (sideFile && !fileio::writeAtomically(WaitFile::pathFor(path), WaitFile::write(chart), why)) {
         error = WaitFile::pathFor(path) + ": the waiting times cannot be written: " + why;
         return false;
     }

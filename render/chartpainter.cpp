@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quillon {
 
@@ -94,6 +95,7 @@ private:
     void label(const TwipRect& tr, const QString& text, QColor colour, int align, TextFit fit);
     void field(const TwipRect& tr, const QString& text, TextFit fit);
     void drawSlots();
+    void boardTables(const QColor& colour, const QColor& spent);
     void descriptions();
     void cells();
 
@@ -203,6 +205,38 @@ void Painter::drawSlots()
                 break;
             }
         }
+    }
+    if (tablesShown)
+        boardTables(tables, o.paper ? tables : spentTables);
+}
+
+void Painter::boardTables(const QColor& colour, const QColor& spent)
+{
+    // Where a table label stands against its match's first seat, taken from the chart's own
+    // labels so a rescaled layout keeps it.
+    std::optional<TwipRect> offset;
+    for (const Match& m : t.matches) {
+        if (m.tableIndex < 0 || !layout.hasRect(t.idTables, m.tableIndex) || !layout.hasRect(m.array, 2 * m.p - 1))
+            continue;
+        const TwipRect label = layout.rect(t.idTables, m.tableIndex);
+        const TwipRect seat = layout.rect(m.array, 2 * m.p - 1);
+        offset = TwipRect{label.left - seat.left, label.top - seat.top, label.width, label.height};
+        break;
+    }
+    if (!offset)
+        return;
+    for (const Match& m : t.matches) {
+        if (m.tableIndex >= 0 || !layout.hasRect(m.array, 2 * m.p - 1))
+            continue;
+        const int table = chart.boardTable(static_cast<int>(&m - t.matches.data()));
+        if (table <= 0)
+            continue;
+        const TwipRect seat = layout.rect(m.array, 2 * m.p - 1);
+        TwipRect r{seat.left + offset->left, seat.top + offset->top, offset->width, offset->height};
+        // Its column keeps no room for a label beyond the seat.
+        r.width = std::min(r.width, seat.right() - r.left);
+        const bool held = TableAssignment::isPlayable(chart, m) && TableAssignment::tableOf(chart, m) > 0;
+        label(r, qs(TableAssignment::labelOf(chart, m)), held ? colour : spent, Qt::AlignHCenter, TextFit::Elide);
     }
 }
 

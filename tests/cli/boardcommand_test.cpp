@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quillon-cli's table board: the printout, one table given to one match, the slips.
 #include "cli/cli.h"
+#include "engine/advancement.h"
+#include "engine/draw.h"
+#include "engine/tableassignment.h"
+#include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
 #include "persistence/waitfile.h"
 #include "render/boardprint.h"
@@ -146,6 +150,56 @@ TEST_F(BoardCommandTest, BoardFollowsResultsAndKeepsItsRecordWhereOneIsKept)
     for (const MatchWait& w : chart->waits().matches)
         onTable += w.tableTick >= 0;
     EXPECT_EQ(onTable, 3);
+}
+
+TEST_F(BoardCommandTest, TheMatchWithoutATableLabelGetsItsTableBesideTheChart)
+{
+    // frm64de played on three tables up to its losers' final, which the chart prints no
+    // table label for.
+    const ChartTemplate& t = *TemplateCatalog::byName("frm64de");
+    ChartModel chart(t);
+    for (int i = 1; i <= t.playerCount; ++i)
+        chart.setText(t.idMain, i, "p" + std::to_string(i));
+    chart.setTableCount(3);
+    ASSERT_TRUE(Draw::start(chart, DrawMode::Entered, [] { return 0.0; }));
+    const Match* unlabelled = nullptr;
+    for (int presses = 0; presses < 200 && !unlabelled; ++presses)
+        for (const Match& m : t.matches)
+            if (TableAssignment::isPlayable(chart, m)) {
+                if (m.tableIndex < 0)
+                    unlabelled = &m;
+                else
+                    Advancement::press(chart, m.array, 2 * m.p - 1, Button::Left);
+                break;
+            }
+    ASSERT_NE(unlabelled, nullptr);
+    const std::string id = unlabelled->number ? std::to_string(unlabelled->number) : "lblLoser10:1";
+    const std::string f = path("de.qln");
+    std::string error;
+    ASSERT_TRUE(ChartFile::save(chart, f, '.', error)) << error;
+    const std::string bytes = read(f);
+
+    ASSERT_EQ(run({"tables", f, "--match", id, "--table", "2"}), Cli::Ok) << err.str();
+    EXPECT_EQ(read(f), bytes) << "the chart file stays as it was";
+    EXPECT_TRUE(fs::exists(WaitFile::pathFor(f)));
+    ASSERT_EQ(run({"tables", f, "--json"}), Cli::Ok) << err.str();
+    EXPECT_NE(out.str().find("{\"table\":2,\"matches\":[{\"id\":\"" + id + "\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"label\":\"Table 2\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"upNext\":[]"), std::string::npos) << out.str();
+
+    // Its table is busy like any other: a finished match cannot take it without --force.
+    const std::string other = t.matches.front().number ? std::to_string(t.matches.front().number) : "lblWinner1:1";
+    EXPECT_EQ(run({"tables", f, "--match", other, "--table", "2"}), Cli::Failed);
+    EXPECT_NE(err.str().find("Table 2 is busy with match " + id), std::string::npos) << err.str();
+
+    // Assigning free tables gives it one too, from a chart with nothing beside it.
+    fs::remove(WaitFile::pathFor(f));
+    ASSERT_EQ(run({"tables", f, "--count", "3", "--assign"}), Cli::Ok) << err.str();
+    EXPECT_EQ(read(f), bytes);
+    auto back = ChartFile::open(f, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(TableAssignment::tableOf(*back, *unlabelled), 1);
+    EXPECT_FALSE(back->waits().kept) << "a table alone begins no wait record";
 }
 
 TEST_F(BoardCommandTest, SlipsForEveryPlayableMatch)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table board and the calling order, against the chart over whole random events.
 #include "engine/advancement.h"
+#include "engine/chartchange.h"
 #include "engine/draw.h"
+#include "engine/results.h"
 #include "engine/tableassignment.h"
 #include "engine/tableboard.h"
 #include "tests/engine/enginetesthelp.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
+#include <set>
 
 using namespace quillon;
 using namespace quillon::test;
@@ -78,11 +81,11 @@ void checkBoard(const ChartModel& c, const std::string& where)
             }
         }
     }
-    // Automatic assignment leaves no table free while a labelled match waits.
-    bool labelledWaiting = false;
+    // Automatic assignment leaves no table free while a match waits, with a label or without.
+    bool waiting = false;
     for (const BoardMatch& m : board.upNext)
-        labelledWaiting |= m.label == "*@*";
-    if (labelledWaiting) {
+        waiting |= m.label == "*@*";
+    if (waiting) {
         for (const BoardTable& table : board.tables) {
             EXPECT_FALSE(table.holders.empty()) << where << ": table " << table.number << " left free";
         }
@@ -104,12 +107,19 @@ TEST(TableBoard, FollowsWholeRandomEventsOfEveryTemplate)
         ASSERT_TRUE(Draw::start(c, DrawMode::Random, [&] { return unit(gen); }));
         checkBoard(c, "after the draw");
         int presses = 0;
+        std::set<int> unlabelledServed;
         for (Board b = TableBoard::build(c); !b.tables.empty(); b = TableBoard::build(c)) {
             // Results come in only from matches on a table, in random order.
             std::vector<const BoardMatch*> playing;
             for (const BoardTable& table : b.tables)
-                for (const BoardMatch& m : table.holders)
+                for (const BoardMatch& m : table.holders) {
                     playing.push_back(&m);
+                    if (m.tableIndex < 0) {
+                        unlabelledServed.insert(m.match);
+                        EXPECT_EQ(m.label, "Table " + std::to_string(table.number));
+                        EXPECT_EQ(TableBoard::holderOf(c, table.number), m.match);
+                    }
+                }
             if (playing.empty())
                 break;
             const BoardMatch& m = *playing[std::uniform_int_distribution<size_t>(0, playing.size() - 1)(gen)];
@@ -118,9 +128,13 @@ TEST(TableBoard, FollowsWholeRandomEventsOfEveryTemplate)
             checkBoard(c, "after press " + std::to_string(++presses));
             ASSERT_LT(presses, 1000);
         }
-        // Matches the chart prints without a table label are the only ones left.
+        // Every match was played on a table, those the chart prints no label for included.
         for (const BoardMatch& m : TableBoard::build(c).upNext)
-            EXPECT_EQ(m.tableIndex, -1) << TableBoard::describe(m);
+            ADD_FAILURE() << TableBoard::describe(m) << " never got a table";
+        for (size_t i = 0; i < t.matches.size(); ++i) {
+            if (t.matches[i].tableIndex < 0)
+                EXPECT_TRUE(unlabelledServed.count(static_cast<int>(i))) << "match " << i << " never on a table";
+        }
     }
 }
 
@@ -159,6 +173,85 @@ TEST(TableBoard, ALongerWaitingLosersMatchGetsTheFreedTable)
         EXPECT_EQ(labelOf(c, "lblWinner1", 2), kept ? "*@*" : "Table 2");
         checkBoard(c, "after match 6");
     }
+}
+
+TEST(TableBoard, AMatchWithoutATableLabelHoldsItsTableLikeAnyOther)
+{
+    // frm64de prints no table label on its losers' final; played up to it on two tables.
+    const ChartTemplate& t = tmpl("frm64de");
+    ChartModel c(t);
+    for (int i = 1; i <= t.playerCount; ++i)
+        c.setText(t.idMain, i, "p" + std::to_string(i));
+    c.setTableCount(2);
+    ASSERT_TRUE(Draw::start(c, DrawMode::Entered, [] { return 0.0; }));
+    auto firstPlayable = [&]() -> const Match* {
+        for (const Match& m : t.matches)
+            if (TableAssignment::isPlayable(c, m))
+                return &m;
+        return nullptr;
+    };
+    const Match* losersFinal = nullptr;
+    for (int presses = 0; presses < 200; ++presses) {
+        const Match* m = firstPlayable();
+        ASSERT_NE(m, nullptr);
+        if (m->tableIndex < 0) {
+            losersFinal = m;
+            break;
+        }
+        Advancement::press(c, m->array, 2 * m->p - 1, Button::Left);
+    }
+    ASSERT_NE(losersFinal, nullptr);
+    ASSERT_EQ(t.array(losersFinal->array).name, "lblLoser10");
+    const int index = static_cast<int>(losersFinal - t.matches.data());
+    const auto resultTable = [&] {
+        for (const MatchResult& r : ResultsModel::compute(c).matches)
+            if (r.id == "L10-1")
+                return r.table;
+        return std::string("no such match");
+    };
+
+    const Board waiting = TableBoard::build(c);
+    ASSERT_EQ(waiting.upNext.size(), 1u);
+    EXPECT_EQ(waiting.upNext[0].match, index);
+    EXPECT_EQ(waiting.upNext[0].label, "*@*");
+    EXPECT_EQ(TableAssignment::freeTables(c), (std::vector<int>{1, 2}));
+
+    const ChartSnapshot before(c);
+    EXPECT_EQ(TableAssignment::assignFreeTables(c), 1);
+    EXPECT_EQ(c.boardTable(index), 1);
+    const ChartChange given = before.diff(c);
+    const Board playing = TableBoard::build(c);
+    EXPECT_TRUE(playing.upNext.empty());
+    ASSERT_EQ(playing.tables[0].holders.size(), 1u);
+    EXPECT_EQ(playing.tables[0].holders[0].match, index);
+    EXPECT_EQ(TableAssignment::freeTables(c), (std::vector<int>{2}));
+    EXPECT_EQ(TableBoard::holderOf(c, 1), index);
+    EXPECT_EQ(TableBoard::nextFreeTable(c), 2);
+    EXPECT_EQ(resultTable(), "Table 1");
+    EXPECT_EQ(TableAssignment::assignFreeTables(c), 0) << "a match that holds a table keeps it";
+
+    // Undone and redone as one step with the rest of the chart.
+    given.undo(c);
+    EXPECT_EQ(c.boardTable(index), 0);
+    EXPECT_EQ(TableAssignment::freeTables(c), (std::vector<int>{1, 2}));
+    given.redo(c);
+    EXPECT_EQ(c.boardTable(index), 1);
+
+    // The result frees the table; the match keeps it as where it was played.
+    Advancement::press(c, losersFinal->array, 2 * losersFinal->p, Button::Left);
+    EXPECT_FALSE(TableAssignment::isPlayable(c, *losersFinal));
+    EXPECT_EQ(TableAssignment::freeTables(c), (std::vector<int>{1, 2}));
+    EXPECT_EQ(TableBoard::holderOf(c, 1), -1);
+    EXPECT_EQ(resultTable(), "Table 1");
+
+    // A table past the count names no table; labels and the board read alike.
+    c.setTableCount(0);
+    EXPECT_EQ(TableAssignment::tableOf(c, *losersFinal), 0);
+    EXPECT_EQ(TableAssignment::labelOf(c, *losersFinal), "Table 1");
+    // Matches with a label ignore the board's own entry.
+    const Match& labelled = t.matches.front();
+    c.setBoardTable(static_cast<int>(&labelled - t.matches.data()), 2);
+    EXPECT_EQ(c.boardTable(static_cast<int>(&labelled - t.matches.data())), 0);
 }
 
 }  // namespace

@@ -277,6 +277,7 @@ TEST_F(ChartFileTest, WaitRecordTravelsBesideTheChart)
         {"a wait later than the clock", "Quillon wait record 1\ntemplate frm16de\nclock 4\nmatch 1 5 0 -1 0\n"},
         {"a cut line", "Quillon wait record 1\ntemplate frm16de\nclock 4\nmatch 1 2\n"},
         {"an unknown line", "Quillon wait record 1\ntemplate frm16de\nclock 4\nhello\n"},
+        {"a table for a match with a label", "Quillon wait record 1\ntemplate frm16de\nclock 4\ntable 3 2\n"},
     };
     for (const Bad& b : bad) {
         ChartModel c(t);
@@ -289,6 +290,76 @@ TEST_F(ChartFileTest, WaitRecordTravelsBesideTheChart)
     ASSERT_TRUE(back) << error;
     EXPECT_TRUE(back->waits().kept);
     EXPECT_EQ(back->waits().clock, 0);
+}
+
+// A table given to a match the chart prints no label for (the losers' final of frm64de) is kept
+// in the same side file; the chart file does not change, and records written before still read.
+TEST_F(ChartFileTest, TablesOfMatchesWithoutALabelTravelBesideTheChart)
+{
+    const ChartTemplate& t = *TemplateCatalog::byName("frm64de");
+    int unlabelled = -1;
+    for (size_t i = 0; i < t.matches.size(); ++i)
+        if (t.matches[i].tableIndex < 0)
+            unlabelled = static_cast<int>(i);
+    ASSERT_GE(unlabelled, 0);
+    const std::string header = "Quillon wait record 1\ntemplate frm64de\n";
+    const std::string plain = path("plain.qln");
+    const std::string given = path("given.qln");
+    std::string error;
+    ChartModel chart(t);
+    ASSERT_TRUE(ChartFile::save(chart, plain, '.', error)) << error;
+    ASSERT_FALSE(fs::exists(WaitFile::pathFor(plain)));
+
+    // Without a wait record the file holds the table alone, so the calls keep the slot order.
+    chart.setBoardTable(unlabelled, 3);
+    ASSERT_TRUE(ChartFile::save(chart, given, '.', error)) << error;
+    EXPECT_EQ(contents(given), contents(plain));
+    EXPECT_EQ(contents(WaitFile::pathFor(given)), header + "table " + std::to_string(unlabelled) + " 3\n");
+    std::unique_ptr<ChartModel> back = ChartFile::open(given, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->boardTable(unlabelled), 3);
+    EXPECT_FALSE(back->waits().kept);
+
+    // Taken back, the file says so rather than giving the table again on the next opening.
+    back->setBoardTable(unlabelled, 0);
+    ASSERT_TRUE(ChartFile::save(*back, given, '.', error)) << error;
+    back = ChartFile::open(given, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->boardTable(unlabelled), 0);
+
+    // With a wait record: both come back.
+    chart.mutableWaits().kept = true;
+    chart.mutableWaits().clock = 6;
+    chart.mutableWaits().matches.resize(t.matches.size());
+    chart.mutableWaits().matches[static_cast<size_t>(unlabelled)] = {4, 1700000000, 5, 1700000100};
+    ChartModel reread(t);
+    ASSERT_TRUE(WaitFile::read(WaitFile::write(chart), reread));
+    EXPECT_EQ(reread.waits(), chart.waits());
+    EXPECT_EQ(reread.boardTable(unlabelled), 3);
+
+    const struct Case {
+        const char* what;
+        std::string text;
+        bool reads;
+        bool kept;
+        int table;
+    } cases[] = {
+        {"a record written before tables were kept", header + "clock 5\nmatch 3 2 1700000000 4 1700000100\n", true,
+         true, 0},
+        {"a table and a record", header + "clock 5\ntable " + std::to_string(unlabelled) + " 7\n", true, true, 7},
+        {"a table alone", header + "table " + std::to_string(unlabelled) + " 7\n", true, false, 7},
+        {"table 0", header + "table " + std::to_string(unlabelled) + " 0\n", false, false, 2},
+        {"a table past the template", header + "table 999 1\n", false, false, 2},
+        {"a table without its number", header + "table " + std::to_string(unlabelled) + "\n", false, false, 2},
+        {"a wait without a clock", header + "match 3 0 1700000000 -1 0\n", false, false, 2},
+    };
+    for (const Case& c : cases) {
+        ChartModel m(t);
+        m.setBoardTable(unlabelled, 2);  // what a refused file must leave alone
+        EXPECT_EQ(WaitFile::read(c.text, m), c.reads) << c.what;
+        EXPECT_EQ(m.waits().kept, c.kept) << c.what;
+        EXPECT_EQ(m.boardTable(unlabelled), c.table) << c.what;
+    }
 }
 
 }  // namespace

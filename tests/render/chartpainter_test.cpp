@@ -147,6 +147,47 @@ TEST(ChartPainter, LabelsShowOnlyWhenTheirSwitchIsOn)
     EXPECT_EQ(at(shown, titleBox.right() - 40, titleBox.top + 40), QColor(Qt::white)) << "a field box";
 }
 
+TEST(ChartPainter, AMatchWithoutATableLabelShowsItsTableAboveItsFirstSeat)
+{
+    // frm64de prints no table label on its losers' final; the table the board gave it is
+    // painted where a label would stand, on screen and on paper, only while tables are shown.
+    const ChartTemplate& t = tmpl("frm64de");
+    const Match* unlabelled = nullptr;
+    for (const Match& m : t.matches)
+        if (m.tableIndex < 0)
+            unlabelled = &m;
+    ASSERT_NE(unlabelled, nullptr);
+    const int index = static_cast<int>(unlabelled - t.matches.data());
+    for (int tables : {0, 4}) {
+        for (bool paper : {false, true}) {
+            SCOPED_TRACE(std::to_string(tables) + (paper ? " paper" : " screen"));
+            ChartModel chart(t);
+            chart.setTableCount(tables);
+            chart.setBoardTable(index, 3);
+            const QRect seat = twipsToPixels(chart.layout().rect(unlabelled->array, 2 * unlabelled->p - 1));
+            TextRecordingDevice device(ChartPainter::surfaceSize(chart));
+            {
+                QPainter painter(&device);
+                PaintOptions options;
+                options.paper = paper;
+                ChartPainter::paint(painter, chart, options);
+            }
+            int found = 0;
+            for (const DrawnText& d : device.texts()) {
+                if (d.text != QStringLiteral("Table 3"))
+                    continue;
+                ++found;
+                const QRectF r = d.deviceRect();
+                EXPECT_LE(r.bottom(), seat.top() + 1) << "above the seat";
+                EXPECT_GE(r.top(), seat.top() - 2 * seat.height()) << "just above it";
+                EXPECT_GE(r.left(), seat.left());
+                EXPECT_LE(r.right(), seat.right() + 1) << "inside the seat's column";
+            }
+            EXPECT_EQ(found, tables ? 1 : 0);
+        }
+    }
+}
+
 TEST(ChartPainter, ExposedRectLeavesTheRestUntouched)
 {
     ChartModel chart(tmpl("frm64se"));
