@@ -4,6 +4,7 @@
 #include "app/chartkeyboard.h"
 #include "app/chartsurface.h"
 #include "app/documentquestions.h"
+#include "app/filehold.h"
 #include "engine/presscheck.h"
 #include "engine/tableboard.h"
 #include "render/chartpainter.h"
@@ -40,12 +41,13 @@ ChartWindow::ChartWindow(std::unique_ptr<ChartDocument> document, QWidget* paren
     m_timer->start();
     applyBackground();
     // The caption carries the modified mark the platform way: "spring*".
-    setWindowTitle(m_document->caption() + QStringLiteral("[*]"));
+    setWindowTitle(FileHold::shownCaption(*m_document) + QStringLiteral("[*]"));
     setWindowModified(m_document->isModified());
-    connect(m_document.get(), &ChartDocument::captionChanged, this, [this](const QString& caption) {
-        setWindowTitle(caption + QStringLiteral("[*]"));
+    connect(m_document.get(), &ChartDocument::captionChanged, this, [this] {
+        const QString title = FileHold::shownCaption(*m_document) + QStringLiteral("[*]");
+        setWindowTitle(title);
         if (parentWidget())
-            parentWidget()->setWindowTitle(caption + QStringLiteral("[*]"));
+            parentWidget()->setWindowTitle(title);
     });
     connect(m_document.get(), &ChartDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(m_document.get(), &ChartDocument::coloursChanged, this, &ChartWindow::applyBackground);

@@ -43,7 +43,7 @@ FileHold& FileHold::of(ChartDocument& document)
     auto* hold = new FileHold(document);
     if (!document.fileName().isEmpty()) {
         hold->m_lock = std::make_unique<FileLock>(document.fileName());
-        hold->m_readOnly = hold->m_lock->lock() == FileLock::Result::HeldElsewhere;
+        hold->setReadOnly(hold->m_lock->lock() == FileLock::Result::HeldElsewhere);
     }
     return *hold;
 }
@@ -83,7 +83,21 @@ void FileHold::attach(ChartDocument& document, std::unique_ptr<FileLock> lock, b
     if (!hold)
         hold = new FileHold(document);
     hold->m_lock = std::move(lock);
-    hold->m_readOnly = readOnly;
+    hold->setReadOnly(readOnly);
+}
+
+void FileHold::setReadOnly(bool readOnly)
+{
+    if (readOnly == m_readOnly)
+        return;
+    m_readOnly = readOnly;
+    // Every view of the caption follows it, the mark included.
+    emit m_document.captionChanged(m_document.caption());
+}
+
+QString FileHold::shownCaption(ChartDocument& document)
+{
+    return of(document).readOnly() ? document.caption() + QStringLiteral(" (read-only)") : document.caption();
 }
 
 void FileHold::follow(const QString& path)
@@ -92,7 +106,7 @@ void FileHold::follow(const QString& path)
         return;
     // Saved under another name: that file is this window's now, and the old one is free.
     m_lock.reset();
-    m_readOnly = false;
+    setReadOnly(false);
     if (!path.isEmpty()) {
         m_lock = std::make_unique<FileLock>(path);
         m_lock->lock();

@@ -35,12 +35,16 @@ public:
     // Both paths name one file: links and "./" lead to the same one.
     static bool sameFile(const QString& a, const QString& b);
 
+    // The caption a window shows: the chart's, marked when the file is held read-only.
+    static QString shownCaption(ChartDocument& document);
+
     bool readOnly() const { return m_readOnly; }
     bool isLocked() const { return m_lock && m_lock->isLocked(); }
 
 private:
     explicit FileHold(ChartDocument& document);
     void follow(const QString& path);
+    void setReadOnly(bool readOnly);
 
     ChartDocument& m_document;
     std::unique_ptr<FileLock> m_lock;

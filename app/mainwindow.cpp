@@ -8,6 +8,7 @@
 #include "app/documentquestions.h"
 #include "app/exportcommands.h"
 #include "app/filehold.h"
+#include "app/filewatch.h"
 #include "app/helpwindow.h"
 #include "app/newtournamentdialog.h"
 #include "app/optionsdialog.h"
@@ -339,6 +340,7 @@ ChartWindow* MainWindow::addChartWindow(std::unique_ptr<ChartDocument> document)
 {
     FileHold::of(*document);
     auto* chart = new ChartWindow(std::move(document));
+    new FileWatch(chart->document(), chart);
     m_undoGroup->addStack(&chart->document().undoStack());
     if (m_recovery)
         m_recovery->watch(chart->document());

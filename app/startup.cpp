@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/singleinstance.h"
 #include "app/splashscreen.h"
+#include "app/stalefiles.h"
 #include "app/startupargs.h"
 #include "app/startupsettings.h"
 #include "app/welcomedialog.h"
@@ -12,6 +13,7 @@
 #include "ui/prompter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
@@ -28,6 +30,32 @@ bool hasCaption(const MainWindow& main, const QString& caption)
         if (chart->document().caption() == caption)
             return true;
     return false;
+}
+
+// A copy whose file was saved after it: the copy opens as an untitled chart, or for its file
+// with the next save asking first (newerFile). False when the user gave no answer.
+bool restoreOverNewerFile(MainWindow& main, RecoveryStore::Orphan& orphan, bool& newerFile)
+{
+    newerFile = false;
+    const QFileInfo file(orphan.originalPath);
+    if (orphan.originalPath.isEmpty() || !file.exists() || file.lastModified() <= orphan.written)
+        return true;
+    const QLocale locale;
+    const int choice = Prompter::instance().choose(
+        &main, kProgramTitle,
+        QStringLiteral("%1 was changed on %2, after its recovery copy was made on %3.\n\nOpen as Untitled opens "
+                       "the copy as a new chart and leaves the file as it is; Restore Anyway opens the copy "
+                       "for the file, and saving it asks before replacing the newer file.")
+            .arg(QDir::toNativeSeparators(orphan.originalPath),
+                 locale.toString(file.lastModified().toLocalTime(), QLocale::ShortFormat),
+                 locale.toString(orphan.written.toLocalTime(), QLocale::ShortFormat)),
+        {QStringLiteral("Open as Untitled"), QStringLiteral("Restore Anyway")}, 0, Prompter::Icon::Warning);
+    if (choice == 0) {
+        orphan.originalPath.clear();
+        orphan.caption = main.nextUntitledCaption();
+    }
+    newerFile = choice == 1;
+    return choice == 0 || choice == 1;
 }
 
 // The charts that programs no longer running left unsaved: copies that cannot be read are
@@ -65,8 +93,13 @@ void offerRecovery(MainWindow& main)
                                        {QStringLiteral("Restore"), QStringLiteral("Discard")}, 0,
                                        Prompter::Icon::Question);
     for (RecoveryStore::Orphan& orphan : orphans) {
+        bool newerFile = false;
+        if (choice == 0 && !restoreOverNewerFile(main, orphan, newerFile))
+            continue;  // no answer: the copy stays for the next start
         if (choice == 0) {
             std::unique_ptr<ChartDocument> document = RecoveryStore::restore(orphan);
+            if (newerFile)
+                document->assumeFileChanged();
             // Two programs may each have left an "Untitled1".
             if (document->fileName().isEmpty() && hasCaption(main, document->caption()))
                 document->setUntitledCaption(main.nextUntitledCaption());
@@ -125,6 +158,7 @@ int StartUp::programMain(int& argc, char** argv)
     if (instance.claim(handed, !start.newInstance) == SingleInstance::Role::HandedOver)
         return 0;
 
+    StaleFiles::clear(StaleFiles::knownFolders());
     // Made before the main window so it outlives every chart: a chart that closes takes its
     // copy with it, and after a normal exit nothing is left.
     RecoveryStore recovery;

@@ -3,6 +3,7 @@
 // keeps every chart readable, and the title naming the active chart.
 #include "app/chartdrop.h"
 #include "app/chartwindow.h"
+#include "app/filehold.h"
 #include "app/mainwindow.h"
 #include "app/programsettings.h"
 #include "document/chartdocument.h"
@@ -123,7 +124,7 @@ void MainWindow::updateFrameTitle()
         return;
     }
     // The desktop's task bar and window list name the chart the user works on.
-    setWindowTitle(chart->document().caption() + QStringLiteral("[*] \u2014 ") + kProgramTitle);
+    setWindowTitle(FileHold::shownCaption(chart->document()) + QStringLiteral("[*] \u2014 ") + kProgramTitle);
     setWindowModified(chart->document().isModified());
 }
 

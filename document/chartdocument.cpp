@@ -143,6 +143,27 @@ bool ChartDocument::changedOnDisk() const
     return !fileName().isEmpty() && m_stamp.exists && m_stamp.changedOnDisk(fileName().toStdString());
 }
 
+void ChartDocument::reloadFrom(std::unique_ptr<ChartModel> chart, const FileStamp& stamp)
+{
+    chart->setFileName(m_model->fileName());
+    chart->setAssignsTablesAutomatically(m_model->assignsTablesAutomatically());
+    chart->mutableWaits().kept = true;
+    TableAssignment::noteWaits(*chart, false);
+    pushTemplateSwitch(QStringLiteral("Reload"), nullptr, std::move(chart));
+    m_unsaved = false;
+    m_undo->setClean();
+    m_stamp = stamp;
+    updateModified();
+}
+
+void ChartDocument::assumeFileChanged()
+{
+    // No file has this size, so any file there counts as changed.
+    m_stamp = FileStamp{};
+    m_stamp.exists = true;
+    m_stamp.size = -1;
+}
+
 void ChartDocument::setFileName(const QString& path)
 {
     m_model->setFileName(path.toStdString());

@@ -115,6 +115,12 @@ public:
     // Whether the chart's file is no longer what this chart last read or wrote (another
     // program or window saved over it, or it was deleted).
     bool changedOnDisk() const;
+    // The chart as its file now holds it (stamped as read), as one step whose undo goes back
+    // to what the window showed; the chart then agrees with its file.
+    void reloadFrom(std::unique_ptr<ChartModel> chart, const FileStamp& stamp);
+    // The file may hold something newer than this chart (a recovery copy older than its
+    // file): the next save asks before replacing it.
+    void assumeFileChanged();
 
 signals:
     // Texts, highlights or flags changed.

@@ -2,6 +2,9 @@
 // One tournament file, one holder: every way to reach a file a second time either shows the
 // window that has it or asks before anything is replaced, so no result is lost.
 #include "app/filehold.h"
+#include "app/filewatch.h"
+#include "app/recentfiles.h"
+#include "app/stalefiles.h"
 #include "app/startup.h"
 #include "document/filelock.h"
 #include "document/recoverystore.h"
@@ -10,13 +13,18 @@
 #include "tests/app/guitest.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMimeData>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QSysInfo>
+#include <QThread>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <cerrno>
@@ -284,6 +292,257 @@ TEST_F(HolderTest, RecoveryCopiesThatCannotBeWrittenAreShown)
     c->parentWidget()->close();
     flushEvents();
     main.setRecoveryStore(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Another program saves over the file of an open, idle window: a chart without unsaved
+// changes shows the file, one undo step back to what it showed; one with unsaved changes
+// asks first, naming the file.
+TEST_F(HolderTest, AFileChangedOnDiskIsReloadedOrAskedAbout)
+{
+    const struct Case {
+        const char* what;
+        bool unsaved;  // a result entered in the window and not saved
+        bool readOnly;  // another program holds the file
+        bool sameBytes;  // the file is only touched, its bytes kept
+        int choice;  // the answer to Reload / Keep Mine; -1: no question expected
+        bool bySystem;  // noticed by the system's notice rather than a look
+        bool showsTheirs;
+    } cases[] = {
+        {"no unsaved changes: reloaded without a question", false, false, false, -1, false, true},
+        {"the same, as the system tells it", false, false, false, -1, true, true},
+        {"unsaved changes, Reload", true, false, false, 0, false, true},
+        {"unsaved changes, Keep Mine", true, false, false, 1, false, false},
+        {"a touch that keeps the bytes", true, false, true, -1, false, false},
+        {"a read-only window follows its holder's saves", false, true, false, -1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<FileLock> elsewhere;
+        if (c.readOnly) {
+            elsewhere = std::make_unique<FileLock>(file);
+            ASSERT_EQ(elsewhere->lock(), FileLock::Result::Locked);
+            prompter.choices = {0};  // Open Read-Only
+        }
+        ASSERT_TRUE(main.openFile(file));
+        ChartWindow* window = main.activeChart();
+        EXPECT_EQ(window->windowTitle().contains("(read-only)"), c.readOnly) << window->windowTitle().toStdString();
+        if (c.unsaved)
+            win(*window, 1);
+        const std::string shownBefore = window->model().slotText("lblWinner1", 1);
+        const int stepsBefore = window->document().undoStack().index();
+        prompter.asked.clear();
+        prompter.offered.clear();
+
+        {
+            std::string error;
+            auto chart = ChartFile::open(file.toStdString(), error);
+            ASSERT_TRUE(chart) << error;
+            if (!c.sameBytes)
+                chart->setDetail(Detail::TourneyName, "theirs");
+            const QByteArray kept = bytes(file);
+            ASSERT_TRUE(ChartFile::save(*chart, file.toStdString(), '.', error)) << error;
+            if (c.sameBytes) {
+                ASSERT_EQ(bytes(file), kept);
+            }
+        }
+        if (c.choice >= 0)
+            prompter.choices = {c.choice};
+        auto* watch = window->findChild<FileWatch*>();
+        ASSERT_TRUE(watch);
+        if (c.bySystem) {
+            // Waits for the notice, not for a speed.
+            QElapsedTimer waited;
+            waited.start();
+            while (window->model().detail(Detail::TourneyName) != "theirs" && waited.elapsed() < 20000) {
+                QApplication::processEvents();
+                QThread::msleep(10);
+            }
+        } else {
+            watch->check();
+        }
+
+        const bool showsTheirs = window->model().detail(Detail::TourneyName) == "theirs";
+        EXPECT_EQ(showsTheirs, c.showsTheirs);
+        if (c.choice >= 0) {
+            ASSERT_EQ(prompter.offered.size(), 1u);
+            EXPECT_EQ(prompter.offered[0].buttons, (QStringList{"Reload", "Keep Mine"}));
+            EXPECT_TRUE(prompter.asked[0].text.contains(QDir::toNativeSeparators(file)))
+                << prompter.asked[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(prompter.asked.empty()) << prompter.asked.front().text.toStdString();
+        }
+        if (c.showsTheirs) {
+            // The chart now agrees with its file; one undo shows what the window showed.
+            EXPECT_FALSE(window->document().isModified());
+            EXPECT_FALSE(window->document().changedOnDisk());
+            EXPECT_EQ(window->model().slotText("lblWinner1", 1), "");
+            EXPECT_EQ(window->document().undoStack().index(), stepsBefore + 1);
+            window->document().undoStack().undo();
+            EXPECT_EQ(window->model().slotText("lblWinner1", 1), shownBefore);
+            EXPECT_NE(window->model().detail(Detail::TourneyName), "theirs");
+            EXPECT_TRUE(window->document().isModified());
+        } else {
+            EXPECT_EQ(window->model().slotText("lblWinner1", 1), shownBefore);
+            EXPECT_EQ(window->document().isModified(), c.unsaved);
+            // The same file again asks nothing more.
+            prompter.asked.clear();
+            watch->check();
+            EXPECT_TRUE(prompter.asked.empty());
+        }
+        if (c.choice == 1) {
+            // Kept: the next save still asks before replacing their file.
+            const QByteArray theirs = bytes(file);
+            prompter.offered.clear();
+            prompter.choices = {2};  // Cancel
+            main.save(*window);
+            ASSERT_FALSE(prompter.offered.empty());
+            EXPECT_EQ(prompter.offered.back().buttons, (QStringList{"Save Anyway", "Save As", "Cancel"}));
+            EXPECT_EQ(bytes(file), theirs);
+        }
+
+        // Back to the saved chart for the next case.
+        prompter.answers = {Answer::No};
+        window->parentWidget()->close();
+        flushEvents();
+        ASSERT_TRUE(main.charts().isEmpty());
+        elsewhere.reset();
+        std::string error;
+        auto chart = ChartFile::open(file.toStdString(), error);
+        ASSERT_TRUE(chart) << error;
+        chart->setDetail(Detail::TourneyName, "");
+        ASSERT_TRUE(ChartFile::save(*chart, file.toStdString(), '.', error)) << error;
+        prompter.asked.clear();
+        prompter.offered.clear();
+    }
+}
+
+// A recovery copy whose file was saved after it: opened as an untitled chart, or for the file
+// with the next save asking first; a copy newer than its file is restored as before.
+TEST_F(HolderTest, ARecoveryCopyOlderThanItsFileIsNotRestoredOverIt)
+{
+    const struct Case {
+        const char* what;
+        int fileAgeSecs;  // the file's last change, from the copy's (negative: before it)
+        int choice;  // Open as Untitled / Restore Anyway; -1: no question expected
+        bool forTheFile;  // the restored chart belongs to the file
+    } cases[] = {
+        {"a file older than the copy", -3600, -1, true},
+        {"a newer file, Open as Untitled", 3600, 0, false},
+        {"a newer file, Restore Anyway", 3600, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        {
+            // A program that ended with the file's chart changed and unsaved: its store goes
+            // before the chart, as when it is killed, so the copy stays.
+            QString error;
+            std::unique_ptr<ChartDocument> document = ChartDocument::open(file, error);
+            ASSERT_TRUE(document) << error.toStdString();
+            RecoveryStore ended(folder.path());
+            ended.watch(*document);
+            document->setDetail(Detail::TourneyName, "recovered");
+            ASSERT_TRUE(ended.writeNow(*document));
+        }
+        const QByteArray theirs = bytes(file);
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(c.fileAgeSecs),
+                                      QFileDevice::FileModificationTime));
+        }
+        RecoveryStore store(folder.path());
+        main.setRecoveryStore(&store);
+        prompter.asked.clear();
+        prompter.offered.clear();
+        prompter.choices = {0};  // Restore
+        if (c.choice >= 0)
+            prompter.choices.push_back(c.choice);
+        StartUp::run(main, {"\""});  // a command line naming no file: no splash
+        ASSERT_EQ(prompter.offered.size(), c.choice >= 0 ? 2u : 1u);
+        if (c.choice >= 0) {
+            EXPECT_EQ(prompter.offered[1].buttons, (QStringList{"Open as Untitled", "Restore Anyway"}));
+            EXPECT_TRUE(prompter.asked[1].text.contains(QDir::toNativeSeparators(file)));
+        }
+        ASSERT_EQ(main.charts().size(), 1);
+        ChartWindow* restored = main.charts().front();
+        EXPECT_EQ(restored->model().detail(Detail::TourneyName), "recovered");
+        EXPECT_TRUE(restored->document().isModified());
+        EXPECT_EQ(restored->document().fileName(), c.forTheFile ? file : QString());
+        if (!c.forTheFile) {
+            EXPECT_TRUE(restored->document().caption().startsWith("Untitled"));
+        }
+        // A save asks first where the file is newer, and goes ahead where it is not.
+        prompter.offered.clear();
+        prompter.choices = {2};  // Cancel
+        prompter.fileNames = {};
+        if (c.forTheFile) {
+            main.save(*restored);
+            const bool asked = !prompter.offered.empty();
+            EXPECT_EQ(asked, c.choice == 1);
+            EXPECT_EQ(bytes(file) == theirs, asked);
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList({"*.qln"}, QDir::Files).size(),
+                  restored->document().isModified() ? 1 : 0);
+        prompter.answers = {Answer::No};
+        restored->parentWidget()->close();
+        flushEvents();
+        main.setRecoveryStore(nullptr);
+        prompter.choices.clear();
+        prompter.asked.clear();
+    }
+}
+
+// At start, locks whose process is gone and the hidden files of saves that never finished
+// are cleared from the folders of the recent files; whatever a live holder or another
+// program keeps stays.
+TEST_F(HolderTest, StaleLocksAndUnfinishedSavesAreClearedAtStart)
+{
+    RecentFiles::add(file);
+    EXPECT_TRUE(StaleFiles::knownFolders().contains(QFileInfo(file).absolutePath()));
+
+    // A process that has ended, whose number a lock file still names.
+    QProcess gone;
+    gone.start("/bin/true");
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 gonePid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    auto write = [&](const QString& name, const QByteArray& content, int ageSecs) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.flush();  // a later write would set the time again
+        EXPECT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSecs), QFileDevice::FileModificationTime));
+        return path;
+    };
+    const QByteArray goneLock =
+        QByteArray::number(gonePid) + "\nquillon-cli\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    FileLock live(dir.filePath("held.qln"));
+    ASSERT_EQ(live.lock(), FileLock::Result::Locked);
+    const struct Case {
+        const char* what;
+        QString path;
+        bool cleared;
+    } cases[] = {
+        {"a lock whose process is gone", write(".spring.qln.lock", goneLock, 0), true},
+        {"a lock a live holder keeps", FileLock::lockPathFor(dir.filePath("held.qln")), false},
+        {"another program's lock", write(".notes.txt.lock", goneLock, 0), false},
+        {"a save left an hour ago", write(".quillon-save-a1b2c3", "half", 3600), true},
+        {"a save being written now", write(".quillon-save-d4e5f6", "half", 0), false},
+        {"the tournament file", file, false},
+    };
+    const QStringList removed = StaleFiles::clear(StaleFiles::knownFolders());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(!QFileInfo::exists(c.path), c.cleared);
+        EXPECT_EQ(removed.contains(QFileInfo(c.path).absoluteFilePath()), c.cleared);
+    }
+    EXPECT_TRUE(live.isLocked());
 }
 
 }  // namespace
