@@ -44,9 +44,7 @@
 #include <QToolBar>
 #include <QUndoGroup>
 
-#include <chrono>
 #include <cmath>
-#include <random>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void initResources() { Q_INIT_RESOURCE(resources); }
@@ -555,13 +553,11 @@ void MainWindow::startTournament(ChartWindow& window)
             return;
         mode = answer == Prompter::Answer::Yes ? DrawMode::Random : DrawMode::Entered;
     }
-    // Seeded from the clock, once per draw.
-    const auto seed = m_drawSeed
-        ? (*m_drawSeed)++
-        : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    chart->document().start(mode, [&] { return unit(rng); });
+    // From the clock, unless a fixed seed was set: then each draw takes the next one.
+    std::optional<std::uint64_t> seed;
+    if (m_drawSeed)
+        seed = (*m_drawSeed)++;
+    chart->document().start(mode, Draw::uniformSource(seed));
 }
 
 ChartFont MainWindow::fontDialogPreset(const std::string& templateName)
