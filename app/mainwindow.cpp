@@ -45,9 +45,7 @@
 #include <QToolBar>
 #include <QUndoGroup>
 
-#include <chrono>
 #include <cmath>
-#include <random>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void initResources() { Q_INIT_RESOURCE(resources); }
@@ -64,15 +62,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(m_mdi);
     m_undoGroup = new QUndoGroup(this);
     // Every save first checks the file's holder, its mode and whether it changed meanwhile.
-    buildActions();
-    buildDesktopActions();
-    buildViewActions();
-    buildToolbar();
-    buildMenus();
-    buildTableAssignment();
-    m_tableBoard = TableBoardPanel::install(this, menuBar()->findChild<QMenu*>("viewMenu"),
-                                            menuBar()->findChild<QMenu*>("fileMenu"), m_actions["actionPrint"]);
-    buildRecordResult();
+    m_tableBoard = TableBoardPanel::install(this);
+    buildCommands();
+    buildZoomStatus();
     buildWindowCommands();
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::chartActivated);
     resize(1200, 800);
@@ -91,156 +83,15 @@ MainWindow::~MainWindow()
         sub->disconnect(this);
 }
 
-template <typename Slot> QAction* MainWindow::makeAction(const QString& name, const QString& text, Slot slot)
-{
-    auto* a = new QAction(text, this);
-    a->setObjectName(name);
-    connect(a, &QAction::triggered, this, slot);
-    m_actions[name] = a;
-    return a;
-}
-
-void MainWindow::buildActions()
-{
-    makeAction("actionNew", "&New", &MainWindow::showNewTournament);
-    makeAction("actionOpen", "&Open", &MainWindow::open);
-    makeAction("actionSave", "&Save", qOverload<>(&MainWindow::save));
-    makeAction("actionSaveAs", "Save &As", qOverload<>(&MainWindow::saveAs));
-    makeAction("actionCreateImage", "Create Tournament Image", &MainWindow::createImage);
-    buildExportActions();
-    makeAction("actionClose", "&Close", [this] {
-        if (QMdiSubWindow* sub = m_mdi->activeSubWindow())
-            sub->close();
-        updateActions();
-    });
-    makeAction("actionPrint", "&Print", &MainWindow::print);
-    makeAction("actionPrintPreview", "Print Pre&view…", &MainWindow::printPreview);
-    makeAction("actionExit", "&Exit", &QWidget::close);
-    makeAction("actionPlayers", "&Players", qOverload<>(&MainWindow::showPlayerList));
-    makeAction("actionStart", "&Start", qOverload<>(&MainWindow::startTournament));
-    makeAction("actionWithdraw", "&Withdraw Player…", [this] {
-        if (ChartWindow* c = activeChart())
-            c->askWithdrawal();
-    });
-    makeAction("actionColours", "&Edit Colors", &MainWindow::showColours);
-    makeAction("actionChangeFont", "&Change Font", qOverload<>(&MainWindow::changeFont));
-    makeAction("actionPayout", "&Payout Calculator", &MainWindow::showPayout);
-    makeAction("actionOptions", "&Options", [this] {
-        OptionsDialog options(this);
-        options.exec();
-    });
-    makeAction("actionHelpContents", "Contents", [this] { HelpWindow::showContents(this); });
-    makeAction("actionAbout", "&About", [this] {
-        AboutDialog about(this);
-        about.exec();
-    });
-
-    // Undo and Redo name the step they take back or do again.
-    QAction* undo = m_undoGroup->createUndoAction(this, QStringLiteral("&Undo"));
-    undo->setObjectName("actionUndo");
-    undo->setShortcuts(QKeySequence::Undo);
-    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
-    m_actions["actionUndo"] = undo;
-    QAction* redo = m_undoGroup->createRedoAction(this, QStringLiteral("&Redo"));
-    redo->setObjectName("actionRedo");
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
-    m_actions["actionRedo"] = redo;
-
-    // The toolbar shows pictures with their own tips; a missing picture leaves the text.
-    // Icons come from the desktop's theme by their freedesktop names, so they match the
-    // other programs and stay sharp at any scale; the bundled pictures stand in without one.
-    struct Look {
-        const char* action;
-        const char* theme;
-        ToolbarPicture picture;
-        const char* image;
-        const char* tip;
-    };
-    for (const Look& look :
-         {Look{"actionNew", "document-new", ToolbarPicture::New, ":/new.bmp", "New Tournament"},
-          Look{"actionOpen", "document-open", ToolbarPicture::Open, ":/open.bmp", "Open Tournament"},
-          Look{"actionSave", "document-save", ToolbarPicture::Save, ":/save.bmp", "Save Tournament"},
-          Look{"actionPrint", "document-print", ToolbarPicture::Print, ":/print.bmp", "Print Tournament"},
-          Look{"actionPlayers", "system-users", ToolbarPicture::Players, ":/players.ico", "Tournament Players"},
-          Look{"actionStart", "media-playback-start", ToolbarPicture::Start, ":/start.bmp", "Start Tourney"}}) {
-        QAction* a = m_actions[look.action];
-        a->setIcon(QIcon::fromTheme(QString::fromLatin1(look.theme),
-                                    toolbarIcon(look.picture, QString::fromLatin1(look.image))));
-        a->setToolTip(QString::fromLatin1(look.tip));
-        a->setStatusTip(QString::fromLatin1(look.tip));
-    }
-    // Menu-only commands take a theme icon where the theme has one.
-    for (const auto& [action, theme] :
-         {std::pair{"actionSaveAs", "document-save-as"}, std::pair{"actionClose", "window-close"},
-          std::pair{"actionPrintPreview", "document-print-preview"}, std::pair{"actionExit", "application-exit"},
-          std::pair{"actionHelpContents", "help-contents"}, std::pair{"actionAbout", "help-about"}})
-        m_actions[action]->setIcon(QIcon::fromTheme(QString::fromLatin1(theme)));
-}
-
-void MainWindow::buildMenus()
-{
-    auto menu = [this](const char* name, const QString& title, std::initializer_list<const char*> actions) {
-        QMenu* m = menuBar()->addMenu(title);
-        m->setObjectName(name);
-        for (const char* a : actions)
-            m->addAction(m_actions[a]);
-        return m;
-    };
-    QMenu* fileMenu = menu("fileMenu", "&File",
-                           {"actionNew", "actionOpen", "actionSave", "actionSaveAs", "actionCreateImage", "actionClose",
-                            "actionPrint", "actionPrintPreview", "actionExit"});
-    // --- Recent files, above Exit ---
-    m_recentMenu = new QMenu(QStringLiteral("Recent &Files"), fileMenu);
-    m_recentMenu->setObjectName("recentMenu");
-    fileMenu->insertMenu(m_actions["actionExit"], m_recentMenu);
-    fileMenu->insertSeparator(m_actions["actionExit"]);
-    QMenu* exportMenu = new QMenu(QStringLiteral("E&xport"), fileMenu);
-    exportMenu->setObjectName("exportMenu");
-    for (const char* a : {"actionExportStandingsCsv", "actionExportMatchesCsv", "actionExportJson", "",
-                          "actionExportPng", "actionExportJpeg", "actionExportSvg", "", "actionExportPdf"})
-        *a ? (void)exportMenu->addAction(m_actions[a]) : (void)exportMenu->addSeparator();
-    fileMenu->insertMenu(m_actions["actionClose"], exportMenu);
-    connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
-    rebuildRecentMenu();
-    // --- end recent files ---
-    menu("editMenu", "&Edit", {"actionUndo", "actionRedo"});
-    menu("viewMenu", "&View", {"actionZoomIn", "actionZoomOut", "actionActualSize", "actionFitToWindow"});
-    menu("tournamentMenu", "&Tournament",
-         {"actionPlayers", "actionStart", "actionWithdraw", "actionStandings", "actionColours", "actionChangeFont"});
-    menu("toolsMenu", "T&ools", {"actionPayout", "actionOptions"});
-    m_windowsMenu = menu("windowsMenu", "&Windows", {});
-    connect(m_windowsMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowsMenu);
-    menu("helpMenu", "&Help", {"actionHelpContents", "actionAbout"});
-}
-
-void MainWindow::buildToolbar()
-{
-    m_toolbar = addToolBar("Toolbar");
-    m_toolbar->setObjectName("mainToolBar");
-    m_toolbar->setMovable(false);
-    for (const char* a : {"actionNew", "actionOpen", "actionSave", "", "actionUndo", "actionRedo", "", "actionPrint",
-                          "", "", "actionPlayers", "actionStart"}) {
-        if (*a)
-            m_toolbar->addAction(m_actions[a]);
-        else
-            m_toolbar->addSeparator();
-    }
-}
-
-QAction* MainWindow::action(const QString& name) const
-{
-    const auto it = m_actions.find(name);
-    return it == m_actions.end() ? nullptr : it->second;
-}
+QAction* MainWindow::action(const QString& name) const { return m_commands.action(name); }
 
 void MainWindow::rebuildWindowsMenu()
 {
     m_windowsMenu->clear();
     for (const char* name :
          {"actionTile", "actionCascade", "actionNextWindow", "actionPreviousWindow", "actionCloseAll"})
-        m_windowsMenu->addAction(m_actions[name]);
-    m_actions["actionCloseAll"]->setEnabled(!m_mdi->subWindowList().isEmpty());
+        m_windowsMenu->addAction(action(name));
+    action("actionCloseAll")->setEnabled(!m_mdi->subWindowList().isEmpty());
     m_windowsMenu->addSeparator();
     const auto subs = m_mdi->subWindowList();
     for (int i = 0; i < subs.size(); ++i) {
@@ -278,17 +129,9 @@ void MainWindow::updateActions()
 {
     ChartWindow* chart = activeChart();
     const bool any = chart != nullptr;
-    for (const char* name :
-         {"actionClose", "actionSave", "actionSaveAs", "actionCreateImage", "actionPrint", "actionPrintPreview",
-          "actionPlayers", "actionWithdraw", "actionColours", "actionChangeFont", "actionExportStandingsCsv",
-          "actionExportMatchesCsv", "actionExportJson", "actionExportPng", "actionExportJpeg", "actionExportSvg",
-          "actionExportPdf"})
-        m_actions[name]->setEnabled(any);
+    m_commands.updateEnabled(any ? &chart->document() : nullptr);
     if (m_standings)
         m_standings->setDocument(any ? &chart->document() : nullptr);
-    m_actions["actionStart"]->setEnabled(any && !chart->document().isStarted());
-    m_actions["actionRecordResult"]->setEnabled(any && chart->document().isStarted());
-    updateTableAssignment();
     updateViewActions();
 }
 
@@ -478,23 +321,6 @@ void MainWindow::printPreview()
         quillon::printPreview(this, c->model());
 }
 
-void MainWindow::buildExportActions()
-{
-    for (const auto& [name, text, kind] :
-         {std::tuple{"actionExportStandingsCsv", "Standings as &CSV…", ExportKind::StandingsCsv},
-          std::tuple{"actionExportMatchesCsv", "&Matches as CSV…", ExportKind::MatchesCsv},
-          std::tuple{"actionExportJson", "Results as &JSON…", ExportKind::ResultsJson},
-          std::tuple{"actionExportPng", "Picture as &PNG…", ExportKind::Png},
-          std::tuple{"actionExportJpeg", "Picture as JP&EG…", ExportKind::Jpeg},
-          std::tuple{"actionExportSvg", "Picture as &SVG…", ExportKind::Svg},
-          std::tuple{"actionExportPdf", "P&DF…", ExportKind::Pdf}})
-        makeAction(name, QString::fromUtf8(text), [this, kind = kind] {
-            if (ChartWindow* c = activeChart())
-                exportChart(this, c->model(), c->document().caption(), kind);
-        });
-    makeAction("actionStandings", "S&tandings", &MainWindow::showStandings);
-}
-
 void MainWindow::showStandings()
 {
     if (!m_standings)
@@ -559,13 +385,11 @@ void MainWindow::startTournament(ChartWindow& window)
             return;
         mode = answer == Prompter::Answer::Yes ? DrawMode::Random : DrawMode::Entered;
     }
-    // Seeded from the clock, once per draw.
-    const auto seed = m_drawSeed
-        ? (*m_drawSeed)++
-        : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::mt19937_64 rng(seed);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    chart->document().start(mode, [&] { return unit(rng); });
+    // From the clock, unless a fixed seed was set: then each draw takes the next one.
+    std::optional<std::uint64_t> seed;
+    if (m_drawSeed)
+        seed = (*m_drawSeed)++;
+    chart->document().start(mode, Draw::uniformSource(seed));
 }
 
 ChartFont MainWindow::fontDialogPreset(const std::string& templateName)
@@ -648,28 +472,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void MainWindow::buildTableAssignment()
-{
-    makeAction("actionAssignTables", "Assign &Free Tables", &MainWindow::assignFreeTables);
-    QAction* automatic = makeAction("actionAssignTablesAutomatically", "Assign Tables &Automatically",
-                                    &MainWindow::setAssignTablesAutomatically);
-    automatic->setCheckable(true);
-    automatic->setChecked(TableSettings::assignAutomatically());
-    // After Start, where the chart's play begins.
-    auto* tournament = menuBar()->findChild<QMenu*>("tournamentMenu");
-    QAction* before = m_actions["actionColours"];
-    tournament->insertSeparator(before);
-    tournament->insertAction(before, m_actions["actionAssignTables"]);
-    tournament->insertAction(before, automatic);
-    tournament->insertSeparator(before);
-}
-
-void MainWindow::updateTableAssignment()
-{
-    ChartWindow* chart = activeChart();
-    m_actions["actionAssignTables"]->setEnabled(chart && chart->document().canAssignTables());
-}
-
 void MainWindow::assignFreeTables()
 {
     if (ChartWindow* c = activeChart())
@@ -689,54 +491,9 @@ void MainWindow::setAssignTablesAutomatically(bool on)
 
 namespace {
 
-// The keys named first, so the menus show them; the platform's standard keys for the same
-// command are added after them.
-QList<QKeySequence> keys(std::initializer_list<QKeySequence> wanted,
-                         QKeySequence::StandardKey standard = QKeySequence::UnknownKey)
-{
-    QList<QKeySequence> out(wanted);
-    for (const QKeySequence& k : QKeySequence::keyBindings(standard))
-        if (!out.contains(k))
-            out.append(k);
-    return out;
-}
-
 const QString kGeometryKey = QStringLiteral("MainWindow/Geometry");
 
 }  // namespace
-
-void MainWindow::buildDesktopActions()
-{
-    struct Shortcut {
-        const char* action;
-        QList<QKeySequence> keys;
-    };
-    const Shortcut shortcuts[] = {
-        {"actionNew", keys({Qt::CTRL | Qt::Key_N}, QKeySequence::New)},
-        {"actionOpen", keys({Qt::CTRL | Qt::Key_O}, QKeySequence::Open)},
-        {"actionSave", keys({Qt::CTRL | Qt::Key_S}, QKeySequence::Save)},
-        {"actionSaveAs", keys({Qt::CTRL | Qt::SHIFT | Qt::Key_S}, QKeySequence::SaveAs)},
-        {"actionPrint", keys({Qt::CTRL | Qt::Key_P}, QKeySequence::Print)},
-        {"actionClose", keys({Qt::CTRL | Qt::Key_W, Qt::CTRL | Qt::Key_F4}, QKeySequence::Close)},
-        {"actionExit", keys({Qt::CTRL | Qt::Key_Q}, QKeySequence::Quit)},
-        {"actionHelpContents", keys({Qt::Key_F1}, QKeySequence::HelpContents)},
-    };
-    for (const Shortcut& s : shortcuts)
-        m_actions[s.action]->setShortcuts(s.keys);
-
-    makeAction("actionTile", "&Tile", [this] { m_mdi->tileSubWindows(); });
-    makeAction("actionCascade", "&Cascade", &MainWindow::cascadeCharts);
-    makeAction("actionNextWindow", "Ne&xt", [this] {
-        m_mdi->activateNextSubWindow();
-    })->setShortcuts(keys({Qt::CTRL | Qt::Key_Tab}, QKeySequence::NextChild));
-    makeAction("actionPreviousWindow", "Pre&vious", [this] {
-        m_mdi->activatePreviousSubWindow();
-    })->setShortcuts(keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}, QKeySequence::PreviousChild));
-    makeAction("actionClearRecent", "&Clear List", [this] {
-        RecentFiles::clear();
-        rebuildRecentMenu();
-    });
-}
 
 void MainWindow::rebuildRecentMenu()
 {
@@ -751,8 +508,8 @@ void MainWindow::rebuildRecentMenu()
     }
     if (!files.isEmpty())
         m_recentMenu->addSeparator();
-    m_recentMenu->addAction(m_actions["actionClearRecent"]);
-    m_actions["actionClearRecent"]->setEnabled(!files.isEmpty());
+    m_recentMenu->addAction(action("actionClearRecent"));
+    action("actionClearRecent")->setEnabled(!files.isEmpty());
 }
 
 void MainWindow::rememberFile(const ChartDocument& document)
@@ -865,26 +622,8 @@ void MainWindow::bringToFront()
 
 // --- View: zoom ---
 
-void MainWindow::buildViewActions()
+void MainWindow::buildZoomStatus()
 {
-    auto onChart = [this](void (ChartWindow::*command)()) {
-        return [this, command] {
-            if (ChartWindow* c = activeChart())
-                (c->*command)();
-        };
-    };
-    makeAction("actionZoomIn", "Zoom &In", onChart(&ChartWindow::zoomIn))
-        ->setShortcuts(keys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, QKeySequence::ZoomIn));
-    makeAction("actionZoomOut", "Zoom &Out", onChart(&ChartWindow::zoomOut))
-        ->setShortcuts(keys({Qt::CTRL | Qt::Key_Minus}, QKeySequence::ZoomOut));
-    makeAction("actionActualSize", "&Actual Size", onChart(&ChartWindow::actualSize))
-        ->setShortcuts(keys({Qt::CTRL | Qt::Key_0}));
-    makeAction("actionFitToWindow", "&Fit to Window", onChart(&ChartWindow::fitToWindow));
-    for (const auto& [action, theme] :
-         {std::pair{"actionZoomIn", "zoom-in"}, std::pair{"actionZoomOut", "zoom-out"},
-          std::pair{"actionActualSize", "zoom-original"}, std::pair{"actionFitToWindow", "zoom-fit-best"}})
-        m_actions[action]->setIcon(QIcon::fromTheme(QString::fromLatin1(theme)));
-
     m_zoomStatus = new QLabel(this);
     m_zoomStatus->setObjectName("zoomStatus");
     m_zoomStatus->setToolTip(QStringLiteral("Zoom of the active chart"));
@@ -902,8 +641,6 @@ void MainWindow::followZoom(ChartWindow* chart)
 void MainWindow::updateViewActions()
 {
     ChartWindow* chart = activeChart();
-    for (const char* name : {"actionZoomIn", "actionZoomOut", "actionActualSize", "actionFitToWindow"})
-        m_actions[name]->setEnabled(chart != nullptr);
     if (!chart) {
         m_zoomStatus->clear();
         return;
@@ -911,8 +648,8 @@ void MainWindow::updateViewActions()
     const QString percent = QStringLiteral("%1%").arg(std::lround(chart->zoomPercent()));
     m_zoomStatus->setText(chart->zoomMode().fit ? QStringLiteral("Zoom %1 (fit to window)").arg(percent)
                                                 : QStringLiteral("Zoom %1").arg(percent));
-    m_actions["actionZoomIn"]->setEnabled(chart->zoomPercent() < Zoom::kMaxPercent);
-    m_actions["actionZoomOut"]->setEnabled(chart->zoomPercent() > Zoom::kMinPercent);
+    action("actionZoomIn")->setEnabled(chart->zoomPercent() < Zoom::kMaxPercent);
+    action("actionZoomOut")->setEnabled(chart->zoomPercent() > Zoom::kMinPercent);
 }
 
 // --- end view ---

@@ -2,6 +2,7 @@
 #pragma once
 // The main window: one action per command, shared by the menus and the toolbar, each
 // routed to the active chart; the chart windows in a multiple-document area.
+#include "app/commandtable.h"
 #include "engine/chartmodel.h"
 
 #include <QMainWindow>
@@ -9,7 +10,6 @@
 #include <QSet>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -63,8 +63,7 @@ public:
     void print();
     void printPreview();
     void createImage();
-    // File > Export and Tournament > Standings (app/exportcommands, app/standingsdialog).
-    void buildExportActions();
+    // Tournament > Standings (app/standingsdialog).
     void showStandings();
     void showPlayerList();
     void startTournament();
@@ -84,7 +83,8 @@ public:
     // Enabled state of the commands, from the active chart.
     void updateActions();
 
-    // An action by its object name (actionSave, actionStart, ...), for tests.
+    // An action by its object name (actionSave, actionStart, ...); throws on a name that is
+    // no command, so a typo fails at once.
     QAction* action(const QString& name) const;
 
     // A window title without the modified mark's placeholder.
@@ -118,12 +118,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    template <typename Slot> QAction* makeAction(const QString& name, const QString& text, Slot slot);
-    void buildActions();
-    void buildMenus();
-    void buildToolbar();
+    // The command table (app/mainwindowcommands.cpp) and what is built from it.
+    std::vector<Command> commandRows();
+    void buildCommands();
     void rebuildWindowsMenu();
-    void buildDesktopActions();
     void rebuildRecentMenu();
     void rememberFile(const ChartDocument& document);
     // Cascaded below the window before it, as large as its chart or the area allows.
@@ -134,7 +132,7 @@ private:
     QMenu* m_windowsMenu = nullptr;
     QMenu* m_recentMenu = nullptr;
     QToolBar* m_toolbar = nullptr;
-    std::map<QString, QAction*> m_actions;
+    CommandTable m_commands;
     QPointer<NewTournamentDialog> m_newTournament;
     QPointer<ChartColorsDialog> m_colours;
     QPointer<StandingsDialog> m_standings;
@@ -176,14 +174,11 @@ private:
     // --- end frame commands ---
 
 private:
-    void buildTableAssignment();
-    void updateTableAssignment();
-    void buildRecordResult();
     void showRecordResult();
 
     // View > Zoom In, Zoom Out, Actual Size, Fit to Window on the active chart, and its zoom
     // in the status bar.
-    void buildViewActions();
+    void buildZoomStatus();
     void updateViewActions();
     void followZoom(ChartWindow* chart);
     QLabel* m_zoomStatus = nullptr;

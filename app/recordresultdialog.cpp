@@ -7,7 +7,6 @@
 #include "document/chartdocument.h"
 #include "engine/tableassignment.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -15,8 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -186,17 +183,6 @@ void RecordResultDialog::accept()
 }
 
 // --- Tournament > Record Result ---
-
-void MainWindow::buildRecordResult()
-{
-    auto* record = new QAction(QStringLiteral("&Record Result…"), this);
-    record->setObjectName("actionRecordResult");
-    connect(record, &QAction::triggered, this, &MainWindow::showRecordResult);
-    m_actions["actionRecordResult"] = record;
-    record->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    auto* tournament = menuBar()->findChild<QMenu*>("tournamentMenu");
-    tournament->insertAction(m_actions["actionAssignTables"], record);
-}
 
 void MainWindow::showRecordResult()
 {

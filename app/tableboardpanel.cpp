@@ -82,35 +82,33 @@ TableBoardPanel::TableBoardPanel(QWidget* parent) : QDockWidget(QStringLiteral("
     rebuild();
 }
 
-TableBoardPanel* TableBoardPanel::install(QMainWindow* window, QMenu* viewMenu, QMenu* fileMenu, QAction* printBefore)
+TableBoardPanel* TableBoardPanel::install(QMainWindow* window)
 {
     auto* panel = new TableBoardPanel(window);
     window->addDockWidget(Qt::RightDockWidgetArea, panel);
     QAction* toggle = panel->toggleViewAction();
     toggle->setObjectName(QStringLiteral("actionTableBoard"));
     toggle->setText(QStringLiteral("&Table Board"));
-    viewMenu->addSeparator();
-    viewMenu->addAction(toggle);
     panel->setVisible(ProgramSettings().value(QLatin1String(kVisibleKey), false).toBool());
     // Remembered when the user shows or hides it, not when the window closes around it.
     connect(toggle, &QAction::triggered, panel,
             [](bool on) { ProgramSettings().setValue(QLatin1String(kVisibleKey), on); });
-    auto* slips = new QAction(QStringLiteral("Print Match S&lips..."), window);
-    slips->setObjectName(QStringLiteral("actionPrintSlips"));
-    auto* sheet = new QAction(QStringLiteral("Print Call S&heet..."), window);
-    sheet->setObjectName(QStringLiteral("actionPrintCallSheet"));
-    fileMenu->insertAction(printBefore, slips);
-    fileMenu->insertAction(printBefore, sheet);
-    connect(slips, &QAction::triggered, panel, &TableBoardPanel::printSlips);
-    connect(sheet, &QAction::triggered, panel, &TableBoardPanel::printCallSheet);
-    connect(fileMenu, &QMenu::aboutToShow, panel, [panel, slips, sheet] {
-        const bool started = panel->m_document && panel->m_document->isStarted();
-        slips->setEnabled(started);
-        sheet->setEnabled(started);
-    });
+    panel->m_printSlips = new QAction(QStringLiteral("Print Match S&lips..."), window);
+    panel->m_printSlips->setObjectName(QStringLiteral("actionPrintSlips"));
+    panel->m_printCallSheet = new QAction(QStringLiteral("Print Call S&heet..."), window);
+    panel->m_printCallSheet->setObjectName(QStringLiteral("actionPrintCallSheet"));
+    connect(panel->m_printSlips, &QAction::triggered, panel, &TableBoardPanel::printSlips);
+    connect(panel->m_printCallSheet, &QAction::triggered, panel, &TableBoardPanel::printCallSheet);
     connect(panel, &TableBoardPanel::announced, window,
             [window](const QString& line) { window->statusBar()->showMessage(line, 15000); });
     return panel;
+}
+
+void TableBoardPanel::updatePrintActions()
+{
+    const bool started = m_document && m_document->isStarted();
+    m_printSlips->setEnabled(started);
+    m_printCallSheet->setEnabled(started);
 }
 
 void TableBoardPanel::follow(ChartDocument* document)

@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QPointer>
 
+class QAction;
 class QLabel;
 class QMainWindow;
 class QMenu;
@@ -21,9 +22,14 @@ class TableBoardPanel : public QDockWidget {
 public:
     explicit TableBoardPanel(QWidget* parent = nullptr);
 
-    // Puts the panel into the window: docked on the right, View > Table Board, File > Print
-    // Match Slips and Print Call Sheet, shown as it was last time; calls go to the status bar.
-    static TableBoardPanel* install(QMainWindow* window, QMenu* viewMenu, QMenu* fileMenu, QAction* printBefore);
+    // Puts the panel into the window: docked on the right, shown as it was last time; calls go
+    // to the status bar. Its commands (the toggle, Print Match Slips, Print Call Sheet) are the
+    // window's to place in its menus.
+    static TableBoardPanel* install(QMainWindow* window);
+    QAction* printSlipsAction() const { return m_printSlips; }
+    QAction* printCallSheetAction() const { return m_printCallSheet; }
+    // The print commands need a started chart; checked as the menu holding them opens.
+    void updatePrintActions();
 
     // The chart the board follows; null for none.
     void follow(ChartDocument* document);
@@ -48,6 +54,8 @@ private:
     void itemActivated(QTreeWidgetItem* item);
 
     QPointer<ChartDocument> m_document;
+    QAction* m_printSlips = nullptr;
+    QAction* m_printCallSheet = nullptr;
     QMetaObject::Connection m_changed;
     QTreeWidget* m_tables = nullptr;
     QTreeWidget* m_upNext = nullptr;

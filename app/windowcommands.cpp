@@ -14,8 +14,6 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
 
 namespace quillon {
 namespace {
@@ -34,26 +32,6 @@ QString MainWindow::windowsMenuLabel(int index, const QString& caption)
 
 void MainWindow::buildWindowCommands()
 {
-    // Made here rather than through makeAction, whose template lives in mainwindow.cpp.
-    auto* full = new QAction(QStringLiteral("&Full Screen"), this);
-    full->setObjectName("actionFullScreen");
-    full->setCheckable(true);
-    connect(full, &QAction::triggered, this, &MainWindow::setFullScreen);
-    m_actions["actionFullScreen"] = full;
-    QList<QKeySequence> fullKeys{QKeySequence(Qt::Key_F11)};
-    for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::FullScreen))
-        if (!fullKeys.contains(k))
-            fullKeys << k;
-    full->setShortcuts(fullKeys);
-    full->setIcon(QIcon::fromTheme(QStringLiteral("view-fullscreen")));
-    if (auto* view = menuBar()->findChild<QMenu*>("viewMenu")) {
-        view->addSeparator();
-        view->addAction(full);
-    }
-    auto* closeAll = new QAction(QStringLiteral("C&lose All"), this);
-    closeAll->setObjectName("actionCloseAll");
-    connect(closeAll, &QAction::triggered, this, &MainWindow::closeAllCharts);
-    m_actions["actionCloseAll"] = closeAll;
     new ChartDropFilter(*this);
     updateFrameTitle();
 }
@@ -65,7 +43,7 @@ void MainWindow::setFullScreen(bool on)
     else
         setWindowState(windowState() & ~Qt::WindowFullScreen);
     ProgramSettings().setValue(kFullScreenKey, on);
-    m_actions["actionFullScreen"]->setChecked(on);
+    action("actionFullScreen")->setChecked(on);
 }
 
 bool MainWindow::restoreFullScreen()
@@ -81,7 +59,8 @@ void MainWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     // The window manager may leave full screen by itself; the menu follows.
     if (event->type() == QEvent::WindowStateChange)
-        if (QAction* full = action("actionFullScreen"))
+        // Before the commands are built there is nothing to follow.
+        if (QAction* full = m_commands.find("actionFullScreen"))
             full->setChecked(windowState() & Qt::WindowFullScreen);
 }
 

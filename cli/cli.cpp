@@ -30,13 +30,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <istream>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -583,11 +581,9 @@ int Cli::cmdStart(const std::vector<std::string>& args)
         return failed(error);
     if (chart->started())
         return failed(path + ": the tournament has already started");
-    std::mt19937_64 generator(
-        seedText.empty() ? static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
-                         : static_cast<std::uint64_t>(seed));
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    ChartOperations::start(*chart, mode, [&] { return unit(generator); });
+    ChartOperations::start(*chart, mode,
+                           Draw::uniformSource(seedText.empty() ? std::nullopt
+                                                                : std::optional(static_cast<std::uint64_t>(seed))));
     return save(*chart) ? Ok : Failed;
 }
 

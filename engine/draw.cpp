@@ -4,7 +4,10 @@
 #include "engine/byetext.h"
 #include "engine/recount.h"
 
+#include <chrono>
 #include <cmath>
+#include <memory>
+#include <random>
 #include <stdexcept>
 
 namespace quillon {
@@ -25,6 +28,18 @@ const std::vector<int> kSeeds128 = {
     50, 79,  46, 83,  42, 87,  38, 91,  34, 95,  30, 99,  26, 103, 22, 107, 18, 111, 14, 115, 10, 119, 6,  123};
 
 }  // namespace
+
+Draw::Uniform Draw::uniformSource(std::optional<std::uint64_t> seed)
+{
+    struct Source {
+        std::mt19937_64 generator;
+        std::uniform_real_distribution<double> unit{0.0, 1.0};
+    };
+    // Shared, so copies of the function go on drawing from the one sequence.
+    auto source = std::make_shared<Source>(Source{std::mt19937_64(
+        seed ? *seed : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()))});
+    return [source] { return source->unit(source->generator); };
+}
 
 std::vector<int> Draw::byeOrder(int n)
 {

@@ -3,7 +3,9 @@
 // The draw that fills the first round when a tournament starts, and the start itself.
 #include "engine/chartmodel.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace quillon {
@@ -14,6 +16,9 @@ class Draw {
 public:
     // Uniform numbers u with 0 <= u < 1; injected so a draw can be repeated.
     using Uniform = std::function<double()>;
+    // The source every random draw takes: one generator, seeded once from the given seed
+    // (a repeatable run) or else from the clock.
+    static Uniform uniformSource(std::optional<std::uint64_t> seed = std::nullopt);
 
     // Entry k (1-based) of the order in which first-round slots receive byes: N minus the
     // bit reversal of k - 1 over log2(N) bits.

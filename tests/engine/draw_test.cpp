@@ -6,7 +6,9 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <random>
+#include <set>
 
 using namespace quillon;
 using namespace quillon::test;
@@ -197,3 +199,40 @@ TEST(Draw, StartDrawsStartsAndRecountsOnce)
 }
 
 }  // namespace
+
+TEST(Draw, UniformSourceRepeatsItsSeedAndCopiesShareOneSequence)
+{
+    struct Case {
+        std::uint64_t seed;
+    };
+    for (const Case c : {Case{0}, Case{7}, Case{0xFFFFFFFFFFFFFFFFull}}) {
+        Draw::Uniform first = Draw::uniformSource(c.seed);
+        Draw::Uniform again = Draw::uniformSource(c.seed);
+        Draw::Uniform copy = first;
+        std::vector<double> a, b;
+        for (int i = 0; i < 64; ++i) {
+            // Alternating between the copies must walk one sequence, not two equal ones.
+            a.push_back(i % 2 ? copy() : first());
+            b.push_back(again());
+        }
+        EXPECT_EQ(a, b) << c.seed;
+        for (double u : a) {
+            EXPECT_GE(u, 0.0);
+            EXPECT_LT(u, 1.0);
+        }
+        EXPECT_NE(std::set<double>(a.begin(), a.end()).size(), 1u) << c.seed;
+    }
+}
+
+TEST(Draw, SeededRandomDrawsRepeatAndDifferBetweenSeeds)
+{
+    auto drawn = [](std::optional<std::uint64_t> seed) {
+        ChartModel chart = withNames("frm32se", 32);
+        Draw::draw(chart, DrawMode::Random, Draw::uniformSource(seed));
+        return firstRound(chart);
+    };
+    EXPECT_EQ(drawn(11), drawn(11));
+    EXPECT_NE(drawn(11), drawn(12));
+    // Two clock-seeded draws of 32 names coincide with odds of 1 in 32!.
+    EXPECT_NE(drawn(std::nullopt), drawn(std::nullopt));
+}

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's command table: every menu entry, toolbar button and shortcut, in menu order.
+#include "app/aboutdialog.h"
+#include "app/chartwindow.h"
+#include "app/commandtable.h"
+#include "app/exportcommands.h"
+#include "app/helpwindow.h"
+#include "app/mainwindow.h"
+#include "app/optionsdialog.h"
+#include "app/recentfiles.h"
+#include "app/tableboardpanel.h"
+#include "app/tablesettings.h"
+#include "app/toolbaricons.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUndoGroup>
+
+namespace quillon {
+namespace {
+
+// The keys named first, so the menus show them; the platform's standard keys for the same
+// command are added after them.
+QList<QKeySequence> keys(std::initializer_list<QKeySequence> wanted,
+                         QKeySequence::StandardKey standard = QKeySequence::UnknownKey)
+{
+    QList<QKeySequence> out(wanted);
+    for (const QKeySequence& k : QKeySequence::keyBindings(standard))
+        if (!out.contains(k))
+            out.append(k);
+    return out;
+}
+
+// Icons come from the desktop's theme by their freedesktop names, so they match the other
+// programs and stay sharp at any scale; the bundled pictures stand in without one.
+QIcon themed(const char* name, const QIcon& fallback = QIcon())
+{
+    return QIcon::fromTheme(QString::fromLatin1(name), fallback);
+}
+
+QIcon toolbarLook(const char* theme, ToolbarPicture picture, const char* bitmap)
+{
+    return themed(theme, toolbarIcon(picture, QString::fromLatin1(bitmap)));
+}
+
+}  // namespace
+
+std::vector<Command> MainWindow::commandRows()
+{
+    // A command on the active chart, nothing without one.
+    auto onChart = [this](auto command) {
+        return [this, command](bool) {
+            if (ChartWindow* c = activeChart())
+                command(*c);
+        };
+    };
+    auto run = [this](void (MainWindow::*slot)()) { return [this, slot](bool) { (this->*slot)(); }; };
+    auto exportAs = [onChart, this](ExportKind kind) {
+        return onChart([this, kind](ChartWindow& c) { exportChart(this, c.model(), c.document().caption(), kind); });
+    };
+    const auto chart = EnabledWhen::Chart;
+    return {
+        // File
+        {.id = "actionNew", .text = "&New", .menu = "fileMenu", .keys = keys({Qt::CTRL | Qt::Key_N}, QKeySequence::New),
+         .icon = toolbarLook("document-new", ToolbarPicture::New, ":/new.bmp"), .tip = "New Tournament",
+         .toolbarGroup = 1, .run = run(&MainWindow::showNewTournament)},
+        {.id = "actionOpen", .text = "&Open", .menu = "fileMenu",
+         .keys = keys({Qt::CTRL | Qt::Key_O}, QKeySequence::Open),
+         .icon = toolbarLook("document-open", ToolbarPicture::Open, ":/open.bmp"), .tip = "Open Tournament",
+         .toolbarGroup = 1, .run = run(&MainWindow::open)},
+        {.id = "actionSave", .text = "&Save", .menu = "fileMenu",
+         .keys = keys({Qt::CTRL | Qt::Key_S}, QKeySequence::Save),
+         .icon = toolbarLook("document-save", ToolbarPicture::Save, ":/save.bmp"), .tip = "Save Tournament",
+         .toolbarGroup = 1, .enabledWhen = chart, .run = run(qOverload<>(&MainWindow::save))},
+        {.id = "actionSaveAs", .text = "Save &As", .menu = "fileMenu",
+         .keys = keys({Qt::CTRL | Qt::SHIFT | Qt::Key_S}, QKeySequence::SaveAs), .icon = themed("document-save-as"),
+         .enabledWhen = chart, .run = run(qOverload<>(&MainWindow::saveAs))},
+        {.id = "actionCreateImage", .text = "Create Tournament Image", .menu = "fileMenu", .enabledWhen = chart,
+         .run = run(&MainWindow::createImage)},
+        {.menu = "fileMenu", .submenu = "exportMenu"},
+        {.id = "actionExportStandingsCsv", .text = "Standings as &CSV…", .menu = "exportMenu", .enabledWhen = chart,
+         .run = exportAs(ExportKind::StandingsCsv)},
+        {.id = "actionExportMatchesCsv", .text = "&Matches as CSV…", .menu = "exportMenu", .enabledWhen = chart,
+         .run = exportAs(ExportKind::MatchesCsv)},
+        {.id = "actionExportJson", .text = "Results as &JSON…", .menu = "exportMenu", .enabledWhen = chart,
+         .run = exportAs(ExportKind::ResultsJson)},
+        {.id = "actionExportPng", .text = "Picture as &PNG…", .menu = "exportMenu", .separatorBefore = true,
+         .enabledWhen = chart, .run = exportAs(ExportKind::Png)},
+        {.id = "actionExportJpeg", .text = "Picture as JP&EG…", .menu = "exportMenu", .enabledWhen = chart,
+         .run = exportAs(ExportKind::Jpeg)},
+        {.id = "actionExportSvg", .text = "Picture as &SVG…", .menu = "exportMenu", .enabledWhen = chart,
+         .run = exportAs(ExportKind::Svg)},
+        {.id = "actionExportPdf", .text = "P&DF…", .menu = "exportMenu", .separatorBefore = true,
+         .enabledWhen = chart, .run = exportAs(ExportKind::Pdf)},
+        {.id = "actionClose", .text = "&Close", .menu = "fileMenu",
+         .keys = keys({Qt::CTRL | Qt::Key_W, Qt::CTRL | Qt::Key_F4}, QKeySequence::Close),
+         .icon = themed("window-close"), .enabledWhen = chart,
+         .run =
+             [this](bool) {
+                 if (QMdiSubWindow* sub = m_mdi->activeSubWindow())
+                     sub->close();
+                 updateActions();
+             }},
+        {.id = "actionPrintSlips", .menu = "fileMenu", .make = [this] { return m_tableBoard->printSlipsAction(); }},
+        {.id = "actionPrintCallSheet", .menu = "fileMenu",
+         .make = [this] { return m_tableBoard->printCallSheetAction(); }},
+        {.id = "actionPrint", .text = "&Print", .menu = "fileMenu",
+         .keys = keys({Qt::CTRL | Qt::Key_P}, QKeySequence::Print),
+         .icon = toolbarLook("document-print", ToolbarPicture::Print, ":/print.bmp"), .tip = "Print Tournament",
+         .toolbarGroup = 3, .enabledWhen = chart, .run = run(&MainWindow::print)},
+        {.id = "actionPrintPreview", .text = "Print Pre&view…", .menu = "fileMenu",
+         .icon = themed("document-print-preview"), .enabledWhen = chart, .run = run(&MainWindow::printPreview)},
+        {.menu = "fileMenu", .submenu = "recentMenu"},
+        {.id = "actionExit", .text = "&Exit", .menu = "fileMenu", .separatorBefore = true,
+         .keys = keys({Qt::CTRL | Qt::Key_Q}, QKeySequence::Quit), .icon = themed("application-exit"),
+         .run = [this](bool) { close(); }},
+        // Edit: Undo and Redo name the step they take back or do again.
+        {.id = "actionUndo", .menu = "editMenu", .keys = QKeySequence::keyBindings(QKeySequence::Undo),
+         .icon = themed("edit-undo", style()->standardIcon(QStyle::SP_ArrowBack)), .toolbarGroup = 2,
+         .make = [this] { return m_undoGroup->createUndoAction(this, QStringLiteral("&Undo")); }},
+        {.id = "actionRedo", .menu = "editMenu",
+         .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+         .icon = themed("edit-redo", style()->standardIcon(QStyle::SP_ArrowForward)), .toolbarGroup = 2,
+         .make = [this] { return m_undoGroup->createRedoAction(this, QStringLiteral("&Redo")); }},
+        // View: the zoom buttons also stop at the zoom's limits (updateViewActions).
+        {.id = "actionZoomIn", .text = "Zoom &In", .menu = "viewMenu",
+         .keys = keys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, QKeySequence::ZoomIn),
+         .icon = themed("zoom-in"), .enabledWhen = chart, .run = onChart([](ChartWindow& c) { c.zoomIn(); })},
+        {.id = "actionZoomOut", .text = "Zoom &Out", .menu = "viewMenu",
+         .keys = keys({Qt::CTRL | Qt::Key_Minus}, QKeySequence::ZoomOut), .icon = themed("zoom-out"),
+         .enabledWhen = chart, .run = onChart([](ChartWindow& c) { c.zoomOut(); })},
+        {.id = "actionActualSize", .text = "&Actual Size", .menu = "viewMenu", .keys = keys({Qt::CTRL | Qt::Key_0}),
+         .icon = themed("zoom-original"), .enabledWhen = chart,
+         .run = onChart([](ChartWindow& c) { c.actualSize(); })},
+        {.id = "actionFitToWindow", .text = "&Fit to Window", .menu = "viewMenu", .icon = themed("zoom-fit-best"),
+         .enabledWhen = chart, .run = onChart([](ChartWindow& c) { c.fitToWindow(); })},
+        {.id = "actionTableBoard", .menu = "viewMenu", .separatorBefore = true,
+         .make = [this] { return m_tableBoard->toggleViewAction(); }},
+        {.id = "actionFullScreen", .text = "&Full Screen", .menu = "viewMenu", .separatorBefore = true,
+         .keys = keys({Qt::Key_F11}, QKeySequence::FullScreen), .icon = themed("view-fullscreen"),
+         .checkable = true, .run = [this](bool on) { setFullScreen(on); }},
+        // Tournament
+        {.id = "actionPlayers", .text = "&Players", .menu = "tournamentMenu",
+         .icon = toolbarLook("system-users", ToolbarPicture::Players, ":/players.ico"), .tip = "Tournament Players",
+         .toolbarGroup = 5, .enabledWhen = chart, .run = run(qOverload<>(&MainWindow::showPlayerList))},
+        {.id = "actionStart", .text = "&Start", .menu = "tournamentMenu",
+         .icon = toolbarLook("media-playback-start", ToolbarPicture::Start, ":/start.bmp"), .tip = "Start Tourney",
+         .toolbarGroup = 5, .enabledWhen = EnabledWhen::NotStarted,
+         .run = run(qOverload<>(&MainWindow::startTournament))},
+        {.id = "actionWithdraw", .text = "&Withdraw Player…", .menu = "tournamentMenu", .enabledWhen = chart,
+         .run = onChart([](ChartWindow& c) { c.askWithdrawal(); })},
+        {.id = "actionStandings", .text = "S&tandings", .menu = "tournamentMenu", .run = run(&MainWindow::showStandings)},
+        {.id = "actionRecordResult", .text = "&Record Result…", .menu = "tournamentMenu", .separatorBefore = true,
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_R)}, .enabledWhen = EnabledWhen::Started,
+         .run = run(&MainWindow::showRecordResult)},
+        // After the result, where the chart's play goes on.
+        {.id = "actionAssignTables", .text = "Assign &Free Tables", .menu = "tournamentMenu",
+         .enabledWhen = EnabledWhen::TablesFree, .run = run(&MainWindow::assignFreeTables)},
+        {.id = "actionAssignTablesAutomatically", .text = "Assign Tables &Automatically", .menu = "tournamentMenu",
+         .checkable = true, .run = [this](bool on) { setAssignTablesAutomatically(on); }},
+        {.id = "actionColours", .text = "&Edit Colors", .menu = "tournamentMenu", .separatorBefore = true,
+         .enabledWhen = chart, .run = run(&MainWindow::showColours)},
+        {.id = "actionChangeFont", .text = "&Change Font", .menu = "tournamentMenu", .enabledWhen = chart,
+         .run = run(qOverload<>(&MainWindow::changeFont))},
+        // Tools
+        {.id = "actionPayout", .text = "&Payout Calculator", .menu = "toolsMenu", .run = run(&MainWindow::showPayout)},
+        {.id = "actionOptions", .text = "&Options", .menu = "toolsMenu",
+         .run =
+             [this](bool) {
+                 OptionsDialog options(this);
+                 options.exec();
+             }},
+        // Windows: listed afresh each time the menu opens (rebuildWindowsMenu).
+        {.id = "actionTile", .text = "&Tile", .run = [this](bool) { m_mdi->tileSubWindows(); }},
+        {.id = "actionCascade", .text = "&Cascade", .run = run(&MainWindow::cascadeCharts)},
+        {.id = "actionNextWindow", .text = "Ne&xt", .keys = keys({Qt::CTRL | Qt::Key_Tab}, QKeySequence::NextChild),
+         .run = [this](bool) { m_mdi->activateNextSubWindow(); }},
+        {.id = "actionPreviousWindow", .text = "Pre&vious",
+         .keys = keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}, QKeySequence::PreviousChild),
+         .run = [this](bool) { m_mdi->activatePreviousSubWindow(); }},
+        {.id = "actionCloseAll", .text = "C&lose All", .run = [this](bool) { closeAllCharts(); }},
+        // Recent files: listed afresh with the files (rebuildRecentMenu).
+        {.id = "actionClearRecent", .text = "&Clear List",
+         .run =
+             [this](bool) {
+                 RecentFiles::clear();
+                 rebuildRecentMenu();
+             }},
+        // Help
+        {.id = "actionHelpContents", .text = "Contents", .menu = "helpMenu",
+         .keys = keys({Qt::Key_F1}, QKeySequence::HelpContents), .icon = themed("help-contents"),
+         .run = [this](bool) { HelpWindow::showContents(this); }},
+        {.id = "actionAbout", .text = "&About", .menu = "helpMenu", .icon = themed("help-about"),
+         .run =
+             [this](bool) {
+                 AboutDialog about(this);
+                 about.exec();
+             }},
+    };
+}
+
+void MainWindow::buildCommands()
+{
+    m_commands.build(this, commandRows());
+    m_commands.action("actionAssignTablesAutomatically")->setChecked(TableSettings::assignAutomatically());
+    m_commands.buildMenus(menuBar(), {{"fileMenu", "&File"},
+                                      {"exportMenu", "E&xport", false},
+                                      {"recentMenu", "Recent &Files", false},
+                                      {"editMenu", "&Edit"},
+                                      {"viewMenu", "&View"},
+                                      {"tournamentMenu", "&Tournament"},
+                                      {"toolsMenu", "T&ools"},
+                                      {"windowsMenu", "&Windows"},
+                                      {"helpMenu", "&Help"}});
+    m_recentMenu = m_commands.menu("recentMenu");
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
+    rebuildRecentMenu();
+    connect(m_commands.menu("fileMenu"), &QMenu::aboutToShow, m_tableBoard, &TableBoardPanel::updatePrintActions);
+    m_windowsMenu = m_commands.menu("windowsMenu");
+    connect(m_windowsMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowsMenu);
+
+    m_toolbar = addToolBar("Toolbar");
+    m_toolbar->setObjectName("mainToolBar");
+    m_toolbar->setMovable(false);
+    m_commands.fillToolbar(m_toolbar);
+}
+
+}  // namespace quillon
