@@ -54,8 +54,8 @@ std::string matchJson(const ChartTemplate& t, const BoardMatch& m)
     return "{\"id\":" + json(matchId(t, t.matches[static_cast<size_t>(m.match)])) +
         ",\"number\":" + std::to_string(m.number) + ",\"round\":" + std::to_string(m.round) +
         ",\"side\":" + (m.losers ? "\"losers\"" : "\"winners\"") + ",\"players\":[" + json(m.first) + "," +
-        json(m.second) + "],\"label\":" + json(m.label) +
-        ",\"playableSince\":" + tick(m.wait.playableTick) + ",\"tableSince\":" + tick(m.wait.tableTick) + "}";
+        json(m.second) + "],\"label\":" + json(m.label) + ",\"playableSince\":" + tick(m.wait.playableTick) +
+        ",\"tableSince\":" + tick(m.wait.tableTick) + "}";
 }
 
 }  // namespace

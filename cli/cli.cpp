@@ -581,9 +581,9 @@ int Cli::cmdStart(const std::vector<std::string>& args)
         return failed(error);
     if (chart->started())
         return failed(path + ": the tournament has already started");
-    ChartOperations::start(*chart, mode,
-                           Draw::uniformSource(seedText.empty() ? std::nullopt
-                                                                : std::optional(static_cast<std::uint64_t>(seed))));
+    ChartOperations::start(
+        *chart, mode,
+        Draw::uniformSource(seedText.empty() ? std::nullopt : std::optional(static_cast<std::uint64_t>(seed))));
     return save(*chart) ? Ok : Failed;
 }
 

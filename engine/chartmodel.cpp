@@ -31,7 +31,7 @@ ChartModel::ChartModel(const ChartTemplate& tmpl) : m_tmpl(&tmpl), m_layout(Char
 int ChartModel::boardTable(int match) const
 {
     return match >= 0 && static_cast<size_t>(match) < m_boardTables.size() ? m_boardTables[static_cast<size_t>(match)]
-                                                                            : 0;
+                                                                           : 0;
 }
 
 void ChartModel::setBoardTable(int match, int table)

@@ -28,14 +28,15 @@ TEST(CommandTable, MenusAndToolbarFollowTheRows)
 {
     QObject owner;
     CommandTable table;
-    table.build(&owner, {
-                            {.id = "a", .text = "A", .menu = "main", .toolbarGroup = 2},
-                            {.id = "b", .text = "B", .menu = "main", .separatorBefore = true, .toolbarGroup = 4},
-                            {.menu = "main", .submenu = "more"},
-                            {.id = "c", .text = "C", .menu = "more"},
-                            {.id = "d", .text = "D", .toolbarGroup = 2},
-                            {.id = "e", .text = "E", .menu = "last", .checkable = true},
-                        });
+    table.build(&owner,
+                {
+                    {.id = "a", .text = "A", .menu = "main", .toolbarGroup = 2},
+                    {.id = "b", .text = "B", .menu = "main", .separatorBefore = true, .toolbarGroup = 4},
+                    {.menu = "main", .submenu = "more"},
+                    {.id = "c", .text = "C", .menu = "more"},
+                    {.id = "d", .text = "D", .toolbarGroup = 2},
+                    {.id = "e", .text = "E", .menu = "last", .checkable = true},
+                });
     QMenuBar bar;
     table.buildMenus(&bar, {{"main", "&Main"}, {"more", "&More", false}, {"last", "&Last"}});
     EXPECT_EQ(names(bar.actions()), (QStringList{"main", "last"})) << "a submenu stays off the bar";
@@ -77,7 +78,8 @@ TEST(CommandTable, RowsRunTheirCommandWithTheCheckedState)
     QObject owner;
     CommandTable table;
     std::vector<bool> seen;
-    table.build(&owner, {{.id = "toggle", .text = "T", .checkable = true, .run = [&](bool on) { seen.push_back(on); }}});
+    table.build(&owner,
+                {{.id = "toggle", .text = "T", .checkable = true, .run = [&](bool on) { seen.push_back(on); }}});
     table.action("toggle")->trigger();
     table.action("toggle")->trigger();
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
@@ -89,10 +91,11 @@ TEST_F(CommandRulesTest, EnabledRulesFollowTheActiveChart)
 {
     QObject owner;
     CommandTable table;
-    table.build(&owner, {{.id = "always", .text = "1", .enabledWhen = EnabledWhen::Always},
-                         {.id = "chart", .text = "2", .enabledWhen = EnabledWhen::Chart},
-                         {.id = "notStarted", .text = "3", .enabledWhen = EnabledWhen::NotStarted},
-                         {.id = "started", .text = "4", .enabledWhen = EnabledWhen::Started}});
+    table.build(&owner,
+                {{.id = "always", .text = "1", .enabledWhen = EnabledWhen::Always},
+                 {.id = "chart", .text = "2", .enabledWhen = EnabledWhen::Chart},
+                 {.id = "notStarted", .text = "3", .enabledWhen = EnabledWhen::NotStarted},
+                 {.id = "started", .text = "4", .enabledWhen = EnabledWhen::Started}});
     ChartWindow* fresh = main.newChartWindow("frm16se");
     ChartWindow* playing = main.newChartWindow("frm16se");
     QStringList players;
@@ -108,9 +111,9 @@ TEST_F(CommandRulesTest, EnabledRulesFollowTheActiveChart)
         const ChartDocument* chart;
         bool chartOn, notStartedOn, startedOn;
     };
-    for (const Case& c : {Case{"no chart", nullptr, false, false, false},
-                          Case{"not started", &fresh->document(), true, true, false},
-                          Case{"started", &playing->document(), true, false, true}}) {
+    for (const Case& c :
+         {Case{"no chart", nullptr, false, false, false}, Case{"not started", &fresh->document(), true, true, false},
+          Case{"started", &playing->document(), true, false, true}}) {
         // "always" is its owner's to set: the rules leave it as it is.
         table.action("always")->setEnabled(false);
         table.updateEnabled(c.chart);

@@ -13,16 +13,16 @@
 #include "tests/app/guitest.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMimeData>
 #include <QProcess>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUndoStack>
 #include <QUrl>
@@ -452,8 +452,8 @@ TEST_F(HolderTest, ARecoveryCopyOlderThanItsFileIsNotRestoredOverIt)
         {
             QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(c.fileAgeSecs),
-                                      QFileDevice::FileModificationTime));
+            ASSERT_TRUE(
+                f.setFileTime(QDateTime::currentDateTime().addSecs(c.fileAgeSecs), QFileDevice::FileModificationTime));
         }
         RecoveryStore store(folder.path());
         main.setRecoveryStore(&store);
@@ -520,8 +520,8 @@ TEST_F(HolderTest, StaleLocksAndUnfinishedSavesAreClearedAtStart)
         EXPECT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSecs), QFileDevice::FileModificationTime));
         return path;
     };
-    const QByteArray goneLock =
-        QByteArray::number(gonePid) + "\nquillon-cli\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    const QByteArray goneLock = QByteArray::number(gonePid) + "\nquillon-cli\n" + QSysInfo::machineHostName().toUtf8() +
+        "\n";
     FileLock live(dir.filePath("held.qln"));
     ASSERT_EQ(live.lock(), FileLock::Result::Locked);
     const struct Case {
