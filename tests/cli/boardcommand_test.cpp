@@ -102,10 +102,12 @@ TEST_F(BoardCommandTest, GivingOneTableRefusesABusyOne)
         std::vector<std::string> args{"tables", f};
         args.insert(args.end(), c.args.begin(), c.args.end());
         EXPECT_EQ(run(args), c.exit) << err.str();
-        if (*c.says)
+        if (*c.says) {
             EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
-        if (c.exit != Cli::Ok)
+        }
+        if (c.exit != Cli::Ok) {
             EXPECT_EQ(read(f), before) << "a refused command leaves the file alone";
+        }
         ASSERT_EQ(run({"tables", f}), Cli::Ok) << err.str();
         EXPECT_EQ(out.str().rfind(c.board, 0), 0u) << out.str();
     }

@@ -486,10 +486,10 @@ TEST_F(CliTest, ExportRefusesBadUsageAndReportsWhatCannotBeWritten)
             << err.str();
     }
     EXPECT_EQ(run({"export", path("none.qln"), "-o", path("x.jpg")}), Cli::Failed);
-    for (const char* out : {"some-file/x.jpg", "some-file/x.png", "some-file/x.svg", "some-file/x.pdf"}) {
-        SCOPED_TRACE(out);
-        EXPECT_EQ(run({"export", f, "-o", path(out)}), Cli::Failed);
-        EXPECT_NE(err.str().find("cannot write " + path(out)), std::string::npos) << err.str();
+    for (const char* target : {"some-file/x.jpg", "some-file/x.png", "some-file/x.svg", "some-file/x.pdf"}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(run({"export", f, "-o", path(target)}), Cli::Failed);
+        EXPECT_NE(err.str().find("cannot write " + path(target)), std::string::npos) << err.str();
     }
     for (const char* name : {"x.jpg", "x.png", "x.bmp", "x", "x.svgz", "x.pdf"})
         EXPECT_FALSE(fs::exists(path(name))) << name;

@@ -190,6 +190,6 @@ TEST_P(GoldenTest, SameCommandsWriteTheSameFileAndDrawTheSamePicture)
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenTest,
                          ::testing::Values("frm16se", "frm32se", "frm64se", "frm128se", "frm16de", "frm32de", "frm64de",
                                            "frm128de", "frm16ms", "frm32ms"),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& param) { return std::string(param.param); });
 
 }  // namespace

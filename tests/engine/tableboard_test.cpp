@@ -132,8 +132,9 @@ TEST(TableBoard, FollowsWholeRandomEventsOfEveryTemplate)
         for (const BoardMatch& m : TableBoard::build(c).upNext)
             ADD_FAILURE() << TableBoard::describe(m) << " never got a table";
         for (size_t i = 0; i < t.matches.size(); ++i) {
-            if (t.matches[i].tableIndex < 0)
+            if (t.matches[i].tableIndex < 0) {
                 EXPECT_TRUE(unlabelledServed.count(static_cast<int>(i))) << "match " << i << " never on a table";
+            }
         }
     }
 }

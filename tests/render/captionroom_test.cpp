@@ -124,4 +124,4 @@ TEST_P(CaptionRoom, TheTemplateFontKeepsTheTemplateLayout)
 INSTANTIATE_TEST_SUITE_P(EveryTemplate, CaptionRoom,
                          ::testing::Values("frm16se", "frm32se", "frm64se", "frm128se", "frm16de", "frm32de", "frm64de",
                                            "frm128de", "frm16ms", "frm32ms"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& param) { return param.param; });
