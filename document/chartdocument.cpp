@@ -94,6 +94,8 @@ public:
 private:
     void swap()
     {
+        // The file belongs to the document, not to a step: a Save As since the switch stays.
+        m_other->setFileName(m_document.m_model->fileName());
         std::swap(m_document.m_model, m_other);
         m_document.modelReplaced();
     }

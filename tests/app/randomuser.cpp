@@ -567,10 +567,14 @@ void RandomUser::close()
     }
     for (const auto& [chart, caption] : unsaved) {
         bool asked = false;
-        for (const auto& question : m_prompter.asked)
+        QStringList questions;
+        for (const auto& question : m_prompter.asked) {
             asked |= question.text == QString::fromStdString("Would you like to save your changes to " + caption + "?");
+            questions << question.text;
+        }
         EXPECT_TRUE(asked || m_main.charts().contains(chart))
-            << caption << " differs from its file and closed without asking";
+            << caption
+            << " differs from its file and closed without asking; asked: " << questions.join(" | ").toStdString();
     }
 }
 

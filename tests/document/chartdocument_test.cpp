@@ -133,6 +133,24 @@ TEST(ChartDocumentTest, SwitchSignalsTheNewTemplateBothWays)
     EXPECT_GT(doc->historyBytes(), 0u);
 }
 
+TEST(ChartDocumentTest, UndoingASwitchKeepsTheFileSavedToSince)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("switched.qln");
+    auto doc = newDocument("frm16se");
+    doc->requestTemplate(*TemplateCatalog::byName("frm32de"));
+    QString error;
+    ASSERT_TRUE(doc->saveTo(path, error)) << error.toStdString();
+    doc->undoStack().undo();
+    EXPECT_EQ(doc->model().chartTemplate().name, "frm16se");
+    EXPECT_EQ(doc->fileName(), path);
+    EXPECT_EQ(doc->caption(), "switched");
+    EXPECT_TRUE(doc->isModified());
+    doc->undoStack().redo();
+    EXPECT_EQ(doc->fileName(), path);
+    EXPECT_FALSE(doc->isModified());
+}
+
 TEST(ChartDocumentTest, SaveAndOpenRoundTripAndTheModifiedState)
 {
     QTemporaryDir dir;
