@@ -39,11 +39,11 @@ void CommandTable::build(QObject* owner, const std::vector<Command>& rows)
     }
 }
 
-void CommandTable::buildMenus(QMenuBar* bar, const std::vector<MenuSpec>& menus)
+void CommandTable::buildMenus(QMenuBar* bar, const std::vector<MenuEntry>& menus)
 {
-    for (const MenuSpec& spec : menus) {
-        auto* m = new QMenu(spec.title, bar);
-        m->setObjectName(QString::fromLatin1(spec.id));
+    for (const MenuEntry& entry : menus) {
+        auto* m = new QMenu(entry.title, bar);
+        m->setObjectName(QString::fromLatin1(entry.id));
         m_menus.emplace(m->objectName(), m);
     }
     for (const Command& row : m_rows) {
@@ -60,9 +60,9 @@ void CommandTable::buildMenus(QMenuBar* bar, const std::vector<MenuSpec>& menus)
             into->addAction(action(QString::fromLatin1(row.id)));
         }
     }
-    for (const MenuSpec& spec : menus)
-        if (spec.onMenuBar)
-            bar->addMenu(menu(QString::fromLatin1(spec.id)));
+    for (const MenuEntry& entry : menus)
+        if (entry.onMenuBar)
+            bar->addMenu(menu(QString::fromLatin1(entry.id)));
 }
 
 void CommandTable::fillToolbar(QToolBar* toolbar) const

@@ -44,7 +44,7 @@ struct Command {
     std::function<QAction*()> make{};
 };
 
-struct MenuSpec {
+struct MenuEntry {
     const char* id;
     QString title{};
     bool onMenuBar = true;  // false: a submenu placed by a Command row
@@ -55,7 +55,7 @@ public:
     // Makes every row's action, parented to owner.
     void build(QObject* owner, const std::vector<Command>& rows);
     // The menus in bar order, each filled from the rows; the menu bar gets those on it.
-    void buildMenus(QMenuBar* bar, const std::vector<MenuSpec>& menus);
+    void buildMenus(QMenuBar* bar, const std::vector<MenuEntry>& menus);
     void fillToolbar(QToolBar* toolbar) const;
     // Enables each ruled command from the active chart (null: none).
     void updateEnabled(const ChartDocument* chart) const;
