@@ -48,11 +48,6 @@ const Help kHelp[] = {
      "  for not entered. Slots without a games label are refused.\n"},
 };
 
-const char* const kTablesMatchHelp =
-    "usage: quillon-cli tables FILE --match N --table K\n"
-    "  Puts table K (1 to the chart's table count, 0 for none: \"*@*\") on match N, the number\n"
-    "  printed beside it.\n";
-
 bool wholeNumber(const std::string& s, long long max, long long& value)
 {
     if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos)
@@ -235,44 +230,6 @@ int EventCommands::games(const std::vector<std::string>& args)
                             quoteForMessage(args[1] + "(" + args[2] + ")"));
     const int label = t.array(t.idGames).indices[static_cast<size_t>(at - t.gamesSlot.begin())];
     ChartOperations::setGamesWon(*chart, label, args[3] == "?" ? std::string() : std::to_string(won));
-    return m_cli.save(*chart) ? Cli::Ok : Cli::Failed;
-}
-
-int EventCommands::tableOnMatch(const std::vector<std::string>& args)
-{
-    std::string path, matchText, tableText;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if ((a == "--match" || a == "--table") && i + 1 < args.size())
-            (a == "--match" ? matchText : tableText) = args[++i];
-        else if (isOption(a))
-            return m_cli.usage("tables: with --match only --table goes, not " + quoteForMessage(a));
-        else if (path.empty())
-            path = a;
-        else
-            return m_cli.usage("tables: unexpected argument " + quoteForMessage(a));
-    }
-    if (path.empty() || matchText.empty() || tableText.empty())
-        return m_cli.usage("tables: needs FILE --match N --table K");
-    long long number = 0, table = 0;
-    if (!wholeNumber(matchText, 1000, number) || number < 1)
-        return m_cli.failed("tables: " + quoteForMessage(matchText) + " is not a match number");
-    if (!wholeNumber(tableText, 400, table))
-        return m_cli.failed("tables: " + quoteForMessage(tableText) + " is not a table number");
-    std::string error;
-    auto chart = ChartFile::open(path, error);
-    if (!chart)
-        return m_cli.failed(error);
-    const ChartTemplate& t = chart->chartTemplate();
-    const auto match = std::find_if(t.matches.begin(), t.matches.end(),
-                                    [&](const Match& m) { return m.number == number && m.tableIndex >= 0; });
-    if (match == t.matches.end())
-        return m_cli.failed("tables: " + t.name + " has no match " + std::to_string(number));
-    const int count = ChartOperations::tableCount(*chart);
-    if (table > count)
-        return m_cli.failed("tables: the chart has " + std::to_string(count) + " tables; set more with --count");
-    const std::vector<std::string> items = ChartOperations::tableItems(count, chart->tableDesc());
-    ChartOperations::chooseTable(*chart, match->tableIndex, items[static_cast<size_t>(table)]);
     return m_cli.save(*chart) ? Cli::Ok : Cli::Failed;
 }
 

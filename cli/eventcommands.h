@@ -25,7 +25,6 @@ private:
     int add(const std::vector<std::string>& args);
     int set(const std::vector<std::string>& args);
     int games(const std::vector<std::string>& args);
-    int tableOnMatch(const std::vector<std::string>& args);
 
     Cli& m_cli;
 };
