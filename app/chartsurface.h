@@ -63,6 +63,8 @@ public:
 signals:
     // Clicks the window answers with its popups.
     void slotPressed(int arrayId, int index, Qt::MouseButton button, const QPoint& globalPos);
+    // The Delete key: a clear without the seat's popup.
+    void slotCleared(int arrayId, int index, const QPoint& globalPos);
     void tableLabelClicked(int index, const QPoint& globalPos);
     void gamesLabelClicked(int index);
     // The focused seat moved to this rectangle (widget pixels), to be scrolled into view.

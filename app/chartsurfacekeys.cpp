@@ -80,7 +80,7 @@ void ChartSurface::keyPressEvent(QKeyEvent* event)
         emit slotPressed(seat.array, seat.index, Qt::LeftButton, global);
         return event->accept();
     case Qt::Key_Delete:
-        emit slotPressed(seat.array, seat.index, Qt::RightButton, global);
+        emit slotCleared(seat.array, seat.index, global);
         return event->accept();
     case Qt::Key_F10:
         if (mods != Qt::ShiftModifier)

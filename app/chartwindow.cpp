@@ -5,6 +5,7 @@
 #include "app/chartsurface.h"
 #include "app/documentquestions.h"
 #include "app/filehold.h"
+#include "engine/byetext.h"
 #include "engine/presscheck.h"
 #include "engine/tableboard.h"
 #include "render/chartpainter.h"
@@ -53,6 +54,7 @@ ChartWindow::ChartWindow(std::unique_ptr<ChartDocument> document, QWidget* paren
     connect(m_document.get(), &ChartDocument::coloursChanged, this, &ChartWindow::applyBackground);
     connect(m_document.get(), &ChartDocument::geometryChanged, m_timer, qOverload<>(&QTimer::start));
     connect(m_surface, &ChartSurface::slotPressed, this, &ChartWindow::pressSlot);
+    connect(m_surface, &ChartSurface::slotCleared, this, &ChartWindow::clearSlot);
     connect(m_surface, &ChartSurface::tableLabelClicked, this, &ChartWindow::clickTableLabel);
     connect(m_surface, &ChartSurface::gamesLabelClicked, this, &ChartWindow::clickGamesLabel);
     // The seat the keys are on stays in view, with a little of its neighbourhood.
@@ -92,8 +94,33 @@ void ChartWindow::pressSlot(int arrayId, int index, Qt::MouseButton button, cons
         return;
     if (button == Qt::LeftButton && !confirmLeftPress(arrayId, index))
         return;
-    const PressResult result = m_document->press(arrayId, index,
-                                                 button == Qt::LeftButton ? Button::Left : Button::Other);
+    const ChartTemplate& t = model().chartTemplate();
+    // A player's seat past the first round has a popup of its own: the clear the other button
+    // always gave, and the withdrawal of the player who holds the seat.
+    if (button != Qt::LeftButton && arrayId != t.idMain && model().has(arrayId, index) && t.isPlayerArray(arrayId)) {
+        const std::string holder = model().text(arrayId, index);
+        if (ByeText::isRealPlayer(holder)) {
+            const QStringList items = {QStringLiteral("&Clear Result"), QStringLiteral("-"),
+                                       QStringLiteral("&Withdraw Player…")};
+            const int chosen = Prompter::instance().popup(this, items, globalPos);
+            if (chosen == 2)
+                withdraw(holder);
+            if (chosen != 0)
+                return;
+        }
+    }
+    applyPress(arrayId, index, button == Qt::LeftButton ? Button::Left : Button::Other, globalPos);
+}
+
+void ChartWindow::clearSlot(int arrayId, int index, const QPoint& globalPos)
+{
+    if (model().started())
+        applyPress(arrayId, index, Button::Other, globalPos);
+}
+
+void ChartWindow::applyPress(int arrayId, int index, Button button, const QPoint& globalPos)
+{
+    const PressResult result = m_document->press(arrayId, index, button);
     if (result.kind == PressResult::PlayerPopup)
         m_document->choosePlayer(result.index, askPlayer(globalPos, result.index).value_or(std::string()));
 }

@@ -30,8 +30,11 @@ public:
     const ChartModel& model() const { return m_document->model(); }
     ChartSurface& surface() { return *m_surface; }
 
-    // A press on a player slot, as the mouse delivers it.
+    // A press on a player slot, as the mouse delivers it. The other button on a player's seat
+    // past the first round opens its popup (Clear Result, Withdraw Player…).
     void pressSlot(int arrayId, int index, Qt::MouseButton button, const QPoint& globalPos);
+    // The other button's clear without the popup, as the Delete key gives it.
+    void clearSlot(int arrayId, int index, const QPoint& globalPos);
     void clickTableLabel(int index, const QPoint& globalPos);
     void clickGamesLabel(int index);
     // Withdraw Player: asks which player, then whether he withdraws (default No).
@@ -86,6 +89,8 @@ private:
     // "Match 12, round 2, Ann v Bob" for a match of the template, as a busy table names it.
     std::string holderText(int match) const;
     std::optional<std::string> askPlayer(const QPoint& globalPos, int index);
+    // The engine's press, and the first-round seat's Player popup when it asks for it.
+    void applyPress(int arrayId, int index, Button button, const QPoint& globalPos);
     void scrollUpdate();
     void applyBackground();
     void bringToFront();

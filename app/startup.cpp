@@ -59,7 +59,7 @@ bool restoreOverNewerFile(MainWindow& main, RecoveryStore::Orphan& orphan, bool&
 }
 
 // The charts that programs no longer running left unsaved: copies that cannot be read are
-// reported, the others offered in one question.
+// reported, the others offered one question each.
 void offerRecovery(MainWindow& main)
 {
     RecoveryStore* store = main.recoveryStore();
@@ -80,19 +80,26 @@ void offerRecovery(MainWindow& main)
         return;
     }
 
-    QString text = QStringLiteral("Quillon ended without saving these charts. Their changes can be recovered:\n");
+    // One question per chart, so each is restored or discarded on its own, with when its
+    // last change was made (the copy follows every change within seconds).
     const QLocale locale;
-    for (const RecoveryStore::Orphan& orphan : orphans) {
-        text += QStringLiteral("\n") + orphan.caption;
+    const int count = static_cast<int>(orphans.size());
+    for (int n = 0; n < count; ++n) {
+        RecoveryStore::Orphan& orphan = orphans[static_cast<size_t>(n)];
+        QString text = count == 1
+            ? QStringLiteral("Quillon ended without saving this chart. Its changes can be recovered:\n\n")
+            : QStringLiteral("Quillon ended without saving %1 charts. The changes of chart %2 of %1 can be "
+                             "recovered:\n\n")
+                  .arg(count)
+                  .arg(n + 1);
+        text += orphan.caption;
         if (!orphan.originalPath.isEmpty())
-            text += QStringLiteral(" (") + orphan.originalPath + ')';
-        text += QStringLiteral(", ") + locale.toString(orphan.written.toLocalTime(), QLocale::ShortFormat);
-    }
-    text += QStringLiteral("\n\nRestore opens them with their changes, to be saved; Discard deletes the changes.");
-    const int choice = prompter.choose(&main, kProgramTitle, text,
-                                       {QStringLiteral("Restore"), QStringLiteral("Discard")}, 0,
-                                       Prompter::Icon::Question);
-    for (RecoveryStore::Orphan& orphan : orphans) {
+            text += QStringLiteral(" (") + QDir::toNativeSeparators(orphan.originalPath) + ')';
+        text += QStringLiteral("\nLast change: ") + locale.toString(orphan.written.toLocalTime(), QLocale::ShortFormat);
+        text += QStringLiteral("\n\nRestore opens it with its changes, to be saved; Discard deletes the changes.");
+        const int choice = prompter.choose(&main, kProgramTitle, text,
+                                           {QStringLiteral("Restore"), QStringLiteral("Discard")}, 0,
+                                           Prompter::Icon::Question);
         bool newerFile = false;
         if (choice == 0 && !restoreOverNewerFile(main, orphan, newerFile))
             continue;  // no answer: the copy stays for the next start
@@ -109,7 +116,7 @@ void offerRecovery(MainWindow& main)
             if (!store->writeNow(chart->document()))
                 continue;
         }
-        // Without an answer (the box went away) the copies stay for the next start.
+        // Without an answer (the box went away) the copy stays for the next start.
         if (choice == 0 || choice == 1)
             store->discard(orphan);
     }

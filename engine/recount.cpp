@@ -149,6 +149,7 @@ void Recount::run(ChartModel& chart)
     // round fills at least one empty seat for good, so this ends.
     for (int guard = 0; guard < 1000 && Withdrawal::forfeitPass(chart); ++guard)
         byePass(chart);
+    Withdrawal::placePass(chart);
     matchCountPass(chart);
     TableAssignment::noteWaits(chart, true);
     // Part of the same change, so it is undone together with what made the matches playable.

@@ -4,6 +4,9 @@
 #include "engine/byetext.h"
 #include "engine/recount.h"
 
+#include <map>
+#include <mutex>
+
 namespace quillon {
 namespace {
 
@@ -32,6 +35,72 @@ void removeBeforeStart(ChartModel& chart, const std::string& name)
         players += ByeText::isRealPlayer(names[static_cast<size_t>(i - 1)]) ? 1 : 0;
     }
     chart.setDetail(Detail::Players, std::to_string(players));
+}
+
+// The match that fills a player seat: its array and p, and whether its winner goes there.
+struct Source {
+    int array = -1;
+    int p = 0;
+    bool winner = false;
+};
+using Sources = std::map<std::pair<int, int>, Source>;
+
+const Sources& sourcesOf(const ChartTemplate& t)
+{
+    static std::mutex mutex;
+    static std::map<const ChartTemplate*, Sources> cache;
+    const std::lock_guard lock(mutex);
+    auto it = cache.find(&t);
+    if (it != cache.end())
+        return it->second;
+    Sources sources;
+    for (const PressRoute& route : t.routes)
+        for (int p = 1; 2 * p <= t.array(route.array).size(); ++p) {
+            for (const Seat& s : route.winner)
+                if (t.isPlayerArray(s.array))
+                    sources.emplace(std::pair{s.array, s.rule.at(p)}, Source{route.array, p, true});
+            for (const Seat& s : route.loser)
+                if (t.isPlayerArray(s.array))
+                    sources.emplace(std::pair{s.array, s.rule.at(p)}, Source{route.array, p, false});
+        }
+    return cache.emplace(&t, std::move(sources)).first->second;
+}
+
+// Whose forfeit a "bye" seat stands for: the withdrawn player whose forfeited match dropped
+// it there, also after it went on past another bye; empty for a bye of the draw.
+std::string forfeitOf(const ChartModel& chart, int array, int index, int depth = 0)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    if (depth > 64 || chart.text(array, index) != kBye)
+        return {};
+    const Sources& sources = sourcesOf(t);
+    const auto it = sources.find({array, index});
+    if (it == sources.end())
+        return {};
+    const Source& from = it->second;
+    const std::string& a = chart.text(from.array, 2 * from.p - 1);
+    const std::string& b = chart.text(from.array, 2 * from.p);
+    if (from.winner) {
+        // A bye that met a bye: the upper one's forfeit goes on, as the forfeit pass sends the
+        // upper of two withdrawn players on.
+        std::string upper = forfeitOf(chart, from.array, 2 * from.p - 1, depth + 1);
+        return upper.empty() ? forfeitOf(chart, from.array, 2 * from.p, depth + 1) : upper;
+    }
+    const SlotRef seat = Withdrawal::decisionSeat(t, from.array, from.p);
+    if (seat.array < 0)
+        return {};
+    const std::string& winner = chart.text(seat.array, seat.index);
+    if (winner.empty() || (winner != a && winner != b))
+        return {};
+    const std::string& loser = winner == a ? b : a;
+    return ByeText::isRealPlayer(loser) && chart.isWithdrawn(loser) ? loser : std::string();
+}
+
+// The other side of a bye-against-bye match: the forfeit that did not go on.
+std::string forfeitLeftBehind(const ChartModel& chart, int array, int p)
+{
+    const std::string upper = forfeitOf(chart, array, 2 * p - 1);
+    return upper.empty() ? std::string() : forfeitOf(chart, array, 2 * p);
 }
 
 }  // namespace
@@ -95,6 +164,55 @@ bool Withdrawal::forfeitPass(ChartModel& chart)
             for (const Seat& s : route.loser)
                 chart.setText(s.array, s.rule.at(p), t.array(s.array).losers ? bye : loser);
             wrote = true;
+        }
+    }
+    return wrote;
+}
+
+bool Withdrawal::placePass(ChartModel& chart)
+{
+    if (chart.withdrawn().empty())
+        return false;
+    const ChartTemplate& t = chart.chartTemplate();
+    bool wrote = false;
+    auto place = [&](const Seat& s, int p, const std::string& who) {
+        if (!ByeText::isRealPlayer(who) || !chart.text(s.array, s.rule.at(p)).empty())
+            return;
+        chart.setText(s.array, s.rule.at(p), who);
+        wrote = true;
+    };
+    for (const PressRoute& route : t.routes) {
+        bool placesRows = false;
+        for (const Seat& s : route.winner)
+            placesRows = placesRows || s.array == t.idFinish;
+        for (const Seat& s : route.loser)
+            placesRows = placesRows || s.array == t.idFinish;
+        if (!placesRows)
+            continue;
+        for (int p = 1; 2 * p <= t.array(route.array).size(); ++p) {
+            const SlotRef seat = decisionSeat(t, route.array, p);
+            if (seat.array < 0)
+                continue;
+            const std::string& winner = chart.text(seat.array, seat.index);
+            const std::string& a = chart.text(route.array, 2 * p - 1);
+            const std::string& b = chart.text(route.array, 2 * p);
+            if (winner.empty() || (a != kBye && b != kBye))
+                continue;  // undecided, or a match the press and the forfeit pass wrote
+            // Only a bye that stands for a withdrawn player's forfeit places anyone here; a
+            // bye of the draw leaves the rows as they always were.
+            std::string gone;
+            if (a == kBye && b == kBye)
+                gone = forfeitLeftBehind(chart, route.array, p);
+            else
+                gone = forfeitOf(chart, route.array, a == kBye ? 2 * p - 1 : 2 * p);
+            if (gone.empty())
+                continue;
+            for (const Seat& s : route.loser)
+                if (s.array == t.idFinish)
+                    place(s, p, gone);
+            for (const Seat& s : route.winner)
+                if (s.array == t.idFinish)
+                    place(s, p, winner);
         }
     }
     return wrote;

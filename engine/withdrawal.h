@@ -32,6 +32,12 @@ public:
     // between bye passes while a chart has withdrawn players.
     static bool forfeitPass(ChartModel& chart);
 
+    // The place rows a forfeit's "bye" would leave empty: once a match with such a bye is
+    // decided, the withdrawn player it stands for takes the loser's place row and the player
+    // who went past it the winner's, where the format writes them. Empty rows only; nothing
+    // on a chart without withdrawn players. True when it wrote anything.
+    static bool placePass(ChartModel& chart);
+
     // The seat of the match decided by the slots (arrayId, 2p-1) and (arrayId, 2p): the
     // first player slot the winner goes to; nullptr-like {-1, 0} for the champion's slot.
     static SlotRef decisionSeat(const ChartTemplate& t, int arrayId, int p);

@@ -106,6 +106,77 @@ bool readToEnd(int fd, std::string& bytes, long long limit, const std::string& t
     return true;
 }
 
+// Writes all of bytes at the start of an open file and cuts it to that length.
+bool overwrite(int fd, const std::string& bytes, std::string& error)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = reason();
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        error = reason();
+        return false;
+    }
+    return true;
+}
+
+// A file with more than one name: every name must see the new content, which a rename would
+// give to this name alone. The complete temporary copy is read back first; only then is the
+// file itself written over, and the copy goes once that is on disk. Should that fail half
+// way, the copy takes this name after all, so at least this name holds the whole new file.
+bool writeInPlace(const std::string& tmp, const std::string& target, const std::string& bytes, const struct stat& old,
+                  Keep keep, std::string& error)
+{
+    std::string back;
+    const int check = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC);
+    bool checked = check >= 0;
+    if (!checked)
+        error = reason();
+    checked = checked && readToEnd(check, back, kMaxReadBytes, "it grew while being checked", error);
+    if (checked && back != bytes) {
+        error = "the new content did not read back as it was written";
+        checked = false;
+    }
+    if (!checked) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    const int fd = injected(Step::Overwrite) ? -1 : ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    bool ok = fd >= 0;
+    if (!ok)
+        error = reason();
+    ok = ok && overwrite(fd, bytes, error);
+    if (ok && keep == Keep::ModeAndTimes) {
+        const struct timespec times[2] = {old.st_atim, old.st_mtim};
+        ::futimens(fd, times);
+    }
+    if (ok && ::fsync(fd) != 0) {
+        error = reason();
+        ok = false;
+    }
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        error = reason();
+        ok = false;
+    }
+    if (ok) {
+        ::unlink(tmp.c_str());
+        return true;
+    }
+    const std::string why = error;
+    if (::rename(tmp.c_str(), target.c_str()) == 0)
+        error = "its other hard links could not be brought up to date (" + why + "); this name holds the chart";
+    else
+        error = why + "; the chart was kept in " + tmp;
+    return false;
+}
+
 }  // namespace
 
 void setFaultInjector(FaultInjector f) { injector() = std::move(f); }
@@ -218,6 +289,8 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
         ::unlink(tmp.c_str());
         return false;
     }
+    if (replacing && S_ISREG(old.st_mode) && old.st_nlink > 1)
+        return writeInPlace(tmp, target, bytes, old, keep, error);
     if (injected(Step::Rename) || ::rename(tmp.c_str(), target.c_str()) != 0) {
         error = reason();
         ::unlink(tmp.c_str());

@@ -26,10 +26,13 @@ enum class Keep { Mode, ModeAndTimes };
 // link, the file at the end of its chain of links (which need not exist yet) is the one
 // written and every link stays; a loop of links is refused. On failure the target and any
 // links are untouched, the temporary file removed, and error holds the system's reason.
+// A file with other hard links is written over in place once the temporary file is complete
+// and read back, so every name keeps the result; should that write fail, the temporary file
+// takes this name and the error says so.
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string& error, Keep keep = Keep::Mode);
 
 // The steps of a save. Tests make any of them fail as a full disk or a refused rename would.
-enum class Step { Create, Write, Sync, Close, Rename };
+enum class Step { Create, Write, Sync, Close, Rename, Overwrite };
 // Returns an errno value to fail the step with, or 0 to let it run.
 using FaultInjector = std::function<int(Step)>;
 void setFaultInjector(FaultInjector injector);  // an empty function turns it off

@@ -20,6 +20,7 @@
 #include <QLockFile>
 #include <QMimeData>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStatusBar>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -30,6 +31,9 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quillon;
 using Answer = Prompter::Answer;
@@ -546,3 +550,121 @@ TEST_F(HolderTest, StaleLocksAndUnfinishedSavesAreClearedAtStart)
 }
 
 }  // namespace
+
+namespace {
+
+// Run as root, the test starts itself again as the user "nobody" for this one test: root may
+// write any file, so a read-only file only shows what it is to a user the system holds to it.
+// Returns false (and sets why) when that is not possible here.
+bool rerunAsNobody(const QString& testName, QString& why, QString& output, int& exitCode)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) {
+        why = "running as root and there is no user 'nobody' to drop to";
+        return false;
+    }
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QStringList own = {self, "--gtest_filter=" + testName};
+    QString program;
+    QStringList args;
+    if (QFileInfo(QStringLiteral("/usr/bin/setpriv")).isExecutable()) {
+        program = QStringLiteral("/usr/bin/setpriv");
+        args = {QStringLiteral("--reuid=%1").arg(nobody->pw_uid), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+                QStringLiteral("--clear-groups")};
+    } else {
+        for (const char* runuser : {"/usr/sbin/runuser", "/sbin/runuser", "/usr/bin/runuser"})
+            if (QFileInfo(QString::fromLatin1(runuser)).isExecutable()) {
+                program = QString::fromLatin1(runuser);
+                args = {QStringLiteral("-m"), QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")};
+                break;
+            }
+    }
+    if (program.isEmpty()) {
+        why = "running as root and neither setpriv nor runuser is there to drop to the user 'nobody'";
+        return false;
+    }
+    // A home and a runtime folder of that user's own, for settings, font caches and locks.
+    static QTemporaryDir home;
+    const QByteArray homePath = QFile::encodeName(home.path());
+    QDir(home.path()).mkpath(QStringLiteral("run"));
+    for (const QString& p : {home.path(), home.filePath(QStringLiteral("run"))}) {
+        const QByteArray local = QFile::encodeName(p);
+        if (::chown(local.constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
+            why = "cannot hand a home folder to the user 'nobody'";
+            return false;
+        }
+        ::chmod(local.constData(), 0700);
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("QUILLON_TEST_AS_NOBODY"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(program, args << own);
+    if (!child.waitForFinished(120000)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    output = QString::fromLocal8Bit(child.readAll());
+    exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    return true;
+}
+
+}  // namespace
+
+// A file the user may not write (made read-only by its owner): Save offers Save As instead and
+// never replaces it, whatever is answered; Save As puts the chart in a new file.
+TEST_F(HolderTest, AReadOnlyFileIsNeverReplacedAndSaveOffersSaveAs)
+{
+    if (::geteuid() == 0) {
+        ASSERT_TRUE(qEnvironmentVariableIsEmpty("QUILLON_TEST_AS_NOBODY")) << "still root after dropping";
+        QString why, output;
+        int exitCode = -1;
+        if (!rerunAsNobody(
+                QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + '.' +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                why, output, exitCode))
+            GTEST_SKIP() << why.toStdString();
+        EXPECT_EQ(exitCode, 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        return;
+    }
+    const QByteArray path = QFile::encodeName(file);
+    ASSERT_EQ(::chmod(path.constData(), 0444), 0);
+    struct stat was {};
+    ASSERT_EQ(::stat(path.constData(), &was), 0);
+    const QByteArray before = bytes(file);
+
+    ASSERT_TRUE(main.openFile(file));
+    ChartWindow* c = main.activeChart();
+    win(*c, 1);
+    const QString copy = dir.filePath("copy.qln");
+    const struct Case {
+        const char* what;
+        int choice;  // Save As, Cancel; -1: the box closed
+        QString saveAsName;
+    } cases[] = {{"Cancel", 1, {}}, {"the box closed", -1, {}}, {"Save As", 0, copy}};
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        prompter.asked.clear();
+        prompter.offered.clear();
+        prompter.choices = {tc.choice};
+        if (!tc.saveAsName.isEmpty())
+            prompter.fileNames = {tc.saveAsName};
+        main.save(*c);
+        ASSERT_EQ(prompter.offered.size(), 1u);
+        EXPECT_EQ(prompter.offered[0].buttons, (QStringList{"Save As", "Cancel"}));
+        EXPECT_TRUE(prompter.asked[0].text.contains(QDir::toNativeSeparators(file) + " is read-only"))
+            << prompter.asked[0].text.toStdString();
+        struct stat now {};
+        ASSERT_EQ(::stat(path.constData(), &now), 0);
+        EXPECT_EQ(bytes(file), before);
+        EXPECT_EQ(now.st_ino, was.st_ino);
+        EXPECT_EQ(now.st_mode & 07777, 0444u);
+        EXPECT_EQ(c->document().isModified(), tc.saveAsName.isEmpty());
+    }
+    EXPECT_EQ(c->document().fileName(), copy);
+    EXPECT_EQ(winner(copy, 1), "p2");
+}

@@ -3,6 +3,7 @@
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "app/outputcommands.h"
+#include "persistence/tournamentfile.h"
 #include "tests/app/guitest.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -248,6 +250,7 @@ TEST_F(MainWindowTest, ClicksOnTheSurfaceReachTheSlots)
     QTest::mouseClick(&s, Qt::LeftButton, {}, c->surface().slotCentre(id(c, "lblMain"), 2));
     EXPECT_EQ(text(c, "lblWinner1", 1), "P2");
     EXPECT_EQ(text(c, "lblLoser1", 1), "P1");
+    prompter.popups = {0};  // Clear Result
     QTest::mouseClick(&s, Qt::RightButton, {}, c->surface().slotCentre(id(c, "lblWinner1"), 1));
     EXPECT_EQ(text(c, "lblWinner1", 1), "");
     EXPECT_EQ(text(c, "lblLoser1", 1), "");
@@ -386,6 +389,101 @@ TEST_F(MainWindowTest, SlipsOfTheMouseAskFirstAndWithdrawalNamesThePlayer)
     prompter.choices = {1};
     c->pressSlot(main_, 6, Qt::RightButton, QPoint());
     EXPECT_FALSE(c->model().isWithdrawn("P6"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every seat a player holds offers Withdraw Player: the first-round seat's Player popup and
+// the popup of a later seat, by mouse and by the menu keys on the focused seat.
+TEST_F(MainWindowTest, AnySeatOfAPlayerOffersHisWithdrawal)
+{
+    QStringList names;
+    for (int i = 1; i <= 16; ++i)
+        names << QString("P%1").arg(i);
+    const QStringList laterSeat = {"&Clear Result", "-", "&Withdraw Player…"};
+    enum How { Mouse, MenuKey, ShiftF10 };
+    const struct Case {
+        const char* what;
+        const char* array;
+        int index;
+        How how;
+        int item;  // the Withdraw item of that popup
+        const char* player;
+    } cases[] = {
+        {"first-round seat, mouse", "lblMain", 5, Mouse, 4, "P5"},
+        {"winners' round 2 seat, mouse", "lblWinner1", 1, Mouse, 2, "P1"},
+        {"losers' seat, menu key", "lblLoser1", 1, MenuKey, 2, "P2"},
+        {"winners' round 2 seat, Shift+F10", "lblWinner1", 2, ShiftF10, 2, "P3"},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        ChartWindow* c = started("frm16de", names);
+        for (int k : {1, 3})
+            c->pressSlot(id(c, "lblMain"), k, Qt::LeftButton, QPoint());  // P1 and P3 win
+        ASSERT_EQ(text(c, tc.array, tc.index), tc.player);
+        const int steps = c->document().undoStack().index();
+        const auto before = TournamentFile::lines(c->model());
+
+        prompter.popupItems.clear();
+        prompter.popups = {tc.item};
+        prompter.choices = {0};  // Yes
+        const QPoint at = c->surface().slotCentre(id(c, tc.array), tc.index);
+        if (tc.how == Mouse) {
+            QTest::mouseClick(&c->surface(), Qt::RightButton, {}, at);
+        } else {
+            c->surface().setFocusedSeat({id(c, tc.array), tc.index});
+            QTest::keyClick(&c->surface(), tc.how == MenuKey ? Qt::Key_Menu : Qt::Key_F10,
+                            tc.how == MenuKey ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        ASSERT_EQ(prompter.popupItems.size(), 1u);
+        if (tc.array != std::string("lblMain")) {
+            EXPECT_EQ(prompter.popupItems[0], laterSeat);
+        }
+        EXPECT_EQ(prompter.popupItems[0][tc.item], "&Withdraw Player…");
+        EXPECT_TRUE(prompter.asked.back().text.startsWith(QString("Withdraw %1?").arg(tc.player)))
+            << prompter.asked.back().text.toStdString();
+        EXPECT_TRUE(c->model().isWithdrawn(tc.player));
+        EXPECT_EQ(text(c, tc.array, tc.index), tc.player) << "the seat keeps its result";
+        EXPECT_EQ(c->document().undoStack().index(), steps + 1) << "one step";
+        c->document().undoStack().undo();
+        EXPECT_FALSE(c->model().isWithdrawn(tc.player));
+        EXPECT_EQ(TournamentFile::lines(c->model()), before);
+        prompter.answers = {Answer::No};
+        c->parentWidget()->close();
+        flushEvents();
+    }
+}
+
+// A later seat's popup: Clear Result clears as the other button always did, a popup closed
+// without a choice changes nothing, and Delete clears without asking.
+TEST_F(MainWindowTest, ALaterSeatsPopupClearsOnlyWhenAsked)
+{
+    QStringList names;
+    for (int i = 1; i <= 16; ++i)
+        names << QString("P%1").arg(i);
+    ChartWindow* c = started("frm16de", names);
+    const int main_ = id(c, "lblMain"), w1 = id(c, "lblWinner1");
+    c->pressSlot(main_, 1, Qt::LeftButton, QPoint());
+    c->pressSlot(main_, 3, Qt::LeftButton, QPoint());
+    prompter.popups = {-1};
+    c->pressSlot(w1, 1, Qt::RightButton, QPoint());
+    EXPECT_EQ(text(c, "lblWinner1", 1), "P1");
+    EXPECT_FALSE(c->model().isWithdrawn("P1"));
+    prompter.popups = {0};
+    c->pressSlot(w1, 1, Qt::MiddleButton, QPoint());
+    EXPECT_EQ(text(c, "lblWinner1", 1), "");
+    EXPECT_EQ(text(c, "lblLoser1", 1), "") << "the drop seat of the same result";
+    // Delete on the focused seat: no popup.
+    const size_t popups = prompter.popupItems.size();
+    c->surface().setFocusedSeat({w1, 2});
+    QTest::keyClick(&c->surface(), Qt::Key_Delete);
+    EXPECT_EQ(prompter.popupItems.size(), popups);
+    EXPECT_EQ(text(c, "lblWinner1", 2), "");
+    // An empty seat has nobody to withdraw: the press clears what it always cleared.
+    c->pressSlot(w1, 2, Qt::RightButton, QPoint());
+    EXPECT_EQ(prompter.popupItems.size(), popups);
 }
 
 }  // namespace

@@ -413,57 +413,83 @@ TEST_F(RecoveryTest, ABrokenCopyIsReportedAndMovedAsideAndTheStartGoesOn)
     }
 }
 
-TEST_F(RecoveryTest, RestoreOpensTheChangedChartsAndDiscardDeletesThem)
+TEST_F(RecoveryTest, EachChartIsRestoredOrDiscardedOnItsOwn)
 {
     const QString spring = savedChart("Spring Open.qln");
     const QByteArray springBytes = bytesOf(spring);
     struct Case {
         const char* name;
         std::vector<std::vector<OpenChart>> programs;  // what each ended program had open
-        int choice;  // 0 Restore, 1 Discard
+        std::vector<int> choices;  // per chart, oldest copy first: 0 Restore, 1 Discard
         QStringList captions;  // the chart windows afterwards
     };
     const Case cases[] = {
-        {"a saved chart, restored", {{{spring, "Spring Open"}}}, 0, {"Spring Open"}},
-        {"a new chart, restored under its caption", {{{"", "Untitled3"}}}, 0, {"Untitled3"}},
+        {"a saved chart, restored", {{{spring, "Spring Open"}}}, {0}, {"Spring Open"}},
+        {"a new chart, restored under its caption", {{{"", "Untitled3"}}}, {0}, {"Untitled3"}},
         {"an Untitled1 of each of two programs",
          {{{"", "Untitled1"}}, {{"", "Untitled1"}}},
-         0,
+         {0, 0},
          {"Untitled1", "Untitled2"}},
-        {"both kinds, discarded", {{{spring, "Spring Open"}, {"", "Untitled3"}}}, 1, {}},
+        {"both kinds, discarded", {{{spring, "Spring Open"}, {"", "Untitled3"}}}, {1, 1}, {}},
+        {"one restored, the other discarded", {{{spring, "Spring Open"}, {"", "Untitled3"}}}, {1, 0}, {"Untitled3"}},
+        {"one discarded, the other restored", {{{spring, "Spring Open"}, {"", "Untitled3"}}}, {0, 1}, {"Spring Open"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         emptyFolder();
-        const QDateTime before = QDateTime::currentDateTime();
         QStringList leftBehind;
-        for (const std::vector<OpenChart>& charts : c.programs)
-            leftBehind << OtherProgram(folder(), charts).copies();
+        std::vector<OpenChart> charts;
+        for (const std::vector<OpenChart>& program : c.programs) {
+            leftBehind << OtherProgram(folder(), program).copies();
+            charts.insert(charts.end(), program.begin(), program.end());
+        }
+        // Each copy's last change an hour apart, the first one oldest, so every question
+        // shows its own chart's time; the file was saved before them all.
+        {
+            QFile f(spring);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 2, 1), QTime(8, 0), Qt::UTC),
+                                      QFileDevice::FileModificationTime));
+        }
+        std::vector<QDateTime> changed;
+        for (size_t i = 0; i < charts.size(); ++i) {
+            changed.push_back(QDateTime(QDate(2026, 3, 1), QTime(9 + static_cast<int>(i), 15), Qt::UTC));
+            const QString note = leftBehind[static_cast<qsizetype>(i)].chopped(3) + "json";
+            QFile f(note);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+            f.close();
+            o["written"] = changed.back().toString(Qt::ISODateWithMs);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QJsonDocument(o).toJson());
+        }
 
         RecoveryStore store(folder());
         MainWindow main;
         main.setRecoveryStore(&store);
         prompter.asked.clear();
         prompter.offered.clear();
-        prompter.choices = {c.choice};
+        prompter.choices = {c.choices.begin(), c.choices.end()};
         StartUp::run(main, {}, quick);
-        const QDateTime after = QDateTime::currentDateTime();
 
-        ASSERT_EQ(prompter.offered.size(), 1u);
-        EXPECT_EQ(prompter.offered[0].buttons, QStringList({"Restore", "Discard"}));
-        EXPECT_EQ(prompter.offered[0].defaultButton, 0);
-        const ScriptedPrompter::Asked& question = prompter.asked.back();
-        EXPECT_EQ(question.title, "Quillon");
-        EXPECT_TRUE(question.text.contains("can be recovered")) << question.text.toStdString();
+        ASSERT_EQ(prompter.offered.size(), charts.size()) << "one question per chart";
+        ASSERT_EQ(prompter.asked.size(), charts.size());
         const QLocale locale;
-        EXPECT_TRUE(question.text.contains(locale.toString(before, QLocale::ShortFormat)) ||
-                    question.text.contains(locale.toString(after, QLocale::ShortFormat)))
-            << question.text.toStdString();
-        for (const std::vector<OpenChart>& charts : c.programs)
-            for (const OpenChart& chart : charts) {
-                EXPECT_TRUE(question.text.contains(chart.caption)) << question.text.toStdString();
-                EXPECT_TRUE(question.text.contains(chart.original)) << question.text.toStdString();
-            }
+        for (size_t i = 0; i < charts.size(); ++i) {
+            EXPECT_EQ(prompter.offered[i].buttons, QStringList({"Restore", "Discard"}));
+            EXPECT_EQ(prompter.offered[i].defaultButton, 0);
+            const ScriptedPrompter::Asked& question = prompter.asked[i];
+            EXPECT_EQ(question.title, "Quillon");
+            EXPECT_TRUE(question.text.contains("can be recovered")) << question.text.toStdString();
+            EXPECT_TRUE(question.text.contains(charts[i].caption)) << question.text.toStdString();
+            EXPECT_TRUE(question.text.contains(charts[i].original)) << question.text.toStdString();
+            EXPECT_TRUE(question.text.contains("Last change: " +
+                                               locale.toString(changed[i].toLocalTime(), QLocale::ShortFormat)))
+                << question.text.toStdString();
+            if (charts.size() > 1)
+                EXPECT_TRUE(question.text.contains(QString("chart %1 of %2").arg(i + 1).arg(charts.size())))
+                    << question.text.toStdString();
+        }
 
         QStringList captions;
         for (ChartWindow* chart : main.charts()) {
@@ -483,8 +509,11 @@ TEST_F(RecoveryTest, RestoreOpensTheChangedChartsAndDiscardDeletesThem)
 
         // Saved, a restored chart is like any other: its copy goes.
         for (ChartWindow* chart : main.charts()) {
-            if (chart->document().fileName().isEmpty())
-                prompter.fileNames = {files.filePath(chart->document().caption() + ".qln")};
+            if (chart->document().fileName().isEmpty()) {
+                const QString path = files.filePath(chart->document().caption() + ".qln");
+                QFile::remove(path);  // an earlier case's
+                prompter.fileNames = {path};
+            }
             main.save(*chart);
             EXPECT_FALSE(chart->document().isModified());
         }

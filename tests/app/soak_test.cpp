@@ -6,6 +6,7 @@
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
+#include "engine/byetext.h"
 #include "persistence/chartfile.h"
 #include "persistence/tournamentfile.h"
 #include "tests/app/charthelpers.h"
@@ -102,11 +103,15 @@ protected:
         if (step % 5 == 0) {
             const ChartModel before = c->model();
             left(c, s, step % 2 == 0);
-            for (const Slot& f : filledBy(before, c->model()))
+            for (const Slot& f : filledBy(before, c->model())) {
+                // A player's seat asks first: Clear Result.
+                if (ByeText::isRealPlayer(c->model().text(f.array, f.index)))
+                    prompter.popups = {0};
                 if (step % 10 == 0)
                     QTest::mouseClick(&c->surface(), Qt::RightButton, {}, c->surface().slotCentre(f.array, f.index));
                 else
                     c->pressSlot(f.array, f.index, Qt::RightButton, QPoint());
+            }
             const int partner = s.index % 2 ? s.index + 1 : s.index - 1;
             left(c, {s.array, gen() % 2 ? s.index : partner}, step % 2 != 0);
         } else {

@@ -66,7 +66,11 @@ TEST_F(UndoTest, EveryKindOfStepUndoesToTheFileBeforeAndRedoesToTheFileAfter)
     };
     const Case cases[] = {
         {"result", [this](ChartWindow* c) { c->pressSlot(id(c, "lblMain"), 1, Qt::LeftButton, {}); }},
-        {"cleared result", [this](ChartWindow* c) { c->pressSlot(id(c, "lblWinner1"), 1, Qt::RightButton, {}); }},
+        {"cleared result",
+         [this](ChartWindow* c) {
+             prompter.popups = {0};  // Clear Result
+             c->pressSlot(id(c, "lblWinner1"), 1, Qt::RightButton, {});
+         }},
         {"rename",
          [this](ChartWindow* c) {
              prompter.popups = {0};
@@ -179,6 +183,7 @@ TEST_F(UndoTest, TwoHundredRandomPressesUndoToTheStartAndRedoToTheEnd)
             const int k = static_cast<int>(rng() % 64) + 1;
             if (c->model().text(winners, k).empty())
                 continue;
+            prompter.popups = {0};  // Clear Result
             c->pressSlot(winners, k, Qt::RightButton, {});
         } else {
             const Key seat = seats[rng() % seats.size()];

@@ -72,8 +72,11 @@ std::pair<int, int> finalMatch(const ChartTemplate& t)
     return {-1, 0};
 }
 
-// Everything the finished event must show; withdrawn players are the chart's own list.
-void checkFinished(const Event& e, int expectedEmptyPlaceRowsAtMost)
+enum class Field { Full, WithByes };
+
+// Everything the finished event must show; withdrawn players are the chart's own list. With
+// a full field every place row holds a player; byes of the draw leave their rows empty.
+void checkFinished(const Event& e, Field field)
 {
     const ChartModel& c = e.chart;
     const ChartTemplate& t = c.chartTemplate();
@@ -102,6 +105,19 @@ void checkFinished(const Event& e, int expectedEmptyPlaceRowsAtMost)
                 // Through without a match: only past a bye or a withdrawn player.
                 EXPECT_TRUE(loser == kBye || c.isWithdrawn(loser)) << where << " won by " << winner;
             }
+            // The place rows this match writes: its loser's, and the final's winner's.
+            for (const Seat& s : route.loser) {
+                if (s.array != t.idFinish)
+                    continue;
+                const std::string& there = c.text(s.array, s.rule.at(p));
+                if (ByeText::isRealPlayer(loser))
+                    EXPECT_EQ(there, loser) << "place row " << s.rule.at(p) << " of " << where;
+                else  // a forfeit's bye places the player who withdrew
+                    EXPECT_TRUE(there.empty() || c.isWithdrawn(there)) << where << " placed " << there;
+            }
+            for (const Seat& s : route.winner)
+                if (s.array == t.idFinish && ByeText::isRealPlayer(winner))
+                    EXPECT_EQ(c.text(s.array, s.rule.at(p)), winner) << "place row " << s.rule.at(p) << " of " << where;
             if (!ByeText::isRealPlayer(loser))
                 continue;
             bool dropped = false;
@@ -140,11 +156,12 @@ void checkFinished(const Event& e, int expectedEmptyPlaceRowsAtMost)
         EXPECT_TRUE(ByeText::isRealPlayer(s)) << "row " << row << " " << s;
         EXPECT_TRUE(placed.insert(s).second) << s << " holds two place rows";
     }
-    EXPECT_LE(empty, expectedEmptyPlaceRowsAtMost);
+    if (field == Field::Full)
+        EXPECT_EQ(empty, 0) << "a place row nobody took";
     EXPECT_EQ(c.text(t.idFinish, 1), champion);
 }
 
-enum class When { BeforeFirstMatch, AfterAWin, InLosersBracket, InFinal };
+enum class When { BeforeFirstMatch, AfterAWin, InLosersBracket, TwoRoundsBeforeTheFinal, BeforeTheFinal, InFinal };
 
 struct WithdrawCase {
     When when;
@@ -173,6 +190,22 @@ std::string pickWithdrawal(const Event& e, When when)
                     return s;
             }
         return {};
+    case When::TwoRoundsBeforeTheFinal:
+    case When::BeforeTheFinal: {
+        // A winners' round late enough that a forfeit's bye drops where places are written.
+        const int finalArray = finalMatch(t).first;
+        int r = 1;
+        while (r < t.winnerRounds && t.idWinner[static_cast<size_t>(r)] != finalArray)
+            ++r;
+        const int array = t.idWinner[static_cast<size_t>(r - (when == When::BeforeTheFinal ? 1 : 2))];
+        for (int i = 1; i < t.array(array).size(); i += 2) {
+            const SlotRef next = Withdrawal::decisionSeat(t, array, (i + 1) / 2);
+            if (ByeText::isRealPlayer(c.text(array, i)) && ByeText::isRealPlayer(c.text(array, i + 1)) &&
+                c.text(next.array, next.index).empty())
+                return c.text(array, i + 1);
+        }
+        return {};
+    }
     case When::InFinal: {
         const auto [array, p] = finalMatch(t);
         const std::string& a = c.text(array, 2 * p - 1);
@@ -187,6 +220,8 @@ TEST(Event, AWithdrawnPlayerForfeitsEveryLaterMatchAndTheEventStillEnds)
     const WithdrawCase cases[] = {{When::BeforeFirstMatch, "before his first match"},
                                   {When::AfterAWin, "after a win"},
                                   {When::InLosersBracket, "in the losers' bracket"},
+                                  {When::TwoRoundsBeforeTheFinal, "two rounds before the final"},
+                                  {When::BeforeTheFinal, "in the round before the final"},
                                   {When::InFinal, "in the final"}};
     unsigned seed = 7;
     for (const ChartTemplate& t : TemplateCatalog::all()) {
@@ -207,7 +242,7 @@ TEST(Event, AWithdrawnPlayerForfeitsEveryLaterMatchAndTheEventStillEnds)
             }
             EXPECT_EQ(Withdrawal::withdraw(e.chart, who).kind, WithdrawResult::Refused);
             e.playOut();
-            checkFinished(e, t.boardType == "se" ? 0 : 1);
+            checkFinished(e, Field::Full);
         }
     }
 }
@@ -222,7 +257,7 @@ TEST(Event, TwoWithdrawalsInOneMatchStillLeaveAChampion)
         Withdrawal::withdraw(e.chart, a);
         Withdrawal::withdraw(e.chart, b);
         e.playOut();
-        checkFinished(e, 2);
+        checkFinished(e, Field::Full);
     }
 }
 
@@ -290,7 +325,7 @@ TEST(Event, LateEntriesTakeEveryKindOfByeAndPlayAtOnce)
             }
             EXPECT_GT(added, 0);
             e.playOut();
-            checkFinished(e, t.playerCount);
+            checkFinished(e, Field::WithByes);
         }
     }
 }

@@ -104,6 +104,10 @@ TEST_F(ChartFileTest, FailedSaveKeepsTheEarlierFileAndTheLinksAndSaysWhy)
         linklayouts::build(layout, here, old);
         const std::string given = (here / layout.saveTo).string();
         for (const auto& fault : faults) {
+            // A file with more than one name is written over, never renamed onto; the
+            // overwrite failing is a test of its own.
+            if (layout.hardLink && fault.step == fileio::Step::Rename)
+                continue;
             SCOPED_TRACE(static_cast<int>(fault.step));
             fileio::setFaultInjector([&](fileio::Step s) { return s == fault.step ? fault.error : 0; });
             std::string error;
@@ -113,6 +117,26 @@ TEST_F(ChartFileTest, FailedSaveKeepsTheEarlierFileAndTheLinksAndSaysWhy)
         }
         fileio::setFaultInjector({});
     }
+}
+
+// The file itself cannot be written over: this name gets the whole new chart (the other
+// name keeps the old one) and the error says so; a damaged half-written file is never left.
+TEST_F(ChartFileTest, AHardLinkedFileThatCannotBeWrittenOverStillGetsTheChartUnderItsName)
+{
+    ChartModel chart(*TemplateCatalog::byName("frm16se"));
+    const std::string old = TournamentFile::write(chart, '.');
+    chart.setSlotText("lblMain", 1, "New name");
+    put(path("t.qln"), old);
+    fs::create_hard_link(path("t.qln"), path("other.qln"));
+    fileio::setFaultInjector([](fileio::Step s) { return s == fileio::Step::Overwrite ? EIO : 0; });
+    std::string error;
+    EXPECT_FALSE(ChartFile::save(chart, path("t.qln"), '.', error));
+    EXPECT_NE(error.find("other hard links could not be brought up to date"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(EIO)), std::string::npos) << error;
+    EXPECT_EQ(contents(path("t.qln")), TournamentFile::write(chart, '.'));
+    EXPECT_EQ(contents(path("other.qln")), old);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().rfind(".quillon-save-", 0), std::string::npos) << e.path();
 }
 
 TEST_F(ChartFileTest, ALoopOfLinksIsRefusedAndLeftAlone)

@@ -29,27 +29,38 @@ struct Layout {
     const char* saveTo;
     const char* target;
     bool targetExists;  // with the old bytes and kOldMode
+    const char* hardLink;  // a second name of the target made after it, or nullptr
 };
 
 inline const std::vector<Layout>& all()
 {
     static const std::vector<Layout> layouts = {
-        {"no link, an existing file", {}, "real/t", "real/t", true},
-        {"no link, a new file", {}, "real/new", "real/new", false},
-        {"an absolute link to a file in another folder", {{"link", "real/t", true}}, "link", "real/t", true},
+        {"no link, an existing file", {}, "real/t", "real/t", true, nullptr},
+        {"no link, a new file", {}, "real/new", "real/new", false, nullptr},
+        {"an absolute link to a file in another folder", {{"link", "real/t", true}}, "link", "real/t", true, nullptr},
         {"a chain of two links",
          {{"link", "hops/hop", false}, {"hops/hop", "../real/t", false}},
          "link",
          "real/t",
-         true},
-        {"a relative link in a subfolder", {{"sub/link", "../real/t", false}}, "sub/link", "real/t", true},
+         true,
+         nullptr},
+        {"a relative link in a subfolder", {{"sub/link", "../real/t", false}}, "sub/link", "real/t", true, nullptr},
         // "linked/.." is real, not linked's parent: cleaning the path up by its text goes wrong.
         {"a relative link reached through a linked folder",
          {{"linked", "real/deep", false}, {"real/deep/link", "../t", false}},
          "linked/link",
          "real/t",
-         true},
-        {"a dangling link", {{"link", "real/new", true}}, "link", "real/new", false},
+         true,
+         nullptr},
+        {"a dangling link", {{"link", "real/new", true}}, "link", "real/new", false, nullptr},
+        // A rename would give the new file to one name and leave the other with the old one.
+        {"a file with a second hard link in another folder", {}, "real/t", "real/t", true, "other/t2"},
+        {"a symbolic link to a file with a second hard link",
+         {{"link", "real/t", true}},
+         "link",
+         "real/t",
+         true,
+         "real/t2"},
     };
     return layouts;
 }
@@ -90,6 +101,16 @@ inline void build(const Layout& layout, const fs::path& dir, const std::string& 
         std::ofstream(dir / layout.target, std::ios::binary) << oldBytes;
         fs::permissions(dir / layout.target, static_cast<fs::perms>(kOldMode));
     }
+    if (layout.hardLink) {
+        fs::create_directories((dir / layout.hardLink).parent_path());
+        fs::create_hard_link(dir / layout.target, dir / layout.hardLink);
+    }
+}
+
+inline ino_t inodeOf(const fs::path& p)
+{
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
 inline void expectLinksAsMadeAndNoTemporaryFile(const Layout& layout, const fs::path& dir)
@@ -108,6 +129,10 @@ inline void expectSaved(const Layout& layout, const fs::path& dir, const std::st
 {
     EXPECT_EQ(contents(dir / layout.target), newBytes);
     EXPECT_EQ(modeOf(dir / layout.target), layout.targetExists ? kOldMode : newFileMode());
+    if (layout.hardLink) {
+        EXPECT_EQ(contents(dir / layout.hardLink), newBytes) << "the other name of the file";
+        EXPECT_EQ(inodeOf(dir / layout.hardLink), inodeOf(dir / layout.target)) << "still one file";
+    }
     expectLinksAsMadeAndNoTemporaryFile(layout, dir);
 }
 
@@ -118,6 +143,10 @@ inline void expectUntouched(const Layout& layout, const fs::path& dir, const std
         EXPECT_EQ(modeOf(dir / layout.target), kOldMode);
     } else {
         EXPECT_FALSE(fs::exists(dir / layout.target));
+    }
+    if (layout.hardLink) {
+        EXPECT_EQ(contents(dir / layout.hardLink), oldBytes);
+        EXPECT_EQ(inodeOf(dir / layout.hardLink), inodeOf(dir / layout.target));
     }
     expectLinksAsMadeAndNoTemporaryFile(layout, dir);
 }
