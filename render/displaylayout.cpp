@@ -106,56 +106,81 @@ void DisplayLayout::collect()
     for (int r = 1; r < static_cast<int>(t.idLoser.size()); ++r)
         addColumn(t.idLoser[static_cast<size_t>(r)], true);
 
-    // One element per match (both seats and its labels), one per seat that plays no match.
-    std::vector<std::vector<int>> elementOf(t.arrays.size());
-    for (size_t id = 0; id < t.arrays.size(); ++id)
-        if (columnOf[id] >= 0)
-            elementOf[id].assign(t.arrays[id].position.size(), -1);
-    auto grow = [&](int element, const QRect& r) {
-        if (element >= 0 && !r.isEmpty())
-            m_elements[static_cast<size_t>(element)].rect |= r;
-    };
-    auto elementAt = [&](int arrayId, int index) {
-        if (arrayId < 0 || columnOf[static_cast<size_t>(arrayId)] < 0 ||
-            index >= static_cast<int>(elementOf[static_cast<size_t>(arrayId)].size()) || index < 0)
+    // One element per seat with its own labels; one per match holding both its seats and the
+    // labels over it. A slice is cut between matches, or between seats where a match alone is
+    // taller than the screen.
+    std::vector<std::vector<int>> seatOf(t.arrays.size());
+    for (const Column& c : m_columns) {
+        const SlotArray& a = t.array(c.arrayId);
+        seatOf[static_cast<size_t>(c.arrayId)].assign(a.position.size(), -1);
+        for (int index : a.indices) {
+            const QRect r = slotRect(c.arrayId, index);
+            if (r.isEmpty())
+                continue;
+            seatOf[static_cast<size_t>(c.arrayId)][static_cast<size_t>(index)] = static_cast<int>(m_seats.size());
+            m_seats.push_back({r, columnOf[static_cast<size_t>(c.arrayId)], r});
+        }
+    }
+    auto seatAt = [&](int arrayId, int index) {
+        if (arrayId < 0 || index < 0 || index >= static_cast<int>(seatOf[static_cast<size_t>(arrayId)].size()))
             return -1;
-        return elementOf[static_cast<size_t>(arrayId)][static_cast<size_t>(index)];
+        return seatOf[static_cast<size_t>(arrayId)][static_cast<size_t>(index)];
     };
-    std::vector<int> matchElement(t.matches.size(), -1);
+    auto growSeat = [&](int seat, const QRect& r) {
+        if (seat >= 0 && !r.isEmpty())
+            m_seats[static_cast<size_t>(seat)].rect |= r;
+    };
+    // A note ("Loser of 12") stands beside the seat it is read with, which is not always the
+    // seat it names.
+    auto nearestSeat = [&](const QRect& label) {
+        int best = -1;
+        long bestDistance = 0;
+        for (size_t i = 0; i < m_seats.size(); ++i) {
+            const QRect& r = m_seats[i].rect;
+            const long dx = std::max({0, r.left() - label.right(), label.left() - r.right()});
+            const long dy = std::max({0, r.top() - label.bottom(), label.top() - r.bottom()});
+            const long distance = dx * dx + dy * dy;
+            if (best < 0 || distance < bestDistance) {
+                best = static_cast<int>(i);
+                bestDistance = distance;
+            }
+        }
+        return best;
+    };
+    if (t.idGames >= 0)
+        for (size_t pos = 0; pos < t.gamesSlot.size() && pos < t.array(t.idGames).indices.size(); ++pos) {
+            const SlotRef& seat = t.gamesSlot[pos];
+            growSeat(seatAt(seat.array, seat.index), slotRect(t.idGames, t.array(t.idGames).indices[pos]));
+        }
+    std::vector<QRect> matchLabels(t.matches.size());
+    for (size_t m = 0; m < t.matches.size(); ++m)
+        if (t.matches[m].tableIndex >= 0)
+            matchLabels[m] = slotRect(t.idTables, t.matches[m].tableIndex);
+    if (t.idMatchNumber >= 0)
+        for (const MatchNumberLabel& l : t.matchNumberLabels) {
+            if (l.kind == NoteKind::MatchNumber && l.match >= 0)
+                matchLabels[static_cast<size_t>(l.match)] |= slotRect(t.idMatchNumber, l.index);
+            else
+                growSeat(nearestSeat(slotRect(t.idMatchNumber, l.index)), slotRect(t.idMatchNumber, l.index));
+        }
+    std::vector<char> inMatch(m_seats.size(), 0);
     for (size_t m = 0; m < t.matches.size(); ++m) {
         const Match& match = t.matches[m];
         if (columnOf[static_cast<size_t>(match.array)] < 0)
             continue;
-        const int e = static_cast<int>(m_elements.size());
-        m_elements.push_back({QRect(), columnOf[static_cast<size_t>(match.array)]});
-        for (int index : {2 * match.p - 1, 2 * match.p}) {
-            grow(e, slotRect(match.array, index));
-            if (index < static_cast<int>(elementOf[static_cast<size_t>(match.array)].size()))
-                elementOf[static_cast<size_t>(match.array)][static_cast<size_t>(index)] = e;
-        }
-        if (match.tableIndex >= 0)
-            grow(e, slotRect(t.idTables, match.tableIndex));
-        matchElement[m] = e;
-    }
-    for (const Column& c : m_columns)
-        for (int index : t.array(c.arrayId).indices)
-            if (elementAt(c.arrayId, index) < 0 && !slotRect(c.arrayId, index).isEmpty()) {
-                elementOf[static_cast<size_t>(c.arrayId)][static_cast<size_t>(index)] = static_cast<int>(
-                    m_elements.size());
-                m_elements.push_back({slotRect(c.arrayId, index), columnOf[static_cast<size_t>(c.arrayId)]});
+        Element e{matchLabels[m], columnOf[static_cast<size_t>(match.array)]};
+        const int first = seatAt(match.array, 2 * match.p - 1);
+        growSeat(first, matchLabels[m]);  // the labels stand over the first seat
+        for (int seat : {first, seatAt(match.array, 2 * match.p)})
+            if (seat >= 0) {
+                e.rect |= m_seats[static_cast<size_t>(seat)].rect;
+                inMatch[static_cast<size_t>(seat)] = 1;
             }
-    // Games labels and match-number labels stay with what they describe.
-    if (t.idGames >= 0)
-        for (size_t pos = 0; pos < t.gamesSlot.size() && pos < t.array(t.idGames).indices.size(); ++pos) {
-            const SlotRef& seat = t.gamesSlot[pos];
-            grow(elementAt(seat.array, seat.index), slotRect(t.idGames, t.array(t.idGames).indices[pos]));
-        }
-    if (t.idMatchNumber >= 0)
-        for (const MatchNumberLabel& l : t.matchNumberLabels) {
-            const int e = l.kind == NoteKind::MatchNumber && l.match >= 0 ? matchElement[static_cast<size_t>(l.match)]
-                                                                          : elementAt(l.seat.array, l.seat.index);
-            grow(e, slotRect(t.idMatchNumber, l.index));
-        }
+        m_elements.push_back(e);
+    }
+    for (size_t seat = 0; seat < m_seats.size(); ++seat)
+        if (!inMatch[seat])
+            m_elements.push_back(m_seats[seat]);
 
     for (const Element& e : m_elements)
         m_columns[static_cast<size_t>(e.column)].extent |= e.rect;
@@ -216,8 +241,47 @@ QRect DisplayLayout::sideRect(bool losers) const
         if (!box.isEmpty() && box.center().x() >= columns.left() && box.center().x() <= columns.right())
             r |= box;
     }
-    return r.adjusted(-kSlicePad, -kSlicePad, kSlicePad, kSlicePad)
-        .intersected(QRect(QPoint(0, 0), ChartPainter::surfaceSize(m_chart)));
+    std::vector<int> own;
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].losers == losers)
+            own.push_back(static_cast<int>(i));
+    return tidy(r.adjusted(-kSlicePad, -kSlicePad, kSlicePad, kSlicePad)
+                    .intersected(QRect(QPoint(0, 0), ChartPainter::surfaceSize(m_chart))),
+                own);
+}
+
+bool DisplayLayout::tallMatches(int column, int limit) const
+{
+    return std::any_of(m_elements.begin(), m_elements.end(),
+                       [&](const Element& e) { return e.column == column && e.rect.height() > limit; });
+}
+
+QRect DisplayLayout::tidy(QRect r, const std::vector<int>& own) const
+{
+    auto isOwn = [&](const Element& e) { return std::find(own.begin(), own.end(), e.column) != own.end(); };
+    // A seat of another round reaching into the part is left out whole, by the cut that keeps
+    // the most of the part and every seat of its own rounds: a name is never cut at its edge.
+    for (const Element& seat : m_seats) {
+        const QRect s = seat.slot;
+        if (isOwn(seat) || !s.intersects(r) || r.contains(s))
+            continue;
+        QRect best;
+        auto consider = [&](const QRect& c) {
+            if (c.isEmpty() || (!best.isEmpty() && c.width() * c.height() <= best.width() * best.height()))
+                return;
+            for (const Element& e : m_seats)
+                if (isOwn(e) && e.slot.intersects(r) && !c.contains(e.slot))
+                    return;
+            best = c;
+        };
+        consider(QRect(QPoint(s.right() + 1, r.top()), r.bottomRight()));
+        consider(QRect(r.topLeft(), QPoint(s.left() - 1, r.bottom())));
+        consider(QRect(QPoint(r.left(), s.bottom() + 1), r.bottomRight()));
+        consider(QRect(r.topLeft(), QPoint(r.right(), s.top() - 1)));
+        if (!best.isEmpty())
+            r = best;
+    }
+    return r;
 }
 
 void DisplayLayout::addSide(bool losers)
@@ -267,7 +331,9 @@ int DisplayLayout::addGroup(const std::vector<int>& side, size_t first)
         QRect x;
         std::vector<Cluster> clusters;
         std::vector<Cluster> spans;
-        for (const Element& e : m_elements)
+        // One round whose matches are taller than the screen: its seats one by one.
+        const bool seats = count == 1 && tallMatches(side[first], maxHeight - 2 * kSlicePad);
+        for (const Element& e : seats ? m_seats : m_elements)
             for (size_t k = 0; k < count; ++k)
                 if (e.column == side[first + k]) {
                     spans.push_back({e.rect.top(), e.rect.bottom() + 1});
@@ -313,7 +379,9 @@ int DisplayLayout::addGroup(const std::vector<int>& side, size_t first)
             const int bottom = bands[b].bottom + std::min(kSlicePad, below);
             DisplayPart part;
             part.kind = DisplayPartKind::Rounds;
-            part.source = QRect(x.left() - kSlicePad, top, x.width() + 2 * kSlicePad, bottom - top);
+            part.source = tidy(QRect(x.left() - kSlicePad, top, x.width() + 2 * kSlicePad, bottom - top),
+                               std::vector<int>(side.begin() + static_cast<long>(first),
+                                                side.begin() + static_cast<long>(first + count)));
             part.title = bands.size() == 1 ? title
                                            : QStringLiteral("%1 (%2 of %3)").arg(title).arg(b + 1).arg(bands.size());
             part.key = QStringLiteral("rounds:%1-%2:%3/%4")

@@ -64,6 +64,7 @@ private:
     struct Element {
         QRect rect;
         int column = -1;  // position in m_columns
+        QRect slot;  // seats: the name's own box
     };
     struct Column {
         int arrayId = -1;
@@ -79,13 +80,16 @@ private:
     // columns it took.
     int addGroup(const std::vector<int>& side, size_t first);
     QString roundName(const Column& c) const;
+    bool tallMatches(int column, int limit) const;
+    QRect tidy(QRect r, const std::vector<int>& own) const;
 
     const ChartModel& m_chart;
     QSize m_screen;
     DisplayFrameGeometry m_frame;
     double m_minScale = 1.0;
     std::vector<Column> m_columns;
-    std::vector<Element> m_elements;
+    std::vector<Element> m_elements;  // matches, and seats playing none
+    std::vector<Element> m_seats;  // every seat with its own labels
     std::vector<DisplayPart> m_parts;
 };
 
