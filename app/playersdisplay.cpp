@@ -109,7 +109,12 @@ PlayersDisplay::PlayersDisplay(MainWindow* window)
             follow(activeChart());
     });
     if (auto* board = window->findChild<TableBoardPanel*>())
-        connect(board, &TableBoardPanel::announced, this, &PlayersDisplay::showCall);
+        connect(board, &TableBoardPanel::announced, this, [this](const QString& line) {
+            // The board also says why it could not call; only calls reach the hall.
+            static const QString call = QStringLiteral("Call: ");
+            if (line.startsWith(call))
+                showCall(line.mid(call.size()));
+        });
 }
 
 QList<ChartDocument*> PlayersDisplay::openCharts() const

@@ -147,11 +147,20 @@ void drawBand(QPainter& p, const ChartModel& chart, const QRect& band, double fl
 
 void drawCall(QPainter& p, const ChartModel& chart, const QRect& area, double floor, const QString& call)
 {
-    const QFont font = textFont(chart, floor * 2.5, true);
-    p.setFont(font);
-    const QFontMetricsF metrics(font, p.device());
-    const double width = std::min<double>(area.width() - 2 * floor, metrics.horizontalAdvance(call) + 4 * floor);
-    const QRectF box(area.center().x() - width / 2, area.center().y() - floor * 3, width, floor * 6);
+    // "Table 3: Match 12, round 2 - Ann v Bob": the table as a headline, the match below it,
+    // wrapped rather than cut.
+    const qsizetype colon = call.indexOf(QStringLiteral(": "));
+    const QString headline = colon > 0 ? call.left(colon) : QString();
+    const QString details = colon > 0 ? call.mid(colon + 2) : call;
+    const QFont big = textFont(chart, floor * 3, true);
+    const QFont text = textFont(chart, floor * 1.8, true);
+    const double width = area.width() - 4 * floor;
+    const QRectF detailBox = QFontMetricsF(text, p.device())
+                                 .boundingRect(QRectF(0, 0, width - 2 * floor, area.height()),
+                                               Qt::AlignHCenter | Qt::TextWordWrap, details);
+    const double headlineHeight = headline.isEmpty() ? 0 : QFontMetricsF(big, p.device()).height();
+    const double height = std::min<double>(area.height(), headlineHeight + detailBox.height() + 2 * floor);
+    const QRectF box(area.center().x() - width / 2, area.center().y() - height / 2, width, height);
     QPainterPath path;
     path.addRoundedRect(box, floor, floor);
     p.save();
@@ -159,7 +168,14 @@ void drawCall(QPainter& p, const ChartModel& chart, const QRect& area, double fl
     p.fillPath(path, chartColour(chart.colours()[PlayableMatchesBoxColour]));
     p.restore();
     p.setPen(Qt::white);
-    line(p, box.adjusted(floor, 0, -floor, 0), Qt::AlignHCenter, call);
+    const QRectF inner = box.adjusted(floor, floor, -floor, -floor);
+    if (!headline.isEmpty()) {
+        p.setFont(big);
+        line(p, QRectF(inner.left(), inner.top(), inner.width(), headlineHeight), Qt::AlignHCenter, headline);
+    }
+    p.setFont(text);
+    p.drawText(QRectF(inner.left(), inner.top() + headlineHeight, inner.width(), inner.height() - headlineHeight),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, details);
 }
 
 }  // namespace
