@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quillon {
 namespace {
@@ -250,12 +251,6 @@ QRect DisplayLayout::sideRect(bool losers) const
                 own);
 }
 
-bool DisplayLayout::tallMatches(int column, int limit) const
-{
-    return std::any_of(m_elements.begin(), m_elements.end(),
-                       [&](const Element& e) { return e.column == column && e.rect.height() > limit; });
-}
-
 QRect DisplayLayout::tidy(QRect r, const std::vector<int>& own) const
 {
     auto isOwn = [&](const Element& e) { return std::find(own.begin(), own.end(), e.column) != own.end(); };
@@ -317,41 +312,46 @@ QString DisplayLayout::roundName(const Column& c) const
 int DisplayLayout::addGroup(const std::vector<int>& side, size_t first)
 {
     const double maxWidth = m_frame.chartArea.width() / m_minScale;
-    const int maxHeight = static_cast<int>(m_frame.chartArea.height() / m_minScale);
-    size_t count = 0;
+    const int limit = static_cast<int>(m_frame.chartArea.height() / m_minScale) - 2 * kSlicePad;
+    size_t widest = 0;
     QRect across;
-    while (first + count < side.size()) {
-        const QRect next = across | m_columns[static_cast<size_t>(side[first + count])].extent;
-        if (count > 0 && next.width() + 2 * kSlicePad > maxWidth)
+    while (first + widest < side.size()) {
+        const QRect next = across | m_columns[static_cast<size_t>(side[first + widest])].extent;
+        if (widest > 0 && next.width() + 2 * kSlicePad > maxWidth)
             break;
         across = next;
-        ++count;
+        ++widest;
     }
-    for (; count > 0; --count) {
-        QRect x;
-        std::vector<Cluster> clusters;
+
+    // The slices of `count` rounds, cut between matches or, by seats, between single seats;
+    // none when something to keep whole is taller than the screen.
+    struct Slicing {
+        size_t count = 0;
+        bool bySeat = false;
+        std::vector<Cluster> bands;
+        QRect across;
+    };
+    auto slice = [&](size_t count, bool bySeat) -> std::optional<Slicing> {
+        Slicing out{count, bySeat, {}, QRect()};
         std::vector<Cluster> spans;
-        // One round whose matches are taller than the screen: its seats one by one.
-        const bool seats = count == 1 && tallMatches(side[first], maxHeight - 2 * kSlicePad);
-        for (const Element& e : seats ? m_seats : m_elements)
+        for (const Element& e : bySeat ? m_seats : m_elements)
             for (size_t k = 0; k < count; ++k)
                 if (e.column == side[first + k]) {
                     spans.push_back({e.rect.top(), e.rect.bottom() + 1});
-                    x |= e.rect;
+                    out.across |= e.rect;
                 }
-        std::sort(spans.begin(), spans.end(), [](const Cluster& a, const Cluster& b) { return a.top < b.top; });
-        // Matches whose seats overlap in height stay in one slice: a cut never runs through one.
-        for (const Cluster& s : spans) {
-            if (!clusters.empty() && s.top < clusters.back().bottom)
-                clusters.back().bottom = std::max(clusters.back().bottom, s.bottom);
+        std::sort(spans.begin(), spans.end(), [](const Cluster& l, const Cluster& r) { return l.top < r.top; });
+        // What overlaps in height stays in one slice: a cut never runs through a match (or a seat).
+        std::vector<Cluster> clusters;
+        for (const Cluster& c : spans) {
+            if (!clusters.empty() && c.top < clusters.back().bottom)
+                clusters.back().bottom = std::max(clusters.back().bottom, c.bottom);
             else
-                clusters.push_back(s);
+                clusters.push_back(c);
         }
-        const int limit = maxHeight - 2 * kSlicePad;
-        const bool tooTall = std::any_of(clusters.begin(), clusters.end(),
-                                         [&](const Cluster& c) { return c.bottom - c.top > limit; });
-        if (tooTall && count > 1)
-            continue;
+        if (clusters.empty() ||
+            std::any_of(clusters.begin(), clusters.end(), [&](const Cluster& c) { return c.bottom - c.top > limit; }))
+            return std::nullopt;
         // As few slices as the height needs, then as even as they go.
         const size_t slices = pack(clusters, limit).size();
         int low = 1, high = std::max(limit, 1);
@@ -362,38 +362,55 @@ int DisplayLayout::addGroup(const std::vector<int>& side, size_t first)
             else
                 low = mid + 1;
         }
-        const std::vector<Cluster> bands = pack(clusters, high);
-        const Column& firstColumn = m_columns[static_cast<size_t>(side[first])];
-        const Column& lastColumn = m_columns[static_cast<size_t>(side[first + count - 1])];
-        QString title = firstColumn.losers            ? QStringLiteral("Losers' side, ")
-            : m_chart.chartTemplate().loserRounds > 0 ? QStringLiteral("Winners' side, ")
-                                                      : QString();
-        const QString from = roundName(firstColumn), to = roundName(lastColumn);
-        title += count == 1 ? QStringLiteral("round %1").arg(from) : QStringLiteral("rounds %1 to %2").arg(from, to);
-        if (!title.isEmpty())
-            title[0] = title[0].toUpper();
-        for (size_t b = 0; b < bands.size(); ++b) {
-            const int above = b == 0 ? bands[b].top : (bands[b].top - bands[b - 1].bottom) / 2;
-            const int below = b + 1 == bands.size() ? kSlicePad : (bands[b + 1].top - bands[b].bottom) / 2;
-            const int top = bands[b].top - std::min(kSlicePad, above);
-            const int bottom = bands[b].bottom + std::min(kSlicePad, below);
-            DisplayPart part;
-            part.kind = DisplayPartKind::Rounds;
-            part.source = tidy(QRect(x.left() - kSlicePad, top, x.width() + 2 * kSlicePad, bottom - top),
-                               std::vector<int>(side.begin() + static_cast<long>(first),
-                                                side.begin() + static_cast<long>(first + count)));
-            part.title = bands.size() == 1 ? title
-                                           : QStringLiteral("%1 (%2 of %3)").arg(title).arg(b + 1).arg(bands.size());
-            part.key = QStringLiteral("rounds:%1-%2:%3/%4")
-                           .arg(firstColumn.arrayId)
-                           .arg(lastColumn.arrayId)
-                           .arg(b + 1)
-                           .arg(bands.size());
-            m_parts.push_back(part);
-        }
-        return static_cast<int>(count);
+        out.bands = pack(clusters, high);
+        return out;
+    };
+    // Slices per round shown: whole matches unless cutting between seats takes less than half
+    // as many (the late rounds, whose two seats stand far apart).
+    auto cost = [](const Slicing& s) { return static_cast<double>(s.bands.size()) / static_cast<double>(s.count); };
+    std::optional<Slicing> byMatch, bySeat;
+    for (size_t count = widest; count > 0; --count) {
+        if (auto m = slice(count, false); m && (!byMatch || cost(*m) < cost(*byMatch)))
+            byMatch = m;
+        if (auto sd = slice(count, true); sd && (!bySeat || cost(*sd) < cost(*bySeat)))
+            bySeat = sd;
     }
-    return 1;
+    const std::optional<Slicing>& chosen = byMatch && (!bySeat || cost(*byMatch) <= 2 * cost(*bySeat)) ? byMatch
+                                                                                                       : bySeat;
+    if (!chosen)
+        return 1;  // a single seat taller than the screen: no chart has one
+    const Slicing& s = *chosen;
+
+    const Column& firstColumn = m_columns[static_cast<size_t>(side[first])];
+    const Column& lastColumn = m_columns[static_cast<size_t>(side[first + s.count - 1])];
+    QString title = firstColumn.losers            ? QStringLiteral("Losers' side, ")
+        : m_chart.chartTemplate().loserRounds > 0 ? QStringLiteral("Winners' side, ")
+                                                  : QString();
+    const QString from = roundName(firstColumn), to = roundName(lastColumn);
+    title += s.count == 1 ? QStringLiteral("round %1").arg(from) : QStringLiteral("rounds %1 to %2").arg(from, to);
+    title[0] = title[0].toUpper();
+    const std::vector<int> own(side.begin() + static_cast<long>(first),
+                               side.begin() + static_cast<long>(first + s.count));
+    for (size_t b = 0; b < s.bands.size(); ++b) {
+        const auto& bands = s.bands;
+        const int above = b == 0 ? bands[b].top : (bands[b].top - bands[b - 1].bottom) / 2;
+        const int below = b + 1 == bands.size() ? kSlicePad : (bands[b + 1].top - bands[b].bottom) / 2;
+        const int top = bands[b].top - std::min(kSlicePad, above);
+        const int bottom = bands[b].bottom + std::min(kSlicePad, below);
+        DisplayPart part;
+        part.kind = DisplayPartKind::Rounds;
+        part.source = tidy(QRect(s.across.left() - kSlicePad, top, s.across.width() + 2 * kSlicePad, bottom - top),
+                           own);
+        part.title = bands.size() == 1 ? title
+                                       : QStringLiteral("%1 (%2 of %3)").arg(title).arg(b + 1).arg(bands.size());
+        part.key = QStringLiteral("rounds:%1-%2:%3/%4")
+                       .arg(firstColumn.arrayId)
+                       .arg(lastColumn.arrayId)
+                       .arg(b + 1)
+                       .arg(bands.size());
+        m_parts.push_back(part);
+    }
+    return static_cast<int>(s.count);
 }
 
 int DisplayLayout::partOf(int arrayId, int index) const

@@ -80,7 +80,6 @@ private:
     // columns it took.
     int addGroup(const std::vector<int>& side, size_t first);
     QString roundName(const Column& c) const;
-    bool tallMatches(int column, int limit) const;
     QRect tidy(QRect r, const std::vector<int>& own) const;
 
     const ChartModel& m_chart;
