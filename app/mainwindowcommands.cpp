@@ -7,6 +7,7 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "app/optionsdialog.h"
+#include "app/playersdisplay.h"
 #include "app/recentfiles.h"
 #include "app/tableboardpanel.h"
 #include "app/tablesettings.h"
@@ -225,6 +226,16 @@ std::vector<Command> MainWindow::commandRows()
          .menu = "viewMenu",
          .separatorBefore = true,
          .make = [this] { return m_tableBoard->toggleViewAction(); }},
+        // The hall's screen: F5 starts and stops it, as a slide show's key does.
+        {.id = "actionPlayersDisplay",
+         .text = "Players' &Display",
+         .menu = "viewMenu",
+         .separatorBefore = true,
+         .keys = {QKeySequence(Qt::Key_F5)},
+         .icon = themed("video-display"),
+         .checkable = true,
+         .run = [this](bool on) { PlayersDisplay::of(this)->setRunning(on); }},
+        {.menu = "viewMenu", .submenu = "displayMenu"},
         {.id = "actionFullScreen",
          .text = "&Full Screen",
          .menu = "viewMenu",
@@ -347,6 +358,7 @@ void MainWindow::buildCommands()
                            {"recentMenu", "Recent &Files", false},
                            {"editMenu", "&Edit"},
                            {"viewMenu", "&View"},
+                           {"displayMenu", "Players' Display &Shows", false},
                            {"tournamentMenu", "&Tournament"},
                            {"toolsMenu", "T&ools"},
                            {"windowsMenu", "&Windows"},
@@ -357,6 +369,11 @@ void MainWindow::buildCommands()
     connect(m_commands.menu("fileMenu"), &QMenu::aboutToShow, m_tableBoard, &TableBoardPanel::updatePrintActions);
     m_windowsMenu = m_commands.menu("windowsMenu");
     connect(m_windowsMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowsMenu);
+
+    QMenu* display = m_commands.menu("displayMenu");
+    connect(display, &QMenu::aboutToShow, this, [this, display] { PlayersDisplay::of(this)->fillMenu(display); });
+    connect(PlayersDisplay::of(this), &PlayersDisplay::runningChanged, m_commands.action("actionPlayersDisplay"),
+            &QAction::setChecked);
 
     m_toolbar = addToolBar("Toolbar");
     m_toolbar->setObjectName("mainToolBar");

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/optionsdialog.h"
 
+#include "app/playersdisplay.h"
 #include "app/startupsettings.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace quillon {
@@ -29,6 +32,15 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     inner->addWidget(m_welcome);
     inner->addWidget(m_splash);
 
+    auto* display = new QGroupBox(QStringLiteral("Players' Display"), this);
+    m_displaySeconds = new QSpinBox(display);
+    m_displaySeconds->setObjectName("spinDisplaySeconds");
+    m_displaySeconds->setRange(3, 300);
+    m_displaySeconds->setSuffix(QStringLiteral(" s"));
+    m_displaySeconds->setValue(PlayersDisplaySettings::secondsPerPart());
+    auto* displayForm = new QFormLayout(display);
+    displayForm->addRow(QStringLiteral("Each part shown for:"), m_displaySeconds);
+
     m_ok = new QPushButton(QStringLiteral("&OK"), this);
     m_ok->setObjectName("okButton");
     m_ok->setDefault(true);
@@ -39,6 +51,7 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
     buttons->addWidget(m_ok);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
+    layout->addWidget(display);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -50,6 +63,7 @@ void OptionsDialog::accept()
 {
     StartUpSettings::setShowSplash(!m_splash->isChecked());
     StartUpSettings::setShowWelcome(!m_welcome->isChecked());
+    PlayersDisplaySettings::setSecondsPerPart(m_displaySeconds->value());
     QDialog::accept();
 }
 

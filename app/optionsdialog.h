@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QPushButton;
+class QSpinBox;
 
 namespace quillon {
 
@@ -16,6 +17,7 @@ public:
     QCheckBox* chkWelcome() const { return m_welcome; }
     QCheckBox* chkSplash() const { return m_splash; }
     QPushButton* okButton() const { return m_ok; }
+    QSpinBox* displaySeconds() const { return m_displaySeconds; }
 
     // Only OK stores; the close button and Escape leave the settings as they were.
     void accept() override;
@@ -24,6 +26,7 @@ private:
     QCheckBox* m_welcome = nullptr;
     QCheckBox* m_splash = nullptr;
     QPushButton* m_ok = nullptr;
+    QSpinBox* m_displaySeconds = nullptr;
 };
 
 }  // namespace quillon

@@ -19,6 +19,8 @@
 #include "persistence/quoted.h"
 #include "persistence/resultsexport.h"
 #include "persistence/tournamentfile.h"
+#include "render/displaylayout.h"
+#include "render/displaypainter.h"
 #include "render/fontrescaler.h"
 #include "render/printlayout.h"
 #include "render/tournamentimage.h"
@@ -53,6 +55,7 @@ const char* const kUsage =
     "  tables FILE [--json] | --match M --table K [--force]   the table board\n"
     "  slips FILE -o OUT.pdf     one slip per playable match\n"
     "  export FILE -o OUT.png|.jpg|.svg|.pdf [--scale F]   the chart's picture, or its print on PDF pages\n"
+    "  export FILE -o OUT.png|.jpg --display WxH [--part K]   what the players' display shows\n"
     "  results FILE [--format json|csv] [--what standings|matches] [--bom]\n"
     "  payout --players N --entry N [--added N] [--house-percent N | --house-amount N] [--rows PLACE:PERCENT,...]\n"
     "templates: frm16se frm32se frm64se frm128se frm16de frm32de frm64de frm128de frm16ms frm32ms\n";
@@ -130,7 +133,10 @@ const CommandHelp kCommandHelp[] = {
      "  -o OUT.pdf    the printed chart, on the pages printing uses (A4, or Letter where the\n"
      "                system measures in inches)\n"
      "  --scale F     a picture F times the window's size, F from 0.5 to 8 (e.g. 2 or 1.5); the\n"
-     "                same drawing, sharper, not laid out again. Not for .pdf\n"},
+     "                same drawing, sharper, not laid out again. Not for .pdf\n"
+     "  --display WxH what the players' display shows on a screen of W x H pixels (e.g. 1920x1080),\n"
+     "                as .png or .jpg; a chart too large to read whole comes in parts\n"
+     "  --part K      the display's part K (from 1; 1 when not given); one past the last is refused\n"},
 };
 
 // One escaping for every JSON text the program writes.
@@ -706,14 +712,18 @@ namespace quillon {
 int Cli::cmdExport(const std::vector<std::string>& args)
 {
     std::string path, out;
-    std::optional<std::string> scaleText;
+    std::optional<std::string> scaleText, displayText, partText;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "-o" || a == "--scale") {
+        if (a == "-o" || a == "--scale" || a == "--display" || a == "--part") {
             if (i + 1 == args.size())
                 return usage("export: " + a + " needs a value");
             if (a == "-o")
                 out = args[++i];
+            else if (a == "--display")
+                displayText = args[++i];
+            else if (a == "--part")
+                partText = args[++i];
             else
                 scaleText = args[++i];
         } else if (!a.empty() && a[0] == '-') {
@@ -733,6 +743,27 @@ int Cli::cmdExport(const std::vector<std::string>& args)
     const bool jpeg = ext == "jpg" || ext == "jpeg";
     if (!jpeg && ext != "png" && ext != "svg" && ext != "pdf")
         return usage("export: OUT must end in .png, .jpg, .jpeg, .svg or .pdf, not " + quoteForMessage(out));
+    QSize screen;
+    int part = 1;
+    if (partText && !displayText)
+        return usage("export: --part needs --display");
+    if (displayText) {
+        if (scaleText || (ext != "png" && !jpeg))
+            return usage("export: --display draws a .png or .jpg picture of the screen's size, without --scale");
+        const QStringList size = QString::fromStdString(*displayText).split(u'x');
+        bool wide = false, high = false;
+        if (size.size() == 2)
+            screen = QSize(size[0].toInt(&wide), size[1].toInt(&high));
+        if (!wide || !high || screen.width() < 320 || screen.height() < 240 || screen.width() > 8192 ||
+            screen.height() > 8192)
+            return usage("export: --display needs WIDTHxHEIGHT from 320x240 to 8192x8192, not " +
+                         quoteForMessage(*displayText));
+        bool number = false;
+        if (partText)
+            part = QString::fromStdString(*partText).toInt(&number);
+        if (partText && (!number || part < 1))
+            return usage("export: --part needs a whole number from 1, not " + quoteForMessage(*partText));
+    }
     double scale = 1.0;
     if (scaleText) {
         if (ext == "pdf")
@@ -751,6 +782,21 @@ int Cli::cmdExport(const std::vector<std::string>& args)
     FontRescaler().fitOpenedChart(*chart);
 
     const QString target = QString::fromStdString(out);
+    if (displayText) {
+        const DisplayLayout layout(*chart, screen);
+        const int parts = static_cast<int>(layout.parts().size());
+        if (part > parts)
+            return usage("export: the display shows this chart in " + std::to_string(parts) + " part" +
+                         (parts == 1 ? "" : "s") + ", not " + std::to_string(part));
+        DisplayFrame frame;
+        frame.part = part - 1;
+        frame.title = QString::fromStdString(chart->detail(Detail::TourneyName));
+        const QImage picture = DisplayPainter::picture(*chart, screen, frame);
+        QString why;
+        if (!(jpeg ? writeTournamentImage(picture, target, &why) : writePngImage(picture, target, &why)))
+            return failed("cannot write " + out + ": " + why.toStdString());
+        return Ok;
+    }
     if (ext == "svg") {
         if (!writeSvgPicture(*chart, scale, out, error))
             return failed("cannot write " + out + ": " + error);

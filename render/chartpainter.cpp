@@ -159,7 +159,8 @@ void Painter::drawSlots()
             const TwipRect r = layout.rect(arrayId, index);
             const QString text = qs(chart.textAt(arrayId, static_cast<int>(pos)));
             switch (a.kind) {
-            case SlotArrayKind::Player:
+            case SlotArrayKind::Player: {
+                const TextFit nameFit = o.namesKeepSize ? TextFit::Cut : TextFit::Elide;
                 if (!o.paper && chart.highlighted(arrayId, index)) {
                     const QRect pr = twipsToPixels(r);
                     if (visible(pr))
@@ -172,12 +173,13 @@ void Painter::drawSlots()
                     QFont struck = plain;
                     struck.setStrikeOut(true);
                     p.setFont(struck);
-                    label(r, text, names, Qt::AlignHCenter, TextFit::Elide);
+                    label(r, text, names, Qt::AlignHCenter, nameFit);
                     p.setFont(plain);
                 } else {
-                    label(r, text, names, Qt::AlignHCenter, TextFit::Elide);
+                    label(r, text, names, Qt::AlignHCenter, nameFit);
                 }
                 break;
+            }
             case SlotArrayKind::Table:
                 if (tablesShown) {
                     const bool spent = !holding.empty() && !holding[static_cast<size_t>(index)] &&

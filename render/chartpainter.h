@@ -37,6 +37,9 @@ struct PaintOptions {
     // on screen (status, playable matches, locations, Track Games, highlights).
     bool paper = false;
     std::optional<ColourSet> colours;  // drawn in place of the chart's own colour set
+    // Names cut with "…" at full size rather than drawn smaller: a display read from afar
+    // promises a smallest size.
+    bool namesKeepSize = false;
     QRect exposed;  // logical pixels to repaint; empty means all
 };
 

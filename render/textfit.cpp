@@ -30,6 +30,8 @@ FittedText fitText(const QString& text, double width, const QFontMetricsF& metri
     const double full = metrics.horizontalAdvance(text);
     if (full <= width)
         return {text, 1.0};
+    if (fit == TextFit::Cut)
+        return {metrics.elidedText(text, Qt::ElideRight, width), 1.0};
     const double needed = width / full;
     if (needed >= kMinTextScale || fit == TextFit::Shrink)
         return {text, std::max(stepDown(needed), fit == TextFit::Elide ? kMinTextScale : 0.0)};

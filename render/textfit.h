@@ -17,6 +17,7 @@ inline constexpr double kMinTextScale = 0.6;
 enum class TextFit {
     Elide,  // names and titles: smaller down to kMinTextScale, then cut with "…"
     Shrink,  // money, numbers, places and captions: smaller as far as needed, never cut
+    Cut,  // at full size, cut with "…" at once
 };
 
 struct FittedText {

@@ -18,11 +18,16 @@ struct DrawnText {
     qreal width = 0;
     qreal ascent = 0;
     qreal descent = 0;
+    qreal emPixels = 0;  // the font's size in painter pixels (96 per inch)
 
     static DrawnText from(const QPaintEngineState& state, const QPointF& at, const QTextItem& item)
     {
-        return {item.text(), state.transform(), at, item.width(), item.ascent(), item.descent()};
+        const QFont& f = item.font();
+        const qreal em = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 96.0 / 72.0;
+        return {item.text(), state.transform(), at, item.width(), item.ascent(), item.descent(), em};
     }
+    // The font's size as it lands on the device.
+    double deviceEm() const { return emPixels * scaleY(); }
     // The text's box on the device.
     QRectF deviceRect() const
     {
