@@ -16,8 +16,6 @@ namespace quillon {
 namespace {
 
 constexpr double kPointsPerLayoutPixel = 72.0 / 96.0;
-// Names that cannot reach the smallest size even so are cut; the zoom stops there.
-constexpr double kMaxZoom = 1.0 / kMinTextScale;
 
 // What may not be cut by a page's edge, and which side of the chart it belongs to.
 struct Unit {
@@ -41,6 +39,7 @@ std::vector<Unit> unitsOf(const PrintLayout& print, int tallest)
     const ChartLayout& layout = model.layout();
     const QPoint origin = print.chartOrigin();
     auto has = [&](int id, int index) { return id >= 0 && layout.hasRect(id, index); };
+    auto ink = [&](int id, int index, Qt::Alignment) { return labelInk(print, id, index); };
 
     // A seat with its own labels: games figure and notes such as "Loser of 52".
     std::map<std::pair<int, int>, QRect> seats;
@@ -58,13 +57,15 @@ std::vector<Unit> unitsOf(const PrintLayout& print, int tallest)
         for (size_t pos = 0; pos < t.gamesSlot.size() && pos < t.array(t.idGames).indices.size(); ++pos) {
             const int index = t.array(t.idGames).indices[pos];
             if (has(t.idGames, index))
-                attach(t.gamesSlot[pos], pixelRect(layout, t.idGames, index, origin));
+                attach(t.gamesSlot[pos], ink(t.idGames, index, Qt::AlignRight));
         }
     std::map<int, std::vector<QRect>> numbersOf;  // match -> its number labels
     for (const MatchNumberLabel& l : t.matchNumberLabels) {
         if (!has(t.idMatchNumber, l.index))
             continue;
-        const QRect r = pixelRect(layout, t.idMatchNumber, l.index, origin);
+        const QRect r = ink(t.idMatchNumber, l.index, Qt::AlignLeft);
+        if (r.isEmpty())
+            continue;
         if (l.kind == NoteKind::MatchNumber)
             numbersOf[l.match].push_back(r);
         else
@@ -78,8 +79,9 @@ std::vector<Unit> unitsOf(const PrintLayout& print, int tallest)
         const auto a = seats.find({match.array, 2 * match.p - 1});
         const auto b = seats.find({match.array, 2 * match.p});
         std::vector<QRect> labels = numbersOf[static_cast<int>(m)];
-        if (match.tableIndex >= 0 && has(t.idTables, match.tableIndex))
-            labels.push_back(pixelRect(layout, t.idTables, match.tableIndex, origin));
+        if (match.tableIndex >= 0 && has(t.idTables, match.tableIndex) && model.tableCount() > 0)
+            if (const QRect r = ink(t.idTables, match.tableIndex, Qt::AlignHCenter); !r.isEmpty())
+                labels.push_back(r);
         if (a == seats.end() || b == seats.end())
             continue;
         QRect whole = a->second | b->second;
@@ -126,38 +128,70 @@ std::vector<Unit> unitsOf(const PrintLayout& print, int tallest)
     return units;
 }
 
-// Cuts [from, to) into pieces of at most `room`, each cut where no span lies across it,
-// as far on as the room allows; where no such place exists the piece is cut at its room.
-// Blank stretches before a piece are skipped.
-std::vector<std::pair<int, int>> cutInto(std::vector<std::pair<int, int>> spans, int from, int to, int room)
-{
-    std::sort(spans.begin(), spans.end());
-    auto blocked = [&](int x) {
-        for (const auto& [a, b] : spans) {
-            if (a >= x)
-                break;
-            if (x < b)
-                return true;
+// Where a cut may go along one direction: nowhere inside a span.
+class Cuts {
+public:
+    Cuts(const std::vector<std::pair<int, int>>& spans, int from, int to)
+        : m_from(from), m_blocked(static_cast<size_t>(std::max(0, to - from)) + 1, 0)
+    {
+        std::vector<int> depth(m_blocked.size() + 1, 0);
+        for (auto [a, b] : spans) {
+            const int lo = std::clamp(a + 1 - from, 0, static_cast<int>(m_blocked.size()));
+            const int hi = std::clamp(b - from, 0, static_cast<int>(m_blocked.size()));
+            if (lo < hi) {
+                ++depth[static_cast<size_t>(lo)];
+                --depth[static_cast<size_t>(hi)];
+            }
         }
-        return false;
-    };
-    std::vector<std::pair<int, int>> pieces;
-    int pos = from;
-    while (pos < to) {
-        // Past blank space to the next span that ends after pos.
+        int d = 0;
+        for (size_t i = 0; i < m_blocked.size(); ++i) {
+            d += depth[i];
+            m_blocked[i] = d > 0;
+        }
+        // Where content begins at or after each position, for skipping blank stretches.
+        m_starts = spans;
+        std::sort(m_starts.begin(), m_starts.end());
+    }
+    bool free(int x) const
+    {
+        const int i = x - m_from;
+        return i < 0 || i >= static_cast<int>(m_blocked.size()) || !m_blocked[static_cast<size_t>(i)];
+    }
+    // The first position at or after `pos` that some span still reaches past.
+    int contentFrom(int pos, int to) const
+    {
         int next = to;
-        for (const auto& [a, b] : spans)
+        for (const auto& [a, b] : m_starts)
             if (b > pos)
                 next = std::min(next, std::max(a, pos));
-        pos = next;
-        if (pos >= to)
-            break;
+        return next;
+    }
+
+private:
+    int m_from;
+    std::vector<char> m_blocked;
+    std::vector<std::pair<int, int>> m_starts;
+};
+
+// Cuts [from, to) into pieces of at most `room`, each cut where no span lies across it, as
+// far on as the room allows; blank stretches before a piece are skipped. Where no such place
+// exists the piece is cut at its room and `forced` is set.
+std::vector<std::pair<int, int>> cutInto(const std::vector<std::pair<int, int>>& spans, int from, int to, int room,
+                                         bool* forced = nullptr)
+{
+    const Cuts cuts(spans, from, to);
+    std::vector<std::pair<int, int>> pieces;
+    int pos = from;
+    while ((pos = cuts.contentFrom(pos, to)) < to) {
         int end = std::min(to, pos + room);
         if (end < to) {
             int cut = end;
-            while (cut > pos && blocked(cut))
+            while (cut > pos && !cuts.free(cut))
                 --cut;
-            end = cut > pos ? cut : end;
+            if (cut > pos)
+                end = cut;
+            else if (forced)
+                *forced = true;
         }
         pieces.emplace_back(pos, end);
         pos = end;
@@ -182,6 +216,29 @@ int pageAt(const std::vector<PlannedPage>& pages, QPoint p)
 
 }  // namespace
 
+QRect labelInk(const PrintLayout& print, int id, int index)
+{
+    const ChartModel& model = print.model();
+    const ChartLayout& layout = model.layout();
+    const QString text = QString::fromStdString(model.text(id, index));
+    if (text.isEmpty() || !layout.hasRect(id, index))
+        return {};
+    // A label's box is often wider than its text and reaches into the next round's column;
+    // what it prints is its text, placed as the painter places it.
+    const SlotArrayKind kind = model.chartTemplate().array(id).kind;
+    const Qt::Alignment align = kind == SlotArrayKind::MatchNumber ? Qt::AlignLeft
+        : kind == SlotArrayKind::Games                             ? Qt::AlignRight
+                                                                   : Qt::AlignHCenter;
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(chartFont(model.font(), &probe));
+    const QRect box = pixelRect(layout, id, index, print.chartOrigin());
+    const int width = std::min(box.width(), metrics.horizontalAdvance(text) + 2);
+    const int left = align & Qt::AlignLeft ? box.left()
+        : align & Qt::AlignRight           ? box.left() + box.width() - width
+                                           : box.left() + (box.width() - width) / 2;
+    return QRect(left, box.top(), width, box.height());
+}
+
 double readableZoom(const PrintLayout& print)
 {
     const ChartModel& model = print.model();
@@ -204,8 +261,14 @@ double readableZoom(const PrintLayout& print)
             smallest = std::min(smallest, fitText(text, r.width(), metrics, fit).scale);
         }
     }
-    const double points = model.font().size * smallest;
-    return std::clamp(kReadableNamePoints / points, 1.0, kMaxZoom);
+    // Font engines draw at whole pixels: 7 points on the layout's 96 per inch are 9 pixels, not
+    // 9.33, and the print is only as large as that.
+    const double exact = model.font().size / kPointsPerLayoutPixel;
+    const double drawn = std::max(1.0, std::floor(exact));
+    const double points = drawn * kPointsPerLayoutPixel * smallest;
+    // Names that cannot reach the smallest size even so are cut; the zoom stops there.
+    const double most = exact / drawn / kMinTextScale;
+    return std::clamp(kReadableNamePoints / points, 1.0, most);
 }
 
 PageSet planPages(const PrintLayout& print, const QSizeF& page)
@@ -225,7 +288,8 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
                                static_cast<int>(page.height() / (kPointsPerLayoutPixel * set.zoom)) - set.headerHeight -
                                    2 * set.bottomMargin);
 
-    const std::vector<Unit> units = unitsOf(print, roomH / 2);
+    set.room = QSize(roomW, roomH);
+    const std::vector<Unit> allUnits = unitsOf(print, roomH);
 
     // The sides apart where one's matches lie wholly beside or above the other's; captions,
     // details and places go with the side they stand on.
@@ -234,6 +298,20 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
         QString side;
         std::vector<Unit> units;
     };
+    // The event details and the place table on a page of their own where they stand apart
+    // from the bracket, so that they hold no group of rounds together.
+    const ChartLayout& geometry = model.layout();
+    QRect event;
+    for (int box : {EventDetailsBox, PlaceTableBox})
+        if (box < geometry.descriptionBoxCount())
+            event |= twipsToPixels(geometry.descriptionBox(box)).translated(print.chartOrigin());
+    std::vector<Unit> eventUnits, rest;
+    for (const Unit& u : allUnits)
+        (event.adjusted(-2, -2, 2, 2).contains(u.rect) ? eventUnits : rest).push_back(u);
+    const bool apart = !event.isEmpty() && !eventUnits.empty() &&
+        std::none_of(rest.begin(), rest.end(), [&](const Unit& u) { return u.bracket && u.rect.intersects(event); });
+    const std::vector<Unit>& units = apart ? rest : allUnits;
+
     QRect winners, losers;
     for (const Unit& u : units)
         if (u.bracket)
@@ -263,19 +341,56 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
         for (const Unit& u : units)
             regions[0].area |= u.rect;
     }
+    if (apart) {
+        Region details{{}, QString(), eventUnits};
+        for (const Unit& u : eventUnits)
+            details.area |= u.rect;
+        regions.insert(regions.begin(), details);
+    }
 
     for (const Region& region : regions) {
         const std::vector<Unit>& inside = region.units;
         std::vector<std::pair<int, int>> columns;
         for (const Unit& u : inside)
             columns.emplace_back(u.rect.left(), u.rect.left() + u.rect.width());
-        for (const auto& [x0, x1] : cutInto(columns, region.area.left(), region.area.right() + 1, roomW)) {
+        const int left = region.area.left(), right = region.area.right() + 1;
+        const Cuts columnCuts(columns, left, right);
+        auto rowsOf = [&](int x0, int x1, bool* forced) {
             std::vector<std::pair<int, int>> rows;
             for (const Unit& u : inside)
                 if (u.rect.left() < x1 && u.rect.left() + u.rect.width() > x0)
                     rows.emplace_back(u.rect.top(), u.rect.top() + u.rect.height());
-            for (const auto& [y0, y1] : cutInto(rows, region.area.top(), region.area.bottom() + 1, roomH))
-                set.pages.push_back({QRect(x0, y0, x1 - x0, y1 - y0), region.side, {}, {}});
+            return cutInto(rows, region.area.top(), region.area.bottom() + 1, roomH, forced);
+        };
+        int x0 = left;
+        while ((x0 = columnCuts.contentFrom(x0, right)) < right) {
+            // The widest group of rounds whose rows can be cut between matches; fewer rounds
+            // leave more places to cut, down to one column, which is cut where it must be.
+            int x1 = std::min(right, x0 + roomW);
+            while (x1 > x0 && !columnCuts.free(x1))
+                --x1;
+            if (x1 <= x0)
+                x1 = std::min(right, x0 + roomW);
+            std::vector<std::pair<int, int>> rows;
+            for (int end = x1; end > x0; --end) {
+                if (end != x1 && !columnCuts.free(end))
+                    continue;
+                bool forced = false;
+                auto tried = rowsOf(x0, end, &forced);
+                if (!forced || rows.empty()) {
+                    rows = std::move(tried);
+                    x1 = end;
+                }
+                if (!forced)
+                    break;
+            }
+            for (const auto& [y0, y1] : rows)
+                set.pages.push_back({QRect(x0, y0, x1 - x0, y1 - y0),
+                                     region.side,
+                                     {},
+                                     {},
+                                     apart && region.units.data() != eventUnits.data() ? event : QRect()});
+            x0 = x1;
         }
     }
 

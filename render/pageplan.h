@@ -33,6 +33,7 @@ struct PlannedPage {
     QString side;  // "Winners' side", "Losers' side", or empty for a chart of one side
     std::vector<PageHeading> headings;
     std::vector<PageJoin> joins;
+    QRect elsewhere;  // of the part, printed on another page: left blank here
 };
 
 struct PageSet {
@@ -43,8 +44,15 @@ struct PageSet {
     int headerHeight = 0;
     int margin = 0;
     int bottomMargin = 0;
+    // The largest part a page holds. A match taller than that (the last rounds of a large
+    // chart on small paper) runs over two pages, each of its players with his own labels.
+    QSize room;
     std::vector<PlannedPage> pages;
 };
+
+// Where a table, games or match-number label's text prints in the layout, in its pixels;
+// empty where it has no text.
+QRect labelInk(const PrintLayout& layout, int arrayId, int index);
 
 // How much larger than its own size the layout prints so that its smallest name, fitted
 // into its slot, is at least kReadableNamePoints.

@@ -12,6 +12,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegion>
 #include <QtMath>
 
 #include <algorithm>
@@ -134,6 +135,11 @@ QString paperName(QPageSize::PageSizeId paper)
     return QPageSize::name(paper);
 }
 
+QPageLayout PrintLayout::pdfPage(const PaperChoice& choice)
+{
+    return QPageLayout(QPageSize(choice.paper), choice.orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
+
 QByteArray PrintLayout::pdf(const ChartModel& chart, const PaperChoice& choice)
 {
     QBuffer pdf;
@@ -142,8 +148,7 @@ QByteArray PrintLayout::pdf(const ChartModel& chart, const PaperChoice& choice)
         QPdfWriter writer(&pdf);
         writer.setTitle(QString::fromStdString(chart.chartTemplate().displayName));
         writer.setCreator(QStringLiteral("Quillon"));
-        writer.setPageLayout(QPageLayout(QPageSize(choice.paper), choice.orientation, QMarginsF(10, 10, 10, 10),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(pdfPage(choice));
         if (!PrintLayout(chart, choice.plan).print(writer))
             return {};
     }
@@ -302,7 +307,9 @@ std::vector<QRect> PrintLayout::parts(const QSizeF& page) const
     return out;
 }
 
-void PrintLayout::paint(QPainter& painter, const QRect& area) const
+void PrintLayout::paint(QPainter& painter, const QRect& area) const { paintModel(painter, m_model, area); }
+
+void PrintLayout::paintModel(QPainter& painter, const ChartModel& model, const QRect& area) const
 {
     const QRect all(QPoint(0, 0), m_size);
     const QRect target = area.isEmpty() ? all : area.intersected(all);
@@ -314,7 +321,7 @@ void PrintLayout::paint(QPainter& painter, const QRect& area) const
     PaintOptions options;
     options.paper = true;
     options.exposed = target.translated(-m_origin);
-    ChartPainter::paint(painter, m_model, options);
+    ChartPainter::paint(painter, model, options);
 
     const QRect footer(0, m_content.height() - m_footerHeight + kFooterMargin, m_content.width() - kFooterMargin,
                        m_footerHeight - 2 * kFooterMargin);
@@ -397,8 +404,23 @@ bool PrintLayout::printReadable(QPagedPaintDevice& device) const
         painter.scale(scale, scale);
         painter.save();
         painter.translate(at - page.part.topLeft());
-        painter.setClipRect(page.part);
-        paint(painter, page.part);
+        QRegion shown(page.part);
+        shown -= page.elsewhere;
+        painter.setClipRegion(shown);
+        // Labels whose boxes reach in from a neighbouring page print there only, not here
+        // clipped away: a search of the file finds each once.
+        ChartModel onPage = m_model;
+        const ChartTemplate& t = m_model.chartTemplate();
+        for (int id : {t.idTables, t.idGames, t.idMatchNumber}) {
+            if (id < 0)
+                continue;
+            for (int index : t.array(id).indices) {
+                const QRect text = labelInk(*this, id, index);
+                if (!text.isEmpty() && !shown.intersects(text))
+                    onPage.setText(id, index, std::string());
+            }
+        }
+        paintModel(painter, onPage, page.part);
         painter.restore();
 
         // The heading band: the event, the side and the page, then the rounds' headings.

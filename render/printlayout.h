@@ -79,6 +79,8 @@ public:
     // the device cannot be painted on or refuses a new page.
     bool print(QPagedPaintDevice& device) const;
 
+    // The page a PDF of the print is made on: the paper, its orientation, margins of 10 mm.
+    static QPageLayout pdfPage(const PaperChoice& choice);
     // The print as a PDF document, made in memory; empty when the pages could not be made.
     static QByteArray pdf(const ChartModel& chart, const PaperChoice& choice);
 
@@ -93,6 +95,7 @@ private:
     std::vector<QRect> inkRects() const;
 
     bool printReadable(QPagedPaintDevice& device) const;
+    void paintModel(QPainter& painter, const ChartModel& model, const QRect& area) const;
 
     std::string m_name;
     PagePlan m_plan;
