@@ -297,6 +297,7 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
         QRect area;
         QString side;
         std::vector<Unit> units;
+        bool details = false;  // the event details and places
     };
     // The event details and the place table on a page of their own where they stand apart
     // from the bracket, so that they hold no group of rounds together.
@@ -342,7 +343,7 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
             regions[0].area |= u.rect;
     }
     if (apart) {
-        Region details{{}, QString(), eventUnits};
+        Region details{{}, QString(), eventUnits, true};
         for (const Unit& u : eventUnits)
             details.area |= u.rect;
         regions.insert(regions.begin(), details);
@@ -389,7 +390,7 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
                                      region.side,
                                      {},
                                      {},
-                                     apart && region.units.data() != eventUnits.data() ? event : QRect()});
+                                     apart && !region.details ? event : QRect()});
             x0 = x1;
         }
     }
