@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/exportcommands.h"
 
+#include "app/outputcommands.h"
 #include "app/programsettings.h"
 #include "cli/svgpicture.h"
 #include "engine/results.h"
@@ -32,24 +33,15 @@ bool writeBytes(const QString& path, const std::string& bytes, QString& error)
     return false;
 }
 
-// The pages Print puts on paper, on A4 (Letter where the system measures in inches).
+// The pages Print puts on paper, on the paper it last used.
 bool writePdf(const ChartModel& chart, const QString& path, QString& error)
 {
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setTitle(QString::fromStdString(chart.chartTemplate().displayName));
-        writer.setCreator(QStringLiteral("Quillon"));
-        const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-        writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-        if (!PrintLayout(chart).print(writer)) {
-            error = QStringLiteral("the pages could not be made");
-            return false;
-        }
+    const QByteArray pdf = PrintLayout::pdf(chart, rememberedPaper());
+    if (pdf.isEmpty()) {
+        error = QStringLiteral("the pages could not be made");
+        return false;
     }
-    return writeBytes(path, pdf.data().toStdString(), error);
+    return writeBytes(path, pdf.toStdString(), error);
 }
 
 }  // namespace

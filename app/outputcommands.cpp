@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/outputcommands.h"
 
+#include "app/programsettings.h"
 #include "render/printlayout.h"
 #include "render/tournamentimage.h"
 #include "ui/prompter.h"
 #include "ui/savefiledialog.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QToolBar>
 
 namespace quillon {
 namespace {
@@ -43,9 +47,35 @@ void tellNotPrinted(QWidget* parent, const QPrinter& printer)
 
 void setPrinterFactory(PrinterFactory f) { factory() = std::move(f); }
 
-bool printChart(const ChartModel& chart, QPrinter& printer)
+namespace {
+const char* const kPaperKey = "Print/Paper";
+const char* const kOrientationKey = "Print/Orientation";
+}  // namespace
+
+PaperChoice rememberedPaper()
 {
-    const PrintLayout layout(chart);
+    const ProgramSettings settings;
+    PaperChoice choice;
+    choice.paper = paperNamed(settings.value(kPaperKey).toString()).value_or(defaultPaper());
+    choice.orientation = settings.value(kOrientationKey).toString() == QLatin1String("landscape")
+        ? QPageLayout::Landscape
+        : QPageLayout::Portrait;
+    return choice;
+}
+
+void rememberPaper(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation)
+{
+    ProgramSettings settings;
+    // Only the papers offered by name; another one leaves the last of them.
+    if (paperNamed(paperName(paper)))
+        settings.setValue(kPaperKey, paperName(paper));
+    settings.setValue(kOrientationKey,
+                      orientation == QPageLayout::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+}
+
+bool printChart(const ChartModel& chart, QPrinter& printer, PagePlan plan)
+{
+    const PrintLayout layout(chart, plan);
     printer.setDocName(PrintLayout::documentName(chart));
     return layout.print(printer) && printer.printerState() != QPrinter::Error;
 }
@@ -60,6 +90,9 @@ bool printTourney(QWidget* parent, const ChartModel& chart)
                                      Prompter::Icon::Warning);
         return false;
     }
+    const PaperChoice paper = rememberedPaper();
+    printer->setPageSize(QPageSize(paper.paper));
+    printer->setPageOrientation(paper.orientation);
     if (!printChart(chart, *printer)) {
         tellNotPrinted(parent, *printer);
         return false;
@@ -72,11 +105,41 @@ std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, const Cha
     auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, parent);
     dialog->setObjectName(QStringLiteral("printPreviewDialog"));
     dialog->setWindowTitle(QStringLiteral("Print Preview - %1").arg(PrintLayout::documentName(chart)));
-    // The same call Print makes, so the preview cannot show other pages than the paper gets.
     QPrintPreviewDialog* owner = dialog.get();
-    QObject::connect(owner, &QPrintPreviewDialog::paintRequested, owner, [&chart, owner](QPrinter* target) {
-        if (!printChart(chart, *target))
-            tellNotPrinted(owner, *target);
+    // Readable pages unless the fitted plan is asked for.
+    const PagePlan fitted = PrintLayout::fitPlanOf(chart.chartTemplate());
+    auto* fit = new QAction(QStringLiteral("Fit to %1 pages").arg(fittedPageCount(fitted)), owner);
+    if (fittedPageCount(fitted) == 1)
+        fit->setText(QStringLiteral("Fit to 1 page"));
+    fit->setObjectName(QStringLiteral("fitToPages"));
+    fit->setCheckable(true);
+    fit->setToolTip(QStringLiteral("The whole chart on %1, as large as the paper holds it; off: names at a "
+                                   "readable size over as many pages as that takes")
+                        .arg(fittedPageCount(fitted) == 1 ? QStringLiteral("one page")
+                                                          : QStringLiteral("%1 pages").arg(fittedPageCount(fitted))));
+    if (auto* bar = owner->findChild<QToolBar*>()) {
+        bar->addSeparator();
+        bar->addAction(fit);
+    }
+    // The fitted plan may turn the paper; back on readable pages it is turned back.
+    QObject::connect(fit, &QAction::toggled, owner,
+                     [owner, &printer, before = printer.pageLayout().orientation()](bool on) mutable {
+                         if (on)
+                             before = printer.pageLayout().orientation();
+                         else
+                             printer.setPageOrientation(before);
+                         if (auto* preview = owner->findChild<QPrintPreviewWidget*>())
+                             preview->updatePreview();
+                     });
+    // The same call Print makes, so the preview cannot show other pages than the paper gets.
+    QObject::connect(owner, &QPrintPreviewDialog::paintRequested, owner,
+                     [&chart, owner, fit, fitted](QPrinter* target) {
+                         if (!printChart(chart, *target, fit->isChecked() ? fitted : PagePlan::Readable))
+                             tellNotPrinted(owner, *target);
+                     });
+    QObject::connect(owner, &QDialog::finished, owner, [fit, &printer] {
+        if (!fit->isChecked())
+            rememberPaper(printer.pageLayout().pageSize().id(), printer.pageLayout().orientation());
     });
     return dialog;
 }
@@ -87,6 +150,9 @@ void printPreview(QWidget* parent, const ChartModel& chart)
     // Qt's own choice: the default printer, or its PDF printer where there is none.
     if (!printer)
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const PaperChoice paper = rememberedPaper();
+    printer->setPageSize(QPageSize(paper.paper));
+    printer->setPageOrientation(paper.orientation);
     const auto dialog = makePrintPreview(parent, chart, *printer);
     dialog->exec();
 }

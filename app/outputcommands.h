@@ -2,6 +2,7 @@
 #pragma once
 // The Print and Create Tournament Image commands of a chart window.
 #include "engine/chartmodel.h"
+#include "render/printlayout.h"
 
 #include <QString>
 
@@ -19,17 +20,27 @@ namespace quillon {
 using PrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
 void setPrinterFactory(PrinterFactory factory);
 
-// Prints the chart's print layout on the printer, one to four pages. False when the printer
-// could not be started or failed. The chart is only read.
-bool printChart(const ChartModel& chart, QPrinter& printer);
+// The paper and orientation printing last used (remembered in the settings), at first the
+// system's paper, portrait; at a readable size.
+PaperChoice rememberedPaper();
+void rememberPaper(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation);
 
-// The Print command: at once on the default printer, without a print dialog. A missing
+// Prints the chart's print layout on the printer's paper: by default at a readable size over
+// as many pages as that takes, or fitted to one, two or four pages. False when the printer
+// could not be started or failed. The chart is only read.
+bool printChart(const ChartModel& chart, QPrinter& printer, PagePlan plan = PagePlan::Readable);
+
+// The Print command: at once on the default printer, without a print dialog, on the
+// remembered paper and orientation. A missing
 // printer or a failure is told in a message box titled "Quillon".
 bool printTourney(QWidget* parent, const ChartModel& chart);
 
 // A preview of the pages printChart puts on the printer, redrawn from the chart whenever the
-// preview asks (zoom, page setup). Its Print button opens the print dialog (printer, copies,
-// pages) and prints there. Not shown yet; the chart and the printer must outlive it.
+// preview asks (zoom, paper, orientation, page setup). Its "Fit to N pages" button (N the
+// chart's own one, two or four) switches from the readable pages to the fitted plan and
+// back. Its Print button opens the print dialog (printer, copies, pages) and prints there.
+// The paper and orientation of readable pages are remembered when it closes. Not shown yet;
+// the chart and the printer must outlive it.
 std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, const ChartModel& chart, QPrinter& printer);
 
 // The Print Preview command: the preview, modal, on the default printer (or the one the

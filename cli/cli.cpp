@@ -55,6 +55,7 @@ const char* const kUsage =
     "  tables FILE [--json] | --match M --table K [--force]   the table board\n"
     "  slips FILE -o OUT.pdf     one slip per playable match\n"
     "  export FILE -o OUT.png|.jpg|.svg|.pdf [--scale F]   the chart's picture, or its print on PDF pages\n"
+    "         [--paper A4|Letter|A3|Legal] [--orientation portrait|landscape] [--fit-pages 1|2|4]   (PDF)\n"
     "  export FILE -o OUT.png|.jpg --display WxH [--part K]   what the players' display shows\n"
     "  results FILE [--format json|csv] [--what standings|matches] [--bom]\n"
     "  payout --players N --entry N [--added N] [--house-percent N | --house-amount N] [--rows PLACE:PERCENT,...]\n"
@@ -125,13 +126,19 @@ const CommandHelp kCommandHelp[] = {
      "  Reads FILE; prints what is wrong and on which line and exits 1, or exits 0.\n"},
     {"export",
      "usage: quillon-cli export FILE -o OUT.png|OUT.jpg|OUT.svg|OUT.pdf [--scale F]\n"
+     "       quillon-cli export FILE -o OUT.pdf [--paper P] [--orientation O] [--fit-pages N]\n"
      "  The kind of file follows OUT's extension.\n"
      "  -o OUT.png    the chart as its window shows it at 100 %, in the chart's own font and colours\n"
      "  -o OUT.jpg    the same picture as a JPEG at quality 90 (.jpeg as well), as Create Tournament\n"
      "                Image makes it\n"
      "  -o OUT.svg    the same picture as SVG, its texts kept as text\n"
-     "  -o OUT.pdf    the printed chart, on the pages printing uses (A4, or Letter where the\n"
-     "                system measures in inches)\n"
+     "  -o OUT.pdf    the printed chart, as printing lays it out: names at 7 pt or more, the\n"
+     "                chart cut into pages along its sides and rounds, each page with its round\n"
+     "                headings and the pages its lines run on to\n"
+     "  --paper P     A4, Letter, A3 or Legal; A4, or Letter where the system measures in inches\n"
+     "  --orientation portrait (the default) or landscape\n"
+     "  --fit-pages N the whole chart on 1 page, 2 halves or 4 quarters instead, as large as\n"
+     "                the paper holds it (N as the chart's own plan: its orientation too)\n"
      "  --scale F     a picture F times the window's size, F from 0.5 to 8 (e.g. 2 or 1.5); the\n"
      "                same drawing, sharper, not laid out again. Not for .pdf\n"
      "  --display WxH what the players' display shows on a screen of W x H pixels (e.g. 1920x1080),\n"
@@ -712,20 +719,28 @@ namespace quillon {
 int Cli::cmdExport(const std::vector<std::string>& args)
 {
     std::string path, out;
-    std::optional<std::string> scaleText, displayText, partText;
+    std::optional<std::string> scaleText, displayText, partText, paperText, orientationText, fitText;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "-o" || a == "--scale" || a == "--display" || a == "--part") {
+        if (a == "-o" || a == "--scale" || a == "--display" || a == "--part" || a == "--paper" ||
+            a == "--orientation" || a == "--fit-pages") {
             if (i + 1 == args.size())
                 return usage("export: " + a + " needs a value");
+            const std::string& value = args[++i];
             if (a == "-o")
-                out = args[++i];
+                out = value;
+            else if (a == "--scale")
+                scaleText = value;
             else if (a == "--display")
-                displayText = args[++i];
+                displayText = value;
             else if (a == "--part")
-                partText = args[++i];
+                partText = value;
+            else if (a == "--paper")
+                paperText = value;
+            else if (a == "--orientation")
+                orientationText = value;
             else
-                scaleText = args[++i];
+                fitText = value;
         } else if (!a.empty() && a[0] == '-') {
             return usage("export: unknown option " + quoteForMessage(a));
         } else if (path.empty()) {
@@ -771,6 +786,27 @@ int Cli::cmdExport(const std::vector<std::string>& args)
         if (!parseScale(*scaleText, m_decimal, scale))
             return usage("export: --scale needs a number from 0.5 to 8, not " + quoteForMessage(*scaleText));
     }
+    if (ext != "pdf" && (paperText || orientationText || fitText))
+        return usage("export: --paper, --orientation and --fit-pages are for .pdf pages");
+    PaperChoice paper;
+    paper.paper = defaultPaper();
+    if (paperText) {
+        const auto id = paperNamed(QString::fromStdString(*paperText));
+        if (!id)
+            return usage("export: --paper needs A4, Letter, A3 or Legal, not " + quoteForMessage(*paperText));
+        paper.paper = *id;
+    }
+    if (orientationText) {
+        if (*orientationText != "portrait" && *orientationText != "landscape")
+            return usage("export: --orientation needs portrait or landscape, not " + quoteForMessage(*orientationText));
+        paper.orientation = *orientationText == "landscape" ? QPageLayout::Landscape : QPageLayout::Portrait;
+    }
+    if (fitText) {
+        const auto plan = fittedPlan(*fitText == "1" ? 1 : *fitText == "2" ? 2 : *fitText == "4" ? 4 : 0);
+        if (!plan)
+            return usage("export: --fit-pages needs 1, 2 or 4, not " + quoteForMessage(*fitText));
+        paper.plan = *plan;
+    }
 
     std::string error;
     auto chart = ChartFile::open(path, error);
@@ -815,19 +851,10 @@ int Cli::cmdExport(const std::vector<std::string>& args)
         return Ok;
     }
     // Made in memory and written like every other file, so a failure leaves no half a PDF.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&pdf);
-        writer.setTitle(QString::fromStdString(chart->chartTemplate().displayName));
-        writer.setCreator(QStringLiteral("Quillon"));
-        const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-        writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-        if (!PrintLayout(*chart).print(writer))
-            return failed("cannot make the pages of " + out);
-    }
-    if (!fileio::writeAtomically(out, pdf.data().toStdString(), error))
+    const QByteArray pdf = PrintLayout::pdf(*chart, paper);
+    if (pdf.isEmpty())
+        return failed("cannot make the pages of " + out);
+    if (!fileio::writeAtomically(out, pdf.toStdString(), error))
         return failed("cannot write " + out + ": " + error);
     return Ok;
 }

@@ -2,12 +2,18 @@
 #include "render/printlayout.h"
 
 #include "render/chartpainter.h"
+#include "render/pageplan.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QRegion>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -80,7 +86,78 @@ std::pair<int, int> marginsFor(int cut, int length)
 
 }  // namespace
 
-PrintLayout::PrintLayout(const ChartModel& chart) : m_model(chart.chartTemplate())
+int fittedPageCount(PagePlan plan)
+{
+    switch (plan) {
+    case PagePlan::Readable:
+        return 0;
+    case PagePlan::Whole:
+        return 1;
+    case PagePlan::Halves:
+        return 2;
+    case PagePlan::Quarters:
+        return 4;
+    }
+    return 0;
+}
+
+std::optional<PagePlan> fittedPlan(int pages)
+{
+    for (PagePlan plan : {PagePlan::Whole, PagePlan::Halves, PagePlan::Quarters})
+        if (fittedPageCount(plan) == pages)
+            return plan;
+    return std::nullopt;
+}
+
+namespace {
+const std::pair<QPageSize::PageSizeId, const char*> kPapers[] = {
+    {QPageSize::A4, "A4"}, {QPageSize::Letter, "Letter"}, {QPageSize::A3, "A3"}, {QPageSize::Legal, "Legal"}};
+}  // namespace
+
+QPageSize::PageSizeId defaultPaper()
+{
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4;
+}
+
+std::optional<QPageSize::PageSizeId> paperNamed(const QString& name)
+{
+    for (const auto& [id, text] : kPapers)
+        if (name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0)
+            return id;
+    return std::nullopt;
+}
+
+QString paperName(QPageSize::PageSizeId paper)
+{
+    for (const auto& [id, text] : kPapers)
+        if (id == paper)
+            return QLatin1String(text);
+    return QPageSize::name(paper);
+}
+
+QPageLayout PrintLayout::pdfPage(const PaperChoice& choice)
+{
+    return QPageLayout(QPageSize(choice.paper), choice.orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
+
+QByteArray PrintLayout::pdf(const ChartModel& chart, const PaperChoice& choice)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(QString::fromStdString(chart.chartTemplate().displayName));
+        writer.setCreator(QStringLiteral("Quillon"));
+        writer.setPageLayout(pdfPage(choice));
+        if (!PrintLayout(chart, choice.plan).print(writer))
+            return {};
+    }
+    return pdf.data();
+}
+
+PagePlan PrintLayout::fitPlanOf(const ChartTemplate& t) { return planOf(t.name).pages; }
+
+PrintLayout::PrintLayout(const ChartModel& chart, PagePlan plan) : m_plan(plan), m_model(chart.chartTemplate())
 {
     const ChartTemplate& t = chart.chartTemplate();
     m_name = t.name + "Print";
@@ -121,10 +198,20 @@ PrintLayout::PrintLayout(const ChartModel& chart) : m_model(chart.chartTemplate(
 
 std::optional<QPageLayout::Orientation> PrintLayout::orientation() const
 {
-    return planOf(m_model.chartTemplate().name).orientation;
+    // A template's orientation goes with its own plan only.
+    const PlanRow& row = planOf(m_model.chartTemplate().name);
+    return row.pages == m_plan ? row.orientation : std::nullopt;
 }
 
-PagePlan PrintLayout::pagePlan() const { return planOf(m_model.chartTemplate().name).pages; }
+QRect PrintLayout::footerRect() const
+{
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(chartFont(m_model.font(), &probe));
+    const int width = std::max(metrics.horizontalAdvance(QLatin1String(kFooterName)),
+                               metrics.horizontalAdvance(QLatin1String(kFooterVersion)));
+    return QRect(m_content.width() - kFooterMargin - width, m_content.height() - m_footerHeight, width, m_footerHeight)
+        .translated(m_origin);
+}
 
 std::vector<QRect> PrintLayout::inkRects() const
 {
@@ -163,10 +250,7 @@ std::vector<QRect> PrintLayout::inkRects() const
     for (ChartCell c : {ChartCell::TourneyName, ChartCell::Date, ChartCell::Director, ChartCell::Players,
                         ChartCell::EntryFee, ChartCell::Purse})
         out.push_back(twipsToPixels(layout.cell(c)));
-    const int footerWidth = std::max(metrics.horizontalAdvance(QLatin1String(kFooterName)),
-                                     metrics.horizontalAdvance(QLatin1String(kFooterVersion)));
-    out.emplace_back(m_content.width() - kFooterMargin - footerWidth, m_content.height() - m_footerHeight, footerWidth,
-                     m_footerHeight);
+    out.push_back(footerRect().translated(-m_origin));
     return out;
 }
 
@@ -175,7 +259,7 @@ void PrintLayout::placePageJoins()
     m_size = m_content;
     m_origin = QPoint(0, 0);
     const PagePlan plan = pagePlan();
-    if (plan == PagePlan::Whole)
+    if (plan == PagePlan::Whole || plan == PagePlan::Readable)
         return;
     // The joins between pages go where they cut no text, with blank margins added so that
     // they still fall at the layout's halves.
@@ -202,6 +286,7 @@ std::vector<QRect> PrintLayout::parts() const
     const int w = W / 2;
     const int h = H / 2;
     switch (pagePlan()) {
+    case PagePlan::Readable:
     case PagePlan::Whole:
         return {QRect(0, 0, W, H)};
     case PagePlan::Halves:
@@ -212,7 +297,19 @@ std::vector<QRect> PrintLayout::parts() const
     return {};
 }
 
-void PrintLayout::paint(QPainter& painter, const QRect& area) const
+std::vector<QRect> PrintLayout::parts(const QSizeF& page) const
+{
+    if (m_plan != PagePlan::Readable)
+        return parts();
+    std::vector<QRect> out;
+    for (const PlannedPage& p : planPages(*this, page).pages)
+        out.push_back(p.part);
+    return out;
+}
+
+void PrintLayout::paint(QPainter& painter, const QRect& area) const { paintModel(painter, m_model, area); }
+
+void PrintLayout::paintModel(QPainter& painter, const ChartModel& model, const QRect& area) const
 {
     const QRect all(QPoint(0, 0), m_size);
     const QRect target = area.isEmpty() ? all : area.intersected(all);
@@ -224,11 +321,12 @@ void PrintLayout::paint(QPainter& painter, const QRect& area) const
     PaintOptions options;
     options.paper = true;
     options.exposed = target.translated(-m_origin);
-    ChartPainter::paint(painter, m_model, options);
+    ChartPainter::paint(painter, model, options);
 
     const QRect footer(0, m_content.height() - m_footerHeight + kFooterMargin, m_content.width() - kFooterMargin,
                        m_footerHeight - 2 * kFooterMargin);
-    if (footer.intersects(options.exposed)) {
+    // Readable pages carry it in their heading instead.
+    if (m_plan != PagePlan::Readable && footer.intersects(options.exposed)) {
         painter.setFont(chartFont(m_model.font(), painter.device()));
         painter.setPen(chartColour(colours[DescriptionTextColour]));
         painter.drawText(footer, Qt::AlignRight | Qt::AlignTop,
@@ -239,6 +337,8 @@ void PrintLayout::paint(QPainter& painter, const QRect& area) const
 
 bool PrintLayout::print(QPagedPaintDevice& device) const
 {
+    if (m_plan == PagePlan::Readable)
+        return printReadable(device);
     if (const auto o = orientation())
         device.setPageOrientation(*o);
     QPainter painter;
@@ -268,6 +368,110 @@ bool PrintLayout::print(QPagedPaintDevice& device) const
         painter.setTransform(toPage);
         painter.setClipRect(part);
         paint(painter, part);
+        painter.restore();
+    }
+    return painter.end();
+}
+
+bool PrintLayout::printReadable(QPagedPaintDevice& device) const
+{
+    const QSizeF points = device.pageLayout().paintRect(QPageLayout::Point).size();
+    const PageSet set = planPages(*this, points);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // Device pixels per layout pixel at the plan's zoom.
+    const double scale = set.zoom * device.logicalDpiX() / 96.0;
+    const QFont font = chartFont(m_model.font(), painter.device());
+    const QFontMetricsF metrics(font, painter.device());
+    const ColourSet& colours = m_model.colours();
+    const QColor ink = chartColour(colours[DescriptionTextColour]);
+    const QString title = QString::fromStdString(m_model.detail(Detail::TourneyName)).simplified();
+    const QPageRanges wanted = device.pageRanges();
+    const int count = static_cast<int>(set.pages.size());
+    bool first = true;
+    for (int number = 1; number <= count; ++number) {
+        if (!wanted.isEmpty() && !wanted.contains(number))
+            continue;
+        if (!first && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        first = false;
+        const PlannedPage& page = set.pages[static_cast<size_t>(number - 1)];
+        const QPoint at(set.margin, set.headerHeight);
+        painter.save();
+        painter.scale(scale, scale);
+        painter.save();
+        painter.translate(at - page.part.topLeft());
+        QRegion shown(page.part);
+        shown -= page.elsewhere;
+        painter.setClipRegion(shown);
+        // Labels whose boxes reach in from a neighbouring page print there only, not here
+        // clipped away: a search of the file finds each once.
+        ChartModel onPage = m_model;
+        const ChartTemplate& t = m_model.chartTemplate();
+        for (int id : {t.idTables, t.idGames, t.idMatchNumber}) {
+            if (id < 0)
+                continue;
+            for (int index : t.array(id).indices) {
+                const QRect text = labelInk(*this, id, index);
+                if (!text.isEmpty() && !shown.intersects(text))
+                    onPage.setText(id, index, std::string());
+            }
+        }
+        paintModel(painter, onPage, page.part);
+        painter.restore();
+
+        // The heading band: the event, the side and the page, then the rounds' headings.
+        painter.setFont(font);
+        painter.setPen(ink);
+        const int line = qCeil(metrics.lineSpacing());
+        QStringList head;
+        if (!title.isEmpty())
+            head << title;
+        if (!page.side.isEmpty())
+            head << page.side;
+        head << QStringLiteral("Page %1 of %2").arg(number).arg(count);
+        if (number == count)
+            head << QStringLiteral("%1 %2").arg(QLatin1String(kFooterName), QLatin1String(kFooterVersion));
+        painter.drawText(QRect(at.x(), 0, page.part.width(), line), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                         head.join(QStringLiteral("  ·  ")));
+        for (const PageHeading& h : page.headings) {
+            const int left = std::max(h.left, page.part.left()) - page.part.left() + at.x();
+            const int right = std::min(h.right, page.part.right() + 1) - page.part.left() + at.x();
+            painter.drawText(QRect(left, line + 2, std::max(right - left, 1), line),
+                             Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, h.text);
+        }
+        painter.drawLine(at.x(), set.headerHeight - 2, at.x() + page.part.width(), set.headerHeight - 2);
+
+        // Where the bracket runs on.
+        for (const PageJoin& j : page.joins) {
+            QRect box;
+            int align = Qt::AlignVCenter;
+            switch (j.edge) {
+            case Qt::RightEdge:
+                box = QRect(at.x() + page.part.width() + 2, at.y() + j.at - page.part.top() - line / 2, set.margin - 2,
+                            line);
+                align |= Qt::AlignLeft;
+                break;
+            case Qt::LeftEdge:
+                box = QRect(0, at.y() + j.at - page.part.top() - line / 2, set.margin - 2, line);
+                align |= Qt::AlignRight;
+                break;
+            case Qt::BottomEdge:
+                box = QRect(at.x() + j.at - page.part.left() - set.margin / 2, at.y() + page.part.height() + 1,
+                            set.margin, line);
+                align |= Qt::AlignHCenter;
+                break;
+            case Qt::TopEdge:
+                box = QRect(at.x() + j.at - page.part.left() - set.margin / 2, set.headerHeight - line - 3, set.margin,
+                            line);
+                align |= Qt::AlignHCenter;
+                break;
+            }
+            painter.drawText(box, align | Qt::TextDontClip, j.text);
+        }
         painter.restore();
     }
     return painter.end();

@@ -58,16 +58,19 @@ std::vector<QSizeF> pdfPages(const QString& path)
     return out;
 }
 
-QString printToPdf(const ChartModel& chart, const QString& path, QPageLayout::Orientation start)
+QString printToPdf(const ChartModel& chart, const QString& path, QPageLayout::Orientation start,
+                   PagePlan plan = PagePlan::Readable)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(start);
-    EXPECT_TRUE(printChart(chart, printer));
+    EXPECT_TRUE(printChart(chart, printer, plan));
     return path;
 }
+
+PagePlan fitted(const ChartModel& chart) { return PrintLayout::fitPlanOf(chart.chartTemplate()); }
 
 // Every text of the chart that a print might show gets a name of its own, so what was
 // drawn can be traced to the slot it came from.
@@ -100,7 +103,7 @@ std::set<QString> expected(const ChartModel& chart, SlotArrayKind kind)
 
 }  // namespace
 
-TEST(Print, EveryTemplatePrintsItsPagePlanInItsOrientation)
+TEST(Print, EveryTemplateFittedPrintsItsPagePlanInItsOrientation)
 {
     enum Want { Landscape, Portrait, AsThePrinter };
     struct Case {
@@ -119,8 +122,8 @@ TEST(Print, EveryTemplatePrintsItsPagePlanInItsOrientation)
             SCOPED_TRACE(std::string(c.chart) +
                          (start == QPageLayout::Portrait ? " from portrait" : " from landscape"));
             ChartModel chart(tmpl(c.chart));
-            const auto pages = pdfPages(
-                printToPdf(chart, dir.filePath(QStringLiteral("%1-%2.pdf").arg(c.chart).arg(start)), start));
+            const auto pages = pdfPages(printToPdf(
+                chart, dir.filePath(QStringLiteral("%1-%2.pdf").arg(c.chart).arg(start)), start, fitted(chart)));
             ASSERT_EQ(static_cast<int>(pages.size()), c.pages);
             const bool landscape = c.orientation == Landscape ||
                 (c.orientation == AsThePrinter && start == QPageLayout::Landscape);
@@ -130,13 +133,13 @@ TEST(Print, EveryTemplatePrintsItsPagePlanInItsOrientation)
     }
 }
 
-TEST(Print, PartsCoverTheLayoutInPlanOrderAndJoinsCutNoText)
+TEST(Print, FittedPartsCoverTheLayoutInPlanOrderAndJoinsCutNoText)
 {
     for (const ChartTemplate& t : TemplateCatalog::all()) {
         SCOPED_TRACE(t.name);
         ChartModel chart(t);
         label(chart);
-        const PrintLayout layout(chart);
+        const PrintLayout layout(chart, fitted(chart));
         EXPECT_EQ(layout.name(), t.name + "Print");
         const QSize size = layout.size();
         const std::vector<QRect> parts = layout.parts();
@@ -234,7 +237,7 @@ TEST(Print, PaperShowsTheDetailsAndPlacesButNoneOfThePlayControls)
     chart.markStarted();
     chart.setMatches(31);
     RecordingPrinter printer;
-    ASSERT_TRUE(printChart(chart, printer));
+    ASSERT_TRUE(printChart(chart, printer, fitted(chart)));
     ASSERT_EQ(printer.engine.pages.size(), 2u);
     QStringList all;
     for (const QStringList& page : printer.engine.pages)
@@ -323,7 +326,7 @@ TEST(Print, NoPrinterOrAFailedPrintIsToldInAQuillonBox)
         EXPECT_EQ(printTourney(nullptr, chart), c.printed);
         if (c.printed) {
             EXPECT_TRUE(prompter.asked.empty());
-            EXPECT_EQ(pdfPages(dir.filePath(QStringLiteral("out.pdf"))).size(), 1u);
+            EXPECT_GE(pdfPages(dir.filePath(QStringLiteral("out.pdf"))).size(), 1u);
         } else {
             ASSERT_EQ(prompter.asked.size(), 1u);
             EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Quillon"));
@@ -470,7 +473,7 @@ TEST(Print, APageRangePrintsOnlyThosePages)
     ChartModel chart(tmpl("frm128de"));
     label(chart);
     RecordingPrinter all;
-    ASSERT_TRUE(printChart(chart, all));
+    ASSERT_TRUE(printChart(chart, all, fitted(chart)));
     ASSERT_EQ(all.engine.pages.size(), 4u);
     const struct Case {
         int from, to;
@@ -480,7 +483,7 @@ TEST(Print, APageRangePrintsOnlyThosePages)
         SCOPED_TRACE(std::to_string(c.from) + "-" + std::to_string(c.to));
         RecordingPrinter printer;
         printer.setFromTo(c.from, c.to);
-        ASSERT_TRUE(printChart(chart, printer));
+        ASSERT_TRUE(printChart(chart, printer, fitted(chart)));
         std::vector<QStringList> want;
         for (int p : c.pages)
             want.push_back(all.engine.pages[static_cast<size_t>(p)]);
@@ -513,12 +516,22 @@ TEST_F(PrintPreviewCommand, FollowsPrintInTheFileMenuAndShowsTheActiveChart)
         ++made;
         return std::make_unique<RecordingPrinter>();
     });
-    int pages = -1;
-    QString title;
+    int pages = -1, readable = -2, fittedPages = -1;
+    QString title, fitText;
     std::vector<QStringList> onPaper;
     const WhenOpen<QPrintPreviewDialog> shown([&](QPrintPreviewDialog* d) {
         title = d->windowTitle();
-        pages = d->findChild<QPrintPreviewWidget*>()->pageCount();
+        auto* widget = d->findChild<QPrintPreviewWidget*>();
+        pages = widget->pageCount();
+        readable = static_cast<int>(
+            PrintLayout(chart->model()).parts(d->printer()->pageLayout().paintRect(QPageLayout::Point).size()).size());
+        // The fitted plan is one button away, and back.
+        if (auto* fit = d->findChild<QAction*>(QStringLiteral("fitToPages"))) {
+            fitText = fit->text();
+            fit->trigger();
+            fittedPages = widget->pageCount();
+            fit->trigger();
+        }
         if (auto* printer = dynamic_cast<RecordingPrinter*>(d->printer()))
             onPaper = printer->engine.pages;
         d->reject();
@@ -526,7 +539,10 @@ TEST_F(PrintPreviewCommand, FollowsPrintInTheFileMenuAndShowsTheActiveChart)
     preview->trigger();
     EXPECT_TRUE(shown.answered());
     EXPECT_EQ(made, 1) << "the preview is of the printer Print would use";
-    EXPECT_EQ(pages, 4) << "the active chart, frm128de, prints on four pages";
+    EXPECT_EQ(pages, readable) << "the active chart, frm128de, at a readable size";
+    EXPECT_GT(pages, 4);
+    EXPECT_EQ(fitText, QStringLiteral("Fit to 4 pages"));
+    EXPECT_EQ(fittedPages, 4) << "frm128de fitted prints on four pages";
     EXPECT_TRUE(title.contains(PrintLayout::documentName(chart->model()))) << title.toStdString();
     EXPECT_EQ(onPaper, std::vector<QStringList>{QStringList()}) << "a preview prints nothing";
 
@@ -539,11 +555,11 @@ TEST_F(PrintPreviewCommand, FollowsPrintInTheFileMenuAndShowsTheActiveChart)
     });
     preview->trigger();
     EXPECT_TRUE(shownWithoutPrinter.answered());
-    EXPECT_EQ(pages, 4);
+    EXPECT_GT(pages, 4);
     EXPECT_TRUE(prompter.asked.empty());
 }
 
-TEST(Print, EveryPageKeepsTheLettersShapeAndCentresItsPart)
+TEST(Print, EveryFittedPageKeepsTheLettersShapeAndCentresItsPart)
 {
     double narrowest = 1e9, widest = 0;
     for (const ChartTemplate& t : TemplateCatalog::all()) {
@@ -551,9 +567,9 @@ TEST(Print, EveryPageKeepsTheLettersShapeAndCentresItsPart)
             SCOPED_TRACE(t.name + (start == QPageLayout::Portrait ? " from portrait" : " from landscape"));
             ChartModel chart(t);
             label(chart);
-            const PrintLayout layout(chart);
+            const PrintLayout layout(chart, fitted(chart));
             RecordingPrinter printer(start);
-            ASSERT_TRUE(printChart(chart, printer));
+            ASSERT_TRUE(printChart(chart, printer, fitted(chart)));
             const std::vector<QRect> parts = layout.parts();
             ASSERT_EQ(printer.engine.drawn.size(), parts.size());
             const QRectF page(0, 0, printer.width(), printer.height());
@@ -596,7 +612,7 @@ TEST(Print, EveryPageKeepsTheLettersShapeAndCentresItsPart)
     EXPECT_LE(widest / narrowest, 1.1) << "\"Winner\" has one shape on the prints of all ten charts";
 }
 
-TEST(Print, LongNamesTitleAndPayoutsPrintWhole)
+TEST(Print, LongNamesTitleAndPayoutsPrintWholeFitted)
 {
     const QString title = QStringLiteral("Spring Open 9-Ball Championship 2026");
     const QStringList longNames = {QStringLiteral("Maximilian Alexander von Hohenbe"),
@@ -620,7 +636,7 @@ TEST(Print, LongNamesTitleAndPayoutsPrintWhole)
             chart.setText(t.idPayout, row, payouts[(row - 1) % payouts.size()].toStdString());
         }
         RecordingPrinter printer;
-        ASSERT_TRUE(printChart(chart, printer));
+        ASSERT_TRUE(printChart(chart, printer, fitted(chart)));
         std::multiset<QString> whole;
         int elided = 0;
         for (const std::vector<DrawnText>& page : printer.engine.drawn) {

@@ -3,6 +3,7 @@
 // the command line writes for the same file, proposes a name in the last folder, and the
 // standings follow every change of the chart.
 #include "app/exportcommands.h"
+#include "app/outputcommands.h"
 #include "app/standingsdialog.h"
 #include "cli/cli.h"
 #include "engine/chartoperations.h"
@@ -128,6 +129,7 @@ TEST_F(ResultsExportTest, EveryExportWritesWhatTheCommandLineWrites)
     }
     // PDF: no printer needed; the print layout's pages, as many as the command line makes.
     const QString pdf = path(QStringLiteral("gui.pdf"));
+    rememberPaper(defaultPaper(), QPageLayout::Portrait);  // the command line's own default
     prompter.fileNames.push_back(pdf);
     main.action("actionExportPdf")->trigger();
     cli({"export", f, "-o", path(QStringLiteral("cli.pdf")).toStdString()});

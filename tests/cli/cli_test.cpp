@@ -384,7 +384,11 @@ TEST_F(CliTest, ExportWritesThePictureOrThePrintedPagesAndLeavesTheChart)
         SCOPED_TRACE(c.out);
         const std::string f = started(c.tmpl, c.players);
         const std::string before = read(f);
-        ASSERT_EQ(run({"export", f, "-o", path(c.out)}), Cli::Ok) << err.str();
+        // PDF pages of the chart's own fitted plan; the readable ones are read back elsewhere.
+        std::vector<std::string> args = {"export", f, "-o", path(c.out)};
+        if (c.kind == Pdf)
+            args.insert(args.end(), {"--fit-pages", std::to_string(c.pages)});
+        ASSERT_EQ(run(args), Cli::Ok) << err.str();
         EXPECT_EQ(err.str(), "");
         EXPECT_EQ(read(f), before);
         const std::string bytes = read(path(c.out));
