@@ -33,7 +33,11 @@ FittedText fitText(const QString& text, double width, const QFontMetricsF& metri
     const double needed = width / full;
     if (needed >= kMinTextScale || fit == TextFit::Shrink)
         return {text, std::max(stepDown(needed), fit == TextFit::Elide ? kMinTextScale : 0.0)};
-    return {metrics.elidedText(text, Qt::ElideRight, width / kMinTextScale), kMinTextScale};
+    const QString elided = metrics.elidedText(text, Qt::ElideRight, width / kMinTextScale);
+    // Embedded in the name's own direction, the ellipsis stays at the end the name is read
+    // to whatever direction the line around it takes: a widget's, or an SVG viewer's.
+    const bool rightToLeft = text.isRightToLeft();
+    return {QChar(rightToLeft ? 0x202B : 0x202A) + elided + QChar(0x202C), kMinTextScale};
 }
 
 void drawFittedText(QPainter& painter, const QFontMetricsF& metrics, const QRectF& rect, int alignment,

@@ -222,7 +222,7 @@ TEST(ChartPainter, EverySampleChartDrawsTheTextOfEveryFilledSlot)
     }
 }
 
-TEST(ChartPainter, ThePictureDrawsLongTitlesPlacesAndPayoutsWholeAndInsideTheirFields)
+TEST(ChartPainter, ThePictureDrawsLongNamesAtTheLimitAndPlacesAndPayoutsWholeInsideTheirFields)
 {
     const std::string title = "Spring Open 9-Ball Championship 2026";
     const std::vector<std::string> names = {"Maximilian Alexander von Hohenbe", "Anna-Katharina Featherstonehaugh",
@@ -251,7 +251,7 @@ TEST(ChartPainter, ThePictureDrawsLongTitlesPlacesAndPayoutsWholeAndInsideTheirF
         auto drawnIn = [&](const TwipRect& field) -> const DrawnText* {
             const QRectF r = twipsToPixels(field);
             for (const DrawnText& d : device.texts())
-                if (r.contains(d.deviceRect().center()))
+                if (!d.shown().isEmpty() && r.contains(d.deviceRect().center()))
                     return &d;
             return nullptr;
         };
@@ -263,7 +263,16 @@ TEST(ChartPainter, ThePictureDrawsLongTitlesPlacesAndPayoutsWholeAndInsideTheirF
             EXPECT_GE(d->deviceRect().left(), r.left() - 0.01) << text;
             EXPECT_LE(d->deviceRect().right(), r.right() + 0.01) << text;
         };
-        expectWholeInside(chart.layout().cell(ChartCell::TourneyName), title);
+        {
+            // A title is a name: at the smallest size it is cut rather than drawn smaller.
+            const DrawnText* d = drawnIn(chart.layout().cell(ChartCell::TourneyName));
+            ASSERT_NE(d, nullptr);
+            EXPECT_GE(d->scaleX(), kMinTextScale);
+            const QString shown = d->shown();
+            EXPECT_TRUE(shown == QString::fromStdString(title) ||
+                        (shown.endsWith(QChar(0x2026)) && QString::fromStdString(title).startsWith(shown.chopped(1))))
+                << shown.toStdString();
+        }
         expectWholeInside(chart.layout().cell(ChartCell::Purse), "$123,456.78");
         for (int row = 1; row <= t.placeRows; ++row) {
             SCOPED_TRACE("place " + std::to_string(row));
@@ -285,8 +294,8 @@ TEST(ChartPainter, ThePictureDrawsLongTitlesPlacesAndPayoutsWholeAndInsideTheirF
             } else {
                 ++cut;
                 EXPECT_EQ(d->scaleX(), kMinTextScale);
-                EXPECT_TRUE(d->text.endsWith(QChar(0x2026)));
-                EXPECT_TRUE(QString::fromStdString(chart.text(t.idMain, i)).startsWith(d->text.chopped(1)));
+                EXPECT_TRUE(d->shown().endsWith(QChar(0x2026)));
+                EXPECT_TRUE(QString::fromStdString(chart.text(t.idMain, i)).startsWith(d->shown().chopped(1)));
             }
         }
         EXPECT_GT(whole, 0);
