@@ -34,10 +34,10 @@ FittedText fitText(const QString& text, double width, const QFontMetricsF& metri
     if (needed >= kMinTextScale || fit == TextFit::Shrink)
         return {text, std::max(stepDown(needed), fit == TextFit::Elide ? kMinTextScale : 0.0)};
     const QString elided = metrics.elidedText(text, Qt::ElideRight, width / kMinTextScale);
-    // Embedded in the name's own direction, the ellipsis stays at the end the name is read
-    // to whatever direction the line around it takes: a widget's, or an SVG viewer's.
-    const bool rightToLeft = text.isRightToLeft();
-    return {QChar(rightToLeft ? 0x202B : 0x202A) + elided + QChar(0x202C), kMinTextScale};
+    // A mark of the name's direction after the ellipsis keeps it at the end the name is read
+    // to whatever direction the line around it takes (a widget's, an SVG viewer's); a mark,
+    // unlike an embedding, stays in the text a picture file keeps.
+    return {elided + QChar(text.isRightToLeft() ? 0x200F : 0x200E), kMinTextScale};
 }
 
 void drawFittedText(QPainter& painter, const QFontMetricsF& metrics, const QRectF& rect, int alignment,

@@ -24,7 +24,7 @@ enum class TextFit {
 
 struct FittedText {
     // The whole text, or its start with "…" at the end it is read to (the right of a
-    // left-to-right text, the left of a right-to-left one), embedded in the text's direction.
+    // left-to-right text, the left of a right-to-left one) and a mark of the text's direction.
     QString text;
     double scale = 1.0;  // of the font size
 };

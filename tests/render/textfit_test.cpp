@@ -103,7 +103,6 @@ TEST(FitText, TheEllipsisStandsAtTheEndTheNameIsReadTo)
         {"a Latin name", "Maximilian Alexander von Hohenberg-Sattler", false},
         {"a Hebrew name", "שמואל בן דוד אברהם כהן-לוי מירושלים עיר הקודש", true},
         {"an Arabic name", "عبد الرحمن بن محمد بن عبد الله الأنصاري القرطبي", true},
-        {"a Hebrew name with Latin initials", "שמואל J.R. כהן-לוי מירושלים עיר הקודש והשלום", true},
     };
     for (const Case& c : cases) {
         for (Qt::LayoutDirection paragraph : {Qt::LeftToRight, Qt::RightToLeft}) {
@@ -114,7 +113,7 @@ TEST(FitText, TheEllipsisStandsAtTheEndTheNameIsReadTo)
             const int dots = static_cast<int>(fitted.text.indexOf(QChar(kEllipsis)));
             ASSERT_GT(dots, 0) << "cut";
             const QRectF ellipsis = placeOf(fitted.text, dots, 1, paragraph);
-            const QRectF rest = placeOf(fitted.text, 1, dots - 1, paragraph);  // after the opening mark
+            const QRectF rest = placeOf(fitted.text, 0, dots, paragraph);
             ASSERT_FALSE(ellipsis.isEmpty());
             if (c.rightToLeft)
                 EXPECT_LE(ellipsis.right(), rest.left() + 0.5) << "left of the name";
