@@ -2,6 +2,7 @@
 #include "render/printlayout.h"
 
 #include "render/chartpainter.h"
+#include "render/fontrescaler.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -106,6 +107,8 @@ PrintLayout::PrintLayout(const ChartModel& chart) : m_model(chart.chartTemplate(
             m_model.setText(static_cast<int>(id), a.indices[static_cast<size_t>(pos)],
                             chart.textAt(static_cast<int>(id), pos));
     }
+
+    FontRescaler::giveValuesRoom(m_model);
 
     // Games labels print only while games are tracked, table labels only while there are tables.
     m_model.setTrackGames(chart.trackGames());
