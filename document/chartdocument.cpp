@@ -283,7 +283,9 @@ void ChartDocument::stepApplied(const ChartChange& change)
     rebuildTableItems();
     if (change.touchesColours())
         emit coloursChanged();
-    if (change.touchesLayout())
+    // Longer names or amounts in the place table widen it.
+    const bool roomGiven = FontRescaler::giveValuesRoom(*m_model);
+    if (change.touchesLayout() || roomGiven)
         emit geometryChanged();
     emit changed();
 }

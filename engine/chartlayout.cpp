@@ -918,6 +918,59 @@ void ChartLayout::giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room)
     buildGrid();
 }
 
+bool ChartLayout::giveValuesRoom(const ChartTemplate& t, ValueRoom room)
+{
+    const int boxElement = PlaceTableBox < descriptionBoxCount() ? m_descriptionBoxes[PlaceTableBox] : -1;
+    if (boxElement < 0 || t.placeRows <= 0 || !hasRect(t.idFinish, 1) || !hasRect(t.idPayout, 1))
+        return false;
+    const int finishers = std::max(0, room.finishers - rect(t.idFinish, 1).width);
+    const int payouts = std::max(0, room.payouts - rect(t.idPayout, 1).width);
+    if (finishers == 0 && payouts == 0)
+        return false;
+    TwipRect& box = m_elements[static_cast<size_t>(boxElement)].r;
+    const TwipRect before = box;
+    auto elementOf = [&](int arrayId, int index) -> TwipRect& {
+        return m_elements[static_cast<size_t>(m_slotElement[static_cast<size_t>(arrayId)][static_cast<size_t>(index)])]
+            .r;
+    };
+    // Beside the table: what stands wholly to its right within its height moves with its edge.
+    for (Element& e : m_elements)
+        if (&e.r != &box && e.r.left >= before.right() && e.r.top < before.bottom() && e.r.bottom() > before.top)
+            e.r.left += finishers + payouts;
+    for (TwipLine& l : m_lines)
+        if (std::min(l.x1, l.x2) >= before.right() && std::min(l.y1, l.y2) < before.bottom() &&
+            std::max(l.y1, l.y2) > before.top) {
+            l.x1 += finishers + payouts;
+            l.x2 += finishers + payouts;
+        }
+    for (int row = 1; row <= t.placeRows; ++row) {
+        if (hasRect(t.idFinish, row))
+            elementOf(t.idFinish, row).width += finishers;
+        if (hasRect(t.idPayout, row)) {
+            TwipRect& r = elementOf(t.idPayout, row);
+            r.left += finishers;
+            r.width += payouts;
+        }
+    }
+    for (const DescLabel& d : t.descLabels) {
+        if (d.role != DescRole::Caption || !hasRect(t.idDesc, d.index))
+            continue;
+        if (d.which == 12)  // "Player" heads the names
+            elementOf(t.idDesc, d.index).width += finishers;
+        else if (d.which == 13) {  // "$" heads the money
+            TwipRect& r = elementOf(t.idDesc, d.index);
+            r.left += finishers;
+            r.width += payouts;
+        }
+    }
+    box.width += finishers + payouts;
+    // The surface keeps its margin beyond a table that reaches past its edge.
+    const int margin = std::clamp(m_width - before.right(), 0, 120);  // eight pixels at most
+    m_width = std::max(m_width, box.right() + margin);
+    buildGrid();
+    return true;
+}
+
 std::size_t ChartLayout::memoryBytes() const
 {
     std::size_t n = sizeof(*this) + m_elements.size() * sizeof(Element) + m_lines.size() * sizeof(TwipLine) +

@@ -95,6 +95,16 @@ public:
     // right, which keep their right edges and at least half their width; nothing else moves.
     void giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room);
 
+    // Widths, in twips, that the widest texts of the place table's value columns take.
+    struct ValueRoom {
+        int finishers = 0;  // who finished in each place
+        int payouts = 0;  // the money each place takes
+    };
+    // Value columns narrower than asked grow: the place table widens to the right, and what
+    // stands right of it beside it moves along; the surface widens when the table would pass
+    // its edge. Columns never narrow. True when anything moved.
+    bool giveValuesRoom(const ChartTemplate& t, ValueRoom room);
+
 private:
     enum class Owner : std::uint8_t { Slot, Cell, DescriptionBox, MatchCountBox };
     struct Element {

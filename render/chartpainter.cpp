@@ -321,7 +321,9 @@ void Painter::run()
     if (!o.paper && !layout.matchesBox().isEmpty())
         p.fillRect(twipsToPixels(layout.matchesBox()), chartColour(colours[PlayableMatchesBoxColour]));
 
-    p.setPen(QPen(chartColour(colours[BracketLineColour]), 0));
+    // One pixel of the chart wide, not of the device: a zoomed, scaled or printed chart keeps
+    // its lines in proportion to its texts.
+    p.setPen(QPen(chartColour(colours[BracketLineColour]), 1));
     for (const TwipLine& l : layout.lines()) {
         const QLine line(twipsToPixels(l.x1), twipsToPixels(l.y1), twipsToPixels(l.x2), twipsToPixels(l.y2));
         if (o.exposed.isEmpty() || o.exposed.intersects(QRect(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1)))

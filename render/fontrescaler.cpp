@@ -50,6 +50,22 @@ void FontRescaler::giveCaptionsRoom(ChartModel& chart)
     chart.mutableLayout().giveCaptionsRoom(t, {.details = room(details), .places = room(places)});
 }
 
+bool FontRescaler::giveValuesRoom(ChartModel& chart)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    const QFontMetricsF metrics(chartFont(chart.font(), nullptr));
+    double finishers = 0, payouts = 0;
+    for (int row = 1; row <= t.placeRows; ++row) {
+        finishers = std::max(finishers, metrics.horizontalAdvance(QString::fromStdString(chart.text(t.idFinish, row))));
+        payouts = std::max(payouts, metrics.horizontalAdvance(QString::fromStdString(chart.text(t.idPayout, row))));
+    }
+    // The text, the two pixels a field keeps clear on either side, and one to spare.
+    auto room = [](double pixels) {
+        return pixels > 0 ? (static_cast<int>(std::ceil(pixels)) + 5) * kTwipsPerPixel : 0;
+    };
+    return chart.mutableLayout().giveValuesRoom(t, {.finishers = room(finishers), .payouts = room(payouts)});
+}
+
 void FontRescaler::init(const ChartModel& chart)
 {
     m_initialised = true;
@@ -87,6 +103,7 @@ FontRescaler::Problem FontRescaler::rescale(ChartModel& chart, int leftMargin)
     if (v != 1.0 || h != 1.0)
         chart.mutableLayout().rescale(v, h, now->height * kTwipsPerPixel, leftMargin);
     giveCaptionsRoom(chart);
+    giveValuesRoom(chart);
     if (onRescaled)
         onRescaled();
     return std::nullopt;

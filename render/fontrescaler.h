@@ -50,6 +50,11 @@ public:
 
     static std::optional<Metrics> measureWithQt(const ChartFont& font);
 
+    // The place table's names and money are never cut nor drawn small: its columns grow to
+    // hold the widest of them in the chart font. True when the layout changed; call it
+    // whenever the place rows change.
+    static bool giveValuesRoom(ChartModel& chart);
+
 private:
     // Captions of the info block take the room their texts need in the chart font.
     static void giveCaptionsRoom(ChartModel& chart);

@@ -3,6 +3,7 @@
 
 #include "render/chartpainter.h"
 #include "render/pageplan.h"
+#include "render/fontrescaler.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -183,6 +184,8 @@ PrintLayout::PrintLayout(const ChartModel& chart, PagePlan plan) : m_plan(plan),
             m_model.setText(static_cast<int>(id), a.indices[static_cast<size_t>(pos)],
                             chart.textAt(static_cast<int>(id), pos));
     }
+
+    FontRescaler::giveValuesRoom(m_model);
 
     // Games labels print only while games are tracked, table labels only while there are tables.
     m_model.setTrackGames(chart.trackGames());

@@ -35,7 +35,11 @@ FittedText fitText(const QString& text, double width, const QFontMetricsF& metri
     const double needed = width / full;
     if (needed >= kMinTextScale || fit == TextFit::Shrink)
         return {text, std::max(stepDown(needed), fit == TextFit::Elide ? kMinTextScale : 0.0)};
-    return {metrics.elidedText(text, Qt::ElideRight, width / kMinTextScale), kMinTextScale};
+    const QString elided = metrics.elidedText(text, Qt::ElideRight, width / kMinTextScale);
+    // A mark of the name's direction after the ellipsis keeps it at the end the name is read
+    // to whatever direction the line around it takes (a widget's, an SVG viewer's); a mark,
+    // unlike an embedding, stays in the text a picture file keeps.
+    return {elided + QChar(text.isRightToLeft() ? 0x200F : 0x200E), kMinTextScale};
 }
 
 void drawFittedText(QPainter& painter, const QFontMetricsF& metrics, const QRectF& rect, int alignment,

@@ -11,17 +11,22 @@ class QRectF;
 
 namespace quillon {
 
-// How far a text may shrink before a name gives way to an ellipsis.
-inline constexpr double kMinTextScale = 0.6;
+// How far a text may shrink before a name gives way to an ellipsis: smaller than this a name
+// is no longer read at a glance.
+inline constexpr double kMinTextScale = 0.85;
 
 enum class TextFit {
     Elide,  // names and titles: smaller down to kMinTextScale, then cut with "…"
-    Shrink,  // money, numbers, places and captions: smaller as far as needed, never cut
+    // money, numbers, places and captions: smaller as far as needed, never cut; the layout
+    // gives them the room to stay at kMinTextScale or more
+    Shrink,
     Cut,  // at full size, cut with "…" at once
 };
 
 struct FittedText {
-    QString text;  // the whole text, or its start with "…"
+    // The whole text, or its start with "…" at the end it is read to (the right of a
+    // left-to-right text, the left of a right-to-left one) and a mark of the text's direction.
+    QString text;
     double scale = 1.0;  // of the font size
 };
 

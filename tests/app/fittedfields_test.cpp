@@ -75,8 +75,8 @@ TEST_F(FittedFieldsTest, LongTextsShowWholeInTheirFieldsWhileNotEdited)
             EXPECT_GE(drawn[0].scaleX(), k.fit == TextFit::Elide ? kMinTextScale : 0.0);
         } else {
             EXPECT_EQ(drawn[0].scaleX(), kMinTextScale);
-            EXPECT_TRUE(drawn[0].text.endsWith(QChar(0x2026)));
-            EXPECT_TRUE(k.text.startsWith(drawn[0].text.chopped(1)));
+            EXPECT_TRUE(drawn[0].shown().endsWith(QChar(0x2026)));
+            EXPECT_TRUE(k.text.startsWith(drawn[0].shown().chopped(1)));
         }
         EXPECT_EQ(drawn[0].scaleX() < 1.0,
                   QFontMetricsF(k.field->font()).horizontalAdvance(k.text) > k.field->width() - 4)

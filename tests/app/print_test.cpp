@@ -643,13 +643,13 @@ TEST(Print, LongNamesTitleAndPayoutsPrintWholeFitted)
             const double scale = pageScale(page);
             for (const DrawnText& text : page) {
                 whole.insert(text.text);
-                if (!text.text.endsWith(QChar(0x2026)))
+                if (!text.shown().endsWith(QChar(0x2026)))
                     continue;
                 // A name cut only at the smallest size, and never money or a title.
                 ++elided;
                 EXPECT_NEAR(text.scaleX() / scale, kMinTextScale, 1e-6) << text.text.toStdString();
                 EXPECT_TRUE(std::any_of(longNames.begin(), longNames.end(), [&](const QString& n) {
-                    return n.startsWith(text.text.chopped(1));
+                    return n.startsWith(text.shown().chopped(1));
                 })) << text.text.toStdString();
             }
         }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/templatecatalog.h"
 #include "render/chartpainter.h"
+#include "render/fontrescaler.h"
 #include "render/textfit.h"
 #include "tests/render/samplecharts.h"
 #include "tests/render/textrecorder.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -222,7 +224,7 @@ TEST(ChartPainter, EverySampleChartDrawsTheTextOfEveryFilledSlot)
     }
 }
 
-TEST(ChartPainter, ThePictureDrawsLongTitlesPlacesAndPayoutsWholeAndInsideTheirFields)
+TEST(ChartPainter, ThePictureDrawsLongNamesAtTheLimitAndPlacesAndPayoutsWholeInsideTheirFields)
 {
     const std::string title = "Spring Open 9-Ball Championship 2026";
     const std::vector<std::string> names = {"Maximilian Alexander von Hohenbe", "Anna-Katharina Featherstonehaugh",
@@ -251,7 +253,7 @@ TEST(ChartPainter, ThePictureDrawsLongTitlesPlacesAndPayoutsWholeAndInsideTheirF
         auto drawnIn = [&](const TwipRect& field) -> const DrawnText* {
             const QRectF r = twipsToPixels(field);
             for (const DrawnText& d : device.texts())
-                if (r.contains(d.deviceRect().center()))
+                if (!d.shown().isEmpty() && r.contains(d.deviceRect().center()))
                     return &d;
             return nullptr;
         };
@@ -263,7 +265,16 @@ TEST(ChartPainter, ThePictureDrawsLongTitlesPlacesAndPayoutsWholeAndInsideTheirF
             EXPECT_GE(d->deviceRect().left(), r.left() - 0.01) << text;
             EXPECT_LE(d->deviceRect().right(), r.right() + 0.01) << text;
         };
-        expectWholeInside(chart.layout().cell(ChartCell::TourneyName), title);
+        {
+            // A title is a name: at the smallest size it is cut rather than drawn smaller.
+            const DrawnText* d = drawnIn(chart.layout().cell(ChartCell::TourneyName));
+            ASSERT_NE(d, nullptr);
+            EXPECT_GE(d->scaleX(), kMinTextScale);
+            const QString shown = d->shown();
+            EXPECT_TRUE(shown == QString::fromStdString(title) ||
+                        (shown.endsWith(QChar(0x2026)) && QString::fromStdString(title).startsWith(shown.chopped(1))))
+                << shown.toStdString();
+        }
         expectWholeInside(chart.layout().cell(ChartCell::Purse), "$123,456.78");
         for (int row = 1; row <= t.placeRows; ++row) {
             SCOPED_TRACE("place " + std::to_string(row));
@@ -285,12 +296,62 @@ TEST(ChartPainter, ThePictureDrawsLongTitlesPlacesAndPayoutsWholeAndInsideTheirF
             } else {
                 ++cut;
                 EXPECT_EQ(d->scaleX(), kMinTextScale);
-                EXPECT_TRUE(d->text.endsWith(QChar(0x2026)));
-                EXPECT_TRUE(QString::fromStdString(chart.text(t.idMain, i)).startsWith(d->text.chopped(1)));
+                EXPECT_TRUE(d->shown().endsWith(QChar(0x2026)));
+                EXPECT_TRUE(QString::fromStdString(chart.text(t.idMain, i)).startsWith(d->shown().chopped(1)));
             }
         }
         EXPECT_GT(whole, 0);
         EXPECT_GT(cut, 0);
+    }
+}
+
+TEST(ChartPainter, AtTheChartFontNoNameOrAmountIsDrawnSmallerThanTheLimitAndMoneyIsNeverCut)
+{
+    // Forty characters a name, and payouts in the hundreds of millions.
+    const std::string name = "Maximilian Alexander von Hohenberg-Sattl";
+    const std::string rtlName = "שמואל בן דוד אברהם כהן-לוי מירושלים עירו";
+    const std::string money = "$123,456,789.00";
+    ASSERT_EQ(QString::fromStdString(name).size(), 40);
+    ASSERT_EQ(QString::fromStdString(rtlName).size(), 40);
+    for (const ChartTemplate& t : TemplateCatalog::all()) {
+        SCOPED_TRACE(t.name);
+        ChartModel chart(t);
+        for (int i = 1; i <= t.playerCount; ++i)
+            chart.setText(t.idMain, i, i % 3 ? name : rtlName);
+        for (int row = 1; row <= t.placeRows; ++row) {
+            chart.setText(t.idFinish, row, row % 3 ? name : rtlName);
+            chart.setText(t.idPayout, row, money);
+        }
+        chart.setDetail(Detail::TourneyName, name);
+        chart.setDetail(Detail::Director, name);
+        chart.setDetail(Detail::EntryFee, "$99,999.00");
+        chart.setDetail(Detail::Purse, money);
+        FontRescaler().fitOpenedChart(chart);
+        for (const bool paper : {false, true}) {
+            SCOPED_TRACE(paper ? "paper" : "picture");
+            TextRecordingDevice device(ChartPainter::surfaceSize(chart));
+            QPainter painter(&device);
+            const QFontMetricsF full(chartFont(chart.font(), &device), &device);
+            PaintOptions options;
+            options.editableCells = !paper;
+            options.paper = paper;
+            ChartPainter::paint(painter, chart, options);
+            painter.end();
+            int amounts = 0;
+            for (const DrawnText& d : device.texts()) {
+                if (d.shown().isEmpty())
+                    continue;
+                const double height = (d.ascent + d.descent) * d.scaleY();
+                EXPECT_GE(height, kMinTextScale * (full.ascent() + full.descent()) - 1e-6) << d.text.toStdString();
+                EXPECT_GE(d.scaleX(), kMinTextScale - 1e-9) << d.text.toStdString();
+                if (d.shown().startsWith('$') && d.shown() != "$") {  // not the column's heading
+                    ++amounts;
+                    EXPECT_TRUE(d.shown() == QString::fromStdString(money) || d.shown() == "$99,999.00")
+                        << "money whole: " << d.text.toStdString();
+                }
+            }
+            EXPECT_EQ(amounts, t.placeRows + 2) << "every payout, the entry fee and the purse";
+        }
     }
 }
 

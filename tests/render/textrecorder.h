@@ -4,12 +4,20 @@
 // so a test can tell whether a text landed whole, how large, and in which shape.
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QRegularExpression>
 #include <QTransform>
 
 #include <cmath>
 #include <vector>
 
 namespace quillon {
+
+// A text without the marks of direction a cut name carries: they draw nothing.
+inline QString withoutDirectionMarks(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("[\u202A-\u202E\u200E\u200F]")));
+    return text;
+}
 
 struct DrawnText {
     QString text;
@@ -28,6 +36,7 @@ struct DrawnText {
     }
     // The font's size as it lands on the device.
     double deviceEm() const { return emPixels * scaleY(); }
+    QString shown() const { return withoutDirectionMarks(text); }
     // The text's box on the device.
     QRectF deviceRect() const
     {

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart picture in its raster and SVG forms: the same drawing at every scale.
+#include "cli/svgpicture.h"
+#include "engine/templatecatalog.h"
+#include "render/chartpainter.h"
+#include "render/fontrescaler.h"
+#include "render/tournamentimage.h"
+
+#include <QFile>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTextLayout>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+using namespace quillon;
+
+namespace {
+
+void ensureGuiApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "cli_tests";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+std::unique_ptr<ChartModel> openedChart(const char* name)
+{
+    auto chart = std::make_unique<ChartModel>(*TemplateCatalog::byName(name));
+    FontRescaler().fitOpenedChart(*chart);
+    return chart;
+}
+
+// The SVG file of the chart at the scale, drawn back into an image of the same size.
+QImage svgPicture(const ChartModel& chart, double scale)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("chart.svg").toStdString();
+    std::string error;
+    EXPECT_TRUE(writeSvgPicture(chart, scale, path, error)) << error;
+    QSvgRenderer renderer(QString::fromStdString(path));
+    EXPECT_TRUE(renderer.isValid());
+    QImage image(pictureSize(chart, scale), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// How many pixels of ink a column holds between two rows: a line's thickness, with the
+// part-covered pixels of a smoothed edge counted by their share.
+double inkAcross(const QImage& image, int x, int fromY, int toY, QColor ink)
+{
+    double sum = 0;
+    for (int y = std::max(0, fromY); y <= std::min(image.height() - 1, toY); ++y)
+        sum += qGray(image.pixel(x, y)) / static_cast<double>(qGray(ink.rgb()));
+    return sum;
+}
+
+}  // namespace
+
+TEST(ChartPicture, LinesGrowWithTheScaleAsTheTextsDoInEveryFormat)
+{
+    ensureGuiApplication();
+    const auto chart = openedChart("frm16se");
+    const QColor line = chartColour(chart->colours()[BracketLineColour]);
+    // A long level line, away from any text.
+    const TwipLine* level = nullptr;
+    for (const TwipLine& l : chart->layout().lines())
+        if (l.y1 == l.y2 && (!level || l.x2 - l.x1 > level->x2 - level->x1))
+            level = &l;
+    ASSERT_NE(level, nullptr);
+    for (double scale : {1.0, 2.0, 4.0, 8.0}) {
+        SCOPED_TRACE(scale);
+        const int x = static_cast<int>((twipsToPixels(level->x1) + twipsToPixels(level->x2)) / 2.0 * scale);
+        const int y = static_cast<int>(twipsToPixels(level->y1) * scale);
+        const int reach = static_cast<int>(scale) + 3;
+        const double png = inkAcross(surfacePicture(*chart, scale), x, y - reach, y + reach, line);
+        const double svg = inkAcross(svgPicture(*chart, scale), x, y - reach, y + reach, line);
+        EXPECT_NEAR(png, scale, 0.5) << "the raster picture";
+        EXPECT_NEAR(svg, scale, 0.5) << "the SVG picture";
+    }
+}
+
+namespace {
+
+enum class Side { Left, Right, Neither };
+
+// Which end of the text in a box holds the ellipsis: its three dots sit low on the line,
+// where the letters at the other end reach up to their full height.
+Side ellipsisSide(const QImage& image, QRect box)
+{
+    box &= image.rect();
+    int left = box.right(), right = box.left(), top = box.bottom(), bottom = box.top();
+    auto inked = [&](int x, int y) { return qGray(image.pixel(x, y)) > 96; };
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (inked(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right <= left)
+        return Side::Neither;
+    const int band = std::max(2, (right - left) / 14);
+    auto highest = [&](int from, int to) {
+        for (int y = top; y <= bottom; ++y)
+            for (int x = from; x <= to; ++x)
+                if (inked(x, y))
+                    return y;
+        return bottom;
+    };
+    const int middle = top + (bottom - top) / 2;
+    const bool lowLeft = highest(left, left + band) > middle;
+    const bool lowRight = highest(right - band, right) > middle;
+    if (lowLeft == lowRight)
+        return Side::Neither;
+    return lowLeft ? Side::Left : Side::Right;
+}
+
+// The same in the SVG file: its cut text set as an SVG viewer sets it, in a line left to
+// right unless the file says otherwise.
+Side svgEllipsisSide(const ChartModel& chart)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("chart.svg").toStdString();
+    std::string error;
+    EXPECT_TRUE(writeSvgPicture(chart, 1.0, path, error)) << error;
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement || svg.name() != QLatin1String("text"))
+            continue;
+        EXPECT_NE(svg.attributes().value("direction"), QLatin1String("rtl"));
+        const QFont font(svg.attributes().value("font-family").toString());
+        const QString text = svg.readElementText();
+        const qsizetype dots = text.indexOf(QChar(0x2026));
+        if (dots < 0)
+            continue;
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        QRectF ellipsis, rest;
+        for (const QGlyphRun& run : line.glyphRuns(static_cast<int>(dots), 1))
+            ellipsis |= run.boundingRect();
+        for (const QGlyphRun& run : line.glyphRuns(0, static_cast<int>(dots)))
+            rest |= run.boundingRect();
+        if (ellipsis.right() <= rest.left() + 0.5)
+            return Side::Left;
+        if (ellipsis.left() >= rest.right() - 0.5)
+            return Side::Right;
+        return Side::Neither;
+    }
+    return Side::Neither;
+}
+
+}  // namespace
+
+TEST(ChartPicture, ACutNameShowsItsEllipsisAtTheEndItIsReadToInEveryFormat)
+{
+    ensureGuiApplication();
+    struct Case {
+        const char* what;
+        const char* name;
+        Side side;
+    } cases[] = {
+        {"a Latin name", "Maximilian Alexander von Hohenberg-Sattler", Side::Right},
+        {"a Hebrew name", "שמואל בן דוד אברהם כהן-לוי מירושלים עיר הקודש", Side::Left},
+    };
+    constexpr double kScale = 4;  // large enough to tell dots from letters
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto chart = openedChart("frm16se");
+        const ChartTemplate& t = chart->chartTemplate();
+        chart->setText(t.idMain, 1, c.name);
+        const TwipRect slot = chart->layout().rect(t.idMain, 1);
+        // The slot's text rows, clear of the line it stands on, and room to either side, as an
+        // SVG viewer sets the text in its own spacing.
+        const QRect r = twipsToPixels(slot);
+        const QRect box(
+            QPoint(static_cast<int>((r.left() - r.width() / 4) * kScale), static_cast<int>(r.top() * kScale)),
+            QPoint(static_cast<int>((r.right() + r.width() / 4) * kScale), static_cast<int>(r.bottom() * kScale) - 2));
+        EXPECT_EQ(ellipsisSide(surfacePicture(*chart, kScale), box), c.side) << "the raster picture";
+        EXPECT_EQ(svgEllipsisSide(*chart), c.side) << "the SVG picture";
+    }
+}
