@@ -280,6 +280,29 @@ int ChartSurface::scrollTargetPixels(int viewportWidth) const
     return std::max(0, std::min(rightEdge - viewportWidth, reference));
 }
 
+void ChartSurface::setFoundSeats(const std::vector<SlotRef>& seats, int current)
+{
+    m_found = seats;
+    m_foundCurrent = current;
+    update();
+}
+
+QPoint ChartSurface::firstRoundTopLeft() const
+{
+    const ChartModel& model = m_document.model();
+    const ChartLayout& layout = model.layout();
+    const int idMain = model.chartTemplate().idMain;
+    QRect round;
+    for (int index : model.chartTemplate().array(idMain).indices)
+        if (layout.hasRect(idMain, index))
+            round |= twipsToPixels(layout.rect(idMain, index));
+    if (round.isEmpty())
+        return QPoint(0, 0);
+    // With the match numbers and table labels around the column's first seats in view.
+    const QPoint corner = toWidget(QRect(round.topLeft() - QPoint(16, 16), QSize(1, 1))).topLeft();
+    return QPoint(std::max(0, corner.x()), std::max(0, corner.y()));
+}
+
 QPoint ChartSurface::slotCentre(int arrayId, int index) const { return slotRect(arrayId, index).center(); }
 
 QRect ChartSurface::slotRect(int arrayId, int index) const
@@ -299,9 +322,23 @@ void ChartSurface::paintEvent(QPaintEvent* event)
                           .toAlignedRect()
                           .adjusted(-1, -1, 1, 1);
     ChartPainter::paint(p, m_document.model(), options);
+    // Outlines and rings are drawn in widget pixels, so they keep their width at every zoom.
+    p.resetTransform();
+    p.setBrush(Qt::NoBrush);
+    for (size_t i = 0; i < m_found.size(); ++i) {
+        // Amber edged in black shows on a dark ground and a light one; the seat Find is on
+        // has a second ring.
+        const QRect r = slotRect(m_found[i].array, m_found[i].index);
+        const int rings = static_cast<int>(i) == m_foundCurrent ? 2 : 1;
+        for (int k = 1; k <= rings; ++k) {
+            const QRect ring = r.adjusted(-3 * k, -3 * k, 3 * k, 3 * k);
+            p.setPen(QPen(Qt::black, 4));
+            p.drawRect(ring);
+            p.setPen(QPen(QColor(255, 176, 0), 2));
+            p.drawRect(ring);
+        }
+    }
     if (m_focusSeat && hasFocus()) {
-        // Drawn in widget pixels, so the ring keeps its width at every zoom.
-        p.resetTransform();
         const QRect ring = slotRect(m_focusSeat->array, m_focusSeat->index).adjusted(-2, -2, 2, 2);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(palette().color(QPalette::Highlight), 3));
