@@ -326,16 +326,21 @@ void ChartSurface::paintEvent(QPaintEvent* event)
     p.resetTransform();
     p.setBrush(Qt::NoBrush);
     for (size_t i = 0; i < m_found.size(); ++i) {
-        // Amber edged in black shows on a dark ground and a light one; the seat Find is on
-        // has a second ring.
+        // Amber edged in black shows on a dark ground and a light one. It keeps to the seat's
+        // own edge, so the seat beside it and the match number above stay readable; the seat
+        // Find is on is pointed at from the left as well.
         const QRect r = slotRect(m_found[i].array, m_found[i].index);
-        const int rings = static_cast<int>(i) == m_foundCurrent ? 2 : 1;
-        for (int k = 1; k <= rings; ++k) {
-            const QRect ring = r.adjusted(-3 * k, -3 * k, 3 * k, 3 * k);
-            p.setPen(QPen(Qt::black, 4));
-            p.drawRect(ring);
-            p.setPen(QPen(QColor(255, 176, 0), 2));
-            p.drawRect(ring);
+        p.setPen(QPen(Qt::black, 4));
+        p.drawRect(r);
+        p.setPen(QPen(QColor(255, 176, 0), 2));
+        p.drawRect(r);
+        if (static_cast<int>(i) == m_foundCurrent) {
+            const int h = std::max(6, r.height());
+            const QPoint tip(r.left() - 3, r.center().y());
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(QColor(255, 176, 0));
+            p.drawPolygon(QPolygon({tip, tip + QPoint(-h, -h / 2), tip + QPoint(-h, h / 2)}));
+            p.setBrush(Qt::NoBrush);
         }
     }
     if (m_focusSeat && hasFocus()) {

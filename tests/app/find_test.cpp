@@ -214,10 +214,10 @@ TEST_F(FindTest, OutlinesFollowThePlayerAsHeWinsAndAreDrawn)
     ChartWindow* c = started("frm16se");
     const SlotRef seat{c->model().chartTemplate().idMain, 5};
     const QRect r = c->surface().slotRect(seat.array, seat.index);
-    // Just above the seat, where the outline stands.
+    // On the seat's top edge, where the outline stands.
     auto amberAbove = [&] {
         const QImage shot = c->surface().grab().toImage();
-        for (int y = r.top() - 8; y < r.top(); ++y)
+        for (int y = r.top() - 2; y <= r.top() + 1; ++y)
             if (shot.pixelColor(r.center().x(), y) == QColor(255, 176, 0))
                 return true;
         return false;
