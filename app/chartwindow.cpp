@@ -302,6 +302,9 @@ void ChartWindow::showFound()
     if (zoomPercent() < kReadablePercent)
         setZoomMode({false, kReadablePercent});
     const SlotRef seat = m_finder.currentSeat();
+    // The keys go on from the seat found, and a screen reader names it.
+    m_surface->setFocus();
+    m_surface->setFocusedSeat(seat);
     const QRect r = m_surface->slotRect(seat.array, seat.index);
     const QSize view = m_scroll->viewport()->size();
     // In the middle of the view, with the rounds before and after it around.

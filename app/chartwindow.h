@@ -63,7 +63,7 @@ public:
 
     // --- Zoom: a view setting of this window, never part of the chart ---
     // The director's commands: one step in or out around the middle of the view, the
-    // chart's own size, the whole chart in the window. Each is remembered for new windows.
+    // chart's own size, the whole chart in the window. Saving the chart remembers the zoom for its file.
     void zoomIn();
     void zoomOut();
     void actualSize();

@@ -167,6 +167,7 @@ TEST_F(FindTest, CtrlFFindsOutlinesAndShowsThePlayerReadablyAndF3StepsThroughHis
         flushEvents();
         EXPECT_EQ(f.current(), want);
         EXPECT_TRUE(inView(c, f.currentSeat())) << want;
+        EXPECT_EQ(c->surface().focusedSeat(), f.currentSeat()) << "the keys go on from there";
     }
     main.action("actionFindPrevious")->trigger();
     EXPECT_EQ(f.current(), 2);

@@ -146,8 +146,9 @@ TEST(ZoomSteps, LadderAndRangeAndStoredText)
         SCOPED_TRACE(s.text);
         const ZoomMode m = Zoom::fromText(QString::fromLatin1(s.text));
         EXPECT_EQ(m.fit, s.mode.fit);
-        if (!s.mode.fit)
+        if (!s.mode.fit) {
             EXPECT_EQ(m.percent, s.mode.percent);
+        }
     }
     EXPECT_EQ(Zoom::toText({true, 100}), "fit");
     EXPECT_EQ(Zoom::toText({false, 66.6}), "67");
@@ -451,10 +452,12 @@ TEST_F(ZoomTest, AChartOpensAtItsFirstRoundNeverAsAThumbnail)
         // Near the corner, unless the chart has no room to scroll that far.
         QScrollBar* h = c->scrollArea()->horizontalScrollBar();
         QScrollBar* v = c->scrollArea()->verticalScrollBar();
-        if (h->value() < h->maximum())
+        if (h->value() < h->maximum()) {
             EXPECT_LE(onView.left(), 24);
-        if (v->value() < v->maximum())
+        }
+        if (v->value() < v->maximum()) {
             EXPECT_LE(onView.top(), 24);
+        }
         EXPECT_EQ(h->value(), std::min(h->maximum(), c->surface().firstRoundTopLeft().x()));
         EXPECT_EQ(v->value(), std::min(v->maximum(), c->surface().firstRoundTopLeft().y()));
     }
