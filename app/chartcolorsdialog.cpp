@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/chartcolorsdialog.h"
 
+#include "app/colourpresets.h"
 #include "render/chartpainter.h"
 #include "ui/prompter.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,10 +15,9 @@
 
 namespace quillon {
 namespace {
-const char* const kCaptions[9] = {"Background Color",        "Bracket Line Color",         "Participant's Font Color",
-                                  "Description Box Color",   "Playable Matches Box Color", "Location Font Color",
-                                  "Match Number Font Color", "Description Box Text Color", "Losing Games Text Color"};
-}
+// Light enough to show on the dialog's dark ground, dark enough to edge a white swatch.
+const char* const kSwatchEdge = "rgb(160, 160, 160)";
+}  // namespace
 
 ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) : QDialog(parent), m_document(&document)
 {
@@ -30,28 +31,43 @@ ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) :
     setPalette(pal);
     setAutoFillBackground(true);
     m_saved = m_swatches = document.model().colours();
+    m_presets = new QComboBox(this);
+    m_presets->setObjectName("presetBox");
+    for (const ColourPreset& preset : ColourPresets::all())
+        m_presets->addItem(preset.name);
+    m_presets->addItem(QStringLiteral("Custom"));
+    connect(m_presets, &QComboBox::activated, this, &ChartColorsDialog::choosePreset);
+    auto* presetLabel = new QLabel(QStringLiteral("&Preset:"), this);
+    presetLabel->setStyleSheet("color: white;");
+    presetLabel->setBuddy(m_presets);
+    auto* presetRow = new QHBoxLayout;
+    presetRow->addWidget(presetLabel);
+    presetRow->addWidget(m_presets, 1);
     auto* grid = new QGridLayout;
     for (int k = 0; k < 9; ++k) {
-        auto* label = new QLabel(kCaptions[k], this);
+        const QString caption = ColourPresets::rowName(k);
+        auto* label = new QLabel(caption, this);
         label->setObjectName(QStringLiteral("colourCaption%1").arg(k + 1));
         label->setStyleSheet("color: white;");
         m_swatch[k] = new QFrame(this);
         m_swatch[k]->setObjectName(QStringLiteral("colourSwatch%1").arg(k));
         m_swatch[k]->setFixedSize(48, 18);
-        m_swatch[k]->setFrameShape(QFrame::Box);
-        m_swatch[k]->setAutoFillBackground(true);
-        m_swatch[k]->setAccessibleName(QString::fromLatin1(kCaptions[k]));
+        m_swatch[k]->setAccessibleName(caption);
         m_pick[k] = new QPushButton("...", this);
         m_pick[k]->setObjectName(QStringLiteral("colourPick%1").arg(k));
         m_pick[k]->setFixedWidth(32);
         // The button shows only "...", which says nothing when read out.
-        m_pick[k]->setAccessibleName(QStringLiteral("Choose %1").arg(QString::fromLatin1(kCaptions[k])));
+        m_pick[k]->setAccessibleName(QStringLiteral("Choose %1").arg(caption));
         connect(m_pick[k], &QPushButton::clicked, this, [this, k] { pick(k); });
         grid->addWidget(label, k, 0);
         grid->addWidget(m_swatch[k], k, 1);
         grid->addWidget(m_pick[k], k, 2);
         showSwatch(k);
     }
+    m_warning = new QLabel(this);
+    m_warning->setObjectName("contrastWarning");
+    m_warning->setWordWrap(true);
+    m_warning->setStyleSheet("color: rgb(255, 220, 110);");
     auto* okButton = new QPushButton("OK", this);
     okButton->setObjectName("okButton");
     auto* cancelButton = new QPushButton("Cancel", this);
@@ -63,17 +79,62 @@ ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) :
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(presetRow);
     layout->addLayout(grid);
+    layout->addWidget(m_warning);
     layout->addLayout(buttons);
+    showState();
     // The dialog goes with its chart.
     connect(&document, &QObject::destroyed, this, &QWidget::close);
 }
 
 void ChartColorsDialog::showSwatch(int row)
 {
-    QPalette pal = m_swatch[row]->palette();
-    pal.setColor(QPalette::Window, chartColour(m_swatches[static_cast<size_t>(row)]));
-    m_swatch[row]->setPalette(pal);
+    // Edged, so a swatch the colour of the dialog (black on black) still shows.
+    const QColor colour = chartColour(m_swatches[static_cast<size_t>(row)]);
+    m_swatch[row]->setStyleSheet(
+        QStringLiteral("QFrame { background-color: %1; border: 1px solid %2; }").arg(colour.name(), kSwatchEdge));
+    m_swatch[row]->setToolTip(colour.name());
+}
+
+QString ChartColorsDialog::contrastWarning() const
+{
+    QStringList lines;
+    for (const ContrastShortfall& s : ColourPresets::shortfalls(m_swatches))
+        lines << QStringLiteral("%1: %2:1").arg(ColourPresets::describe(s.pair)).arg(s.ratio, 0, 'f', 1);
+    if (lines.isEmpty())
+        return QString();
+    return QStringLiteral("Hard to read (%1:1 or more is needed):\n").arg(ColourPresets::kMinTextContrast, 0, 'f', 1) +
+        lines.join(QLatin1Char('\n'));
+}
+
+void ChartColorsDialog::showState()
+{
+    const int preset = ColourPresets::indexOf(m_swatches);
+    m_presets->setCurrentIndex(preset >= 0 ? preset : m_presets->count() - 1);
+    const QString warning = contrastWarning();
+    m_warning->setText(warning);
+    m_warning->setVisible(!warning.isEmpty());
+}
+
+void ChartColorsDialog::preview()
+{
+    showState();
+    if (m_document)
+        m_document->previewColours(m_swatches);
+}
+
+void ChartColorsDialog::choosePreset(int preset)
+{
+    const auto& presets = ColourPresets::all();
+    if (preset < 0 || preset >= static_cast<int>(presets.size())) {
+        showState();  // "Custom" is only what the rows hold
+        return;
+    }
+    m_swatches = presets[static_cast<size_t>(preset)].colours;
+    for (int k = 0; k < 9; ++k)
+        showSwatch(k);
+    preview();
 }
 
 void ChartColorsDialog::pick(int row)
@@ -83,8 +144,7 @@ void ChartColorsDialog::pick(int row)
         return;
     m_swatches[static_cast<size_t>(row)] = *chosen;
     showSwatch(row);
-    if (m_document)
-        m_document->previewColours(m_swatches);
+    preview();
 }
 
 void ChartColorsDialog::ok() { close(); }
@@ -102,6 +162,7 @@ void ChartColorsDialog::cancel()
     m_swatches = m_saved;
     for (int k = 0; k < 9; ++k)
         showSwatch(k);
+    showState();
     if (m_document)
         m_document->previewColours(m_saved);
     m_settled = true;

@@ -280,6 +280,29 @@ int ChartSurface::scrollTargetPixels(int viewportWidth) const
     return std::max(0, std::min(rightEdge - viewportWidth, reference));
 }
 
+void ChartSurface::setFoundSeats(const std::vector<SlotRef>& seats, int current)
+{
+    m_found = seats;
+    m_foundCurrent = current;
+    update();
+}
+
+QPoint ChartSurface::firstRoundTopLeft() const
+{
+    const ChartModel& model = m_document.model();
+    const ChartLayout& layout = model.layout();
+    const int idMain = model.chartTemplate().idMain;
+    QRect round;
+    for (int index : model.chartTemplate().array(idMain).indices)
+        if (layout.hasRect(idMain, index))
+            round |= twipsToPixels(layout.rect(idMain, index));
+    if (round.isEmpty())
+        return QPoint(0, 0);
+    // With the match numbers and table labels around the column's first seats in view.
+    const QPoint corner = toWidget(QRect(round.topLeft() - QPoint(16, 16), QSize(1, 1))).topLeft();
+    return QPoint(std::max(0, corner.x()), std::max(0, corner.y()));
+}
+
 QPoint ChartSurface::slotCentre(int arrayId, int index) const { return slotRect(arrayId, index).center(); }
 
 QRect ChartSurface::slotRect(int arrayId, int index) const
@@ -299,9 +322,28 @@ void ChartSurface::paintEvent(QPaintEvent* event)
                           .toAlignedRect()
                           .adjusted(-1, -1, 1, 1);
     ChartPainter::paint(p, m_document.model(), options);
+    // Outlines and rings are drawn in widget pixels, so they keep their width at every zoom.
+    p.resetTransform();
+    p.setBrush(Qt::NoBrush);
+    for (size_t i = 0; i < m_found.size(); ++i) {
+        // Amber edged in black shows on a dark ground and a light one. It keeps to the seat's
+        // own edge, so the seat beside it and the match number above stay readable; the seat
+        // Find is on is pointed at from the left as well.
+        const QRect r = slotRect(m_found[i].array, m_found[i].index);
+        p.setPen(QPen(Qt::black, 4));
+        p.drawRect(r);
+        p.setPen(QPen(QColor(255, 176, 0), 2));
+        p.drawRect(r);
+        if (static_cast<int>(i) == m_foundCurrent) {
+            const int h = std::max(6, r.height());
+            const QPoint tip(r.left() - 3, r.center().y());
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(QColor(255, 176, 0));
+            p.drawPolygon(QPolygon({tip, tip + QPoint(-h, -h / 2), tip + QPoint(-h, h / 2)}));
+            p.setBrush(Qt::NoBrush);
+        }
+    }
     if (m_focusSeat && hasFocus()) {
-        // Drawn in widget pixels, so the ring keeps its width at every zoom.
-        p.resetTransform();
         const QRect ring = slotRect(m_focusSeat->array, m_focusSeat->index).adjusted(-2, -2, 2, 2);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(palette().color(QPalette::Highlight), 3));

@@ -39,6 +39,13 @@ public:
     QRect toWidget(const QRect& chartRect) const;
     QPointF toChart(const QPointF& widgetPoint) const;
 
+    // The top left of the first round with its heading, in widget pixels at the zoom: where
+    // a chart opens.
+    QPoint firstRoundTopLeft() const;
+    // Seats Edit > Find outlines; current is the one it shows (-1: none).
+    void setFoundSeats(const std::vector<SlotRef>& seats, int current);
+    const std::vector<SlotRef>& foundSeats() const { return m_found; }
+
     int scrollReferencePixels() const;
     // Where to scroll so the reference edge stands in view with as much bracket as fits
     // to its left.
@@ -98,6 +105,8 @@ private:
     bool m_syncing = false;
     double m_zoom = 1.0;
     std::optional<SlotRef> m_focusSeat;
+    std::vector<SlotRef> m_found;
+    int m_foundCurrent = -1;
 };
 
 }  // namespace quillon

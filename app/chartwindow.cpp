@@ -13,10 +13,12 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -70,7 +72,20 @@ ChartWindow::ChartWindow(std::unique_ptr<ChartDocument> document, QWidget* paren
     m_surface->tablesBox()->installEventFilter(this);
     resize(900, 650);
     m_scroll->setGeometry(rect());
-    setZoomMode(Zoom::lastMode());
+    // A chart opens at the zoom it was saved with here; otherwise at its own size until the
+    // window's size is known (openingView).
+    const std::optional<ZoomMode> saved = Zoom::savedMode(m_document->fileName());
+    m_zoomFromFile = saved.has_value();
+    setZoomMode(saved.value_or(ZoomMode{}));
+    connect(m_document.get(), &ChartDocument::saved, this,
+            [this] { Zoom::rememberSaved(m_document->fileName(), m_zoomMode); });
+    // Names change under the outlines of a search: they follow.
+    connect(m_document.get(), &ChartDocument::changed, this, [this] {
+        if (m_finder.text().isEmpty())
+            return;
+        m_finder.refresh(model());
+        m_surface->setFoundSeats(m_finder.seats(), m_finder.current());
+    });
 }
 
 ChartWindow::~ChartWindow()
@@ -236,12 +251,98 @@ void ChartWindow::scrollUpdate()
     m_surface->syncGeometry();
     // A new font changes the chart's size, and with it the zoom that fits.
     refit();
-    // Position the view once at the template's reference edge; later resizes keep where
-    // the director has scrolled to.
+    // Position the view once; later resizes keep where the director has scrolled to.
     if (!m_positioned) {
         m_positioned = true;
-        m_scroll->horizontalScrollBar()->setValue(m_surface->scrollTargetPixels(m_scroll->viewport()->width()));
+        openingView();
     }
+}
+
+void ChartWindow::openingView()
+{
+    // A chart that would stand small in its window at its own size fills it instead; a large
+    // one opens at its own size, never shrunk to a thumbnail.
+    if (!m_zoomFromFile && !m_zoomMode.fit) {
+        const QSize chart = m_surface->chartSize();
+        const QSize room = m_scroll->maximumViewportSize();
+        if (chart.width() < room.width() && chart.height() < room.height())
+            setZoomMode({true, 100.0});
+    }
+    // Play starts at the first round: its top left in the view's top left.
+    const QPoint corner = m_surface->firstRoundTopLeft();
+    m_scroll->horizontalScrollBar()->setValue(corner.x());
+    m_scroll->verticalScrollBar()->setValue(corner.y());
+}
+
+// --- Find ---
+
+void ChartWindow::askFind()
+{
+    const auto text = Prompter::instance().input(this, QStringLiteral("Find Player"),
+                                                 QStringLiteral("Part of the player's name:"), m_finder.text());
+    if (!text)
+        return;
+    if (text->trimmed().isEmpty()) {
+        m_finder.clear();
+        m_surface->setFoundSeats({}, -1);
+        return;
+    }
+    find(*text);
+}
+
+bool ChartWindow::find(const QString& text)
+{
+    if (!m_finder.search(model(), text)) {
+        m_surface->setFoundSeats({}, -1);
+        Prompter::instance().message(this, QStringLiteral("Find Player"),
+                                     QStringLiteral("No player's name contains \u201c%1\u201d.").arg(text.trimmed()),
+                                     Prompter::Icon::Information);
+        return false;
+    }
+    showFound();
+    return true;
+}
+
+void ChartWindow::findNext()
+{
+    if (!m_finder.active()) {
+        askFind();
+        return;
+    }
+    m_finder.next();
+    showFound();
+}
+
+void ChartWindow::findPrevious()
+{
+    if (!m_finder.active()) {
+        askFind();
+        return;
+    }
+    m_finder.previous();
+    showFound();
+}
+
+void ChartWindow::showFound()
+{
+    m_surface->setFoundSeats(m_finder.seats(), m_finder.current());
+    if (zoomPercent() < kReadablePercent)
+        setZoomMode({false, kReadablePercent});
+    const SlotRef seat = m_finder.currentSeat();
+    // The keys go on from the seat found, and a screen reader names it.
+    m_surface->setFocus();
+    m_surface->setFocusedSeat(seat);
+    const QRect r = m_surface->slotRect(seat.array, seat.index);
+    const QSize view = m_scroll->viewport()->size();
+    // In the middle of the view, with the rounds before and after it around.
+    m_scroll->ensureVisible(r.center().x(), r.center().y(), std::max(r.width() / 2, view.width() / 3),
+                            std::max(r.height() / 2, view.height() / 3));
+    const QString name = QString::fromStdString(model().text(seat.array, seat.index));
+    if (auto* frame = qobject_cast<QMainWindow*>(window()))
+        frame->statusBar()->showMessage(QStringLiteral("%1: seat %2 of %3 found (F3 for the next)")
+                                            .arg(name)
+                                            .arg(m_finder.current() + 1)
+                                            .arg(m_finder.seats().size()));
 }
 
 // --- Zoom ---
@@ -276,7 +377,6 @@ void ChartWindow::chooseZoom(const ZoomMode& mode, const QPoint& viewportAnchor)
         refit();
     else
         applyZoom(mode.percent, viewportAnchor);
-    Zoom::rememberMode(m_zoomMode);
 }
 
 void ChartWindow::zoomIn() { chooseZoom({false, Zoom::stepIn(zoomPercent())}, m_scroll->viewport()->rect().center()); }

@@ -3,9 +3,8 @@
 
 #include "app/programsettings.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-#include <QTimer>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -20,27 +19,13 @@ constexpr double kSteps[] = {10, 25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 175
 // A fitted zoom lies between steps; a step within 2 % of it would look like no change.
 constexpr double kNearby = 1.02;
 
-constexpr auto kKey = "View/Zoom";
-constexpr int kWriteDelayMs = 500;
+// Lines of "zoom<TAB>canonical path", the latest save first.
+constexpr auto kKey = "View/SavedZoom";
 
-// Chosen but not yet written.
-std::optional<ZoomMode>& pending()
+QString canonical(const QString& path)
 {
-    static std::optional<ZoomMode> mode;
-    return mode;
-}
-
-QTimer* writeTimer()
-{
-    static QPointer<QTimer> timer;
-    if (!timer && QCoreApplication::instance()) {
-        timer = new QTimer(QCoreApplication::instance());
-        timer->setSingleShot(true);
-        timer->setInterval(kWriteDelayMs);
-        QObject::connect(timer, &QTimer::timeout, [] { Zoom::flush(); });
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { Zoom::flush(); });
-    }
-    return timer;
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? QFileInfo(path).absoluteFilePath() : c;
 }
 
 }  // namespace
@@ -83,30 +68,32 @@ ZoomMode Zoom::fromText(const QString& text)
     return {false, ok ? clamp(percent) : 100.0};
 }
 
-ZoomMode Zoom::lastMode()
+std::optional<ZoomMode> Zoom::savedMode(const QString& path)
 {
-    if (pending())
-        return *pending();
+    if (path.isEmpty())
+        return std::nullopt;
+    const QString file = canonical(path);
     const ProgramSettings s;
-    return fromText(s.value(kKey).toString());
+    for (const QString& line : s.value(kKey).toStringList()) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab > 0 && line.mid(tab + 1) == file)
+            return fromText(line.left(tab));
+    }
+    return std::nullopt;
 }
 
-void Zoom::rememberMode(const ZoomMode& mode)
+void Zoom::rememberSaved(const QString& path, const ZoomMode& mode)
 {
-    pending() = fromText(toText(mode));  // as it will read back
-    if (QTimer* timer = writeTimer())
-        timer->start();
-    else
-        flush();
-}
-
-void Zoom::flush()
-{
-    if (!pending())
+    if (path.isEmpty())
         return;
+    const QString file = canonical(path);
     ProgramSettings s;
-    s.setValue(kKey, toText(*pending()));
-    pending().reset();
+    QStringList lines = s.value(kKey).toStringList();
+    lines.removeIf([&](const QString& line) { return line.mid(line.indexOf(QLatin1Char('\t')) + 1) == file; });
+    lines.prepend(toText(mode) + QLatin1Char('\t') + file);
+    while (lines.size() > kFilesRemembered)
+        lines.removeLast();
+    s.setValue(kKey, lines);
 }
 
 }  // namespace quillon

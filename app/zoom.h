@@ -4,6 +4,8 @@
 // to the window. A view setting only: the chart and its file never see it.
 #include <QString>
 
+#include <optional>
+
 namespace quillon {
 
 struct ZoomMode {
@@ -28,12 +30,11 @@ public:
     static QString toText(const ZoomMode& mode);
     static ZoomMode fromText(const QString& text);
 
-    // The mode the director chose last, in which new chart windows open. A wheel turns
-    // through several steps at once, so the store is written a moment after the last one
-    // (and when the program quits); flush() writes at once.
-    static ZoomMode lastMode();
-    static void rememberMode(const ZoomMode& mode);
-    static void flush();
+    // The zoom a chart was last saved with in this program, by the file's canonical path
+    // (the settings keep the latest few dozen files, never the chart's own file).
+    static std::optional<ZoomMode> savedMode(const QString& path);
+    static void rememberSaved(const QString& path, const ZoomMode& mode);
+    static constexpr int kFilesRemembered = 50;
 };
 
 }  // namespace quillon

@@ -243,6 +243,7 @@ bool ChartDocument::saveTo(const QString& path, QString& error)
     if (fileName() != path)
         setFileName(path);
     updateModified();
+    emit saved();
     return true;
 }
 

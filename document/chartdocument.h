@@ -134,6 +134,8 @@ signals:
     void modifiedChanged(bool modified);
     void fileNameChanged(const QString& path);
     void captionChanged(const QString& caption);
+    // The chart was written to its file.
+    void saved();
 
 private:
     friend class ChartStep;

@@ -163,8 +163,14 @@ void Painter::drawSlots()
                 const TextFit nameFit = o.namesKeepSize ? TextFit::Cut : TextFit::Elide;
                 if (!o.paper && chart.highlighted(arrayId, index)) {
                     const QRect pr = twipsToPixels(r);
-                    if (visible(pr))
+                    if (visible(pr)) {
                         p.fillRect(pr, highlight);
+                        // Framed in the names' colour too, so the cue does not rest on telling
+                        // two colours apart.
+                        p.setPen(QPen(names, 1));
+                        p.setBrush(Qt::NoBrush);
+                        p.drawRect(pr.adjusted(0, 0, -1, -1));
+                    }
                 }
                 // The tooltip keeps the whole name where the slot cuts it.
                 if (chart.isWithdrawn(chart.textAt(arrayId, static_cast<int>(pos)))) {

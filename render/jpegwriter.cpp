@@ -42,8 +42,10 @@ bool saveJpeg(const JpegBuffer& image, const QString& path, int quality, QString
 
     unsigned long size = 0;
     // Bottom-up rows with their padding, as the buffer holds them; the picture comes out upright.
+    // Every pixel keeps its own colour (4:4:4): a chart is small coloured digits on a plain
+    // ground, which shared colour samples smear into the background.
     if (tjCompress2(encoder.handle, image.bottomRow(), image.width(), image.bytesPerRow(), image.height(), TJPF_BGR,
-                    &encoder.jpeg, &size, TJSAMP_420, quality, TJFLAG_BOTTOMUP) != 0)
+                    &encoder.jpeg, &size, TJSAMP_444, quality, TJFLAG_BOTTOMUP) != 0)
         return fail(error,
                     QStringLiteral("Failed to save to JPG ") + QString::fromLocal8Bit(tjGetErrorStr2(encoder.handle)));
 

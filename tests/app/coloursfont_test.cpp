@@ -2,6 +2,7 @@
 #include "app/chartcolorsdialog.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
+#include "app/colourpresets.h"
 #include "app/mainwindow.h"
 #include "engine/templatecatalog.h"
 #include "render/chartpainter.h"
@@ -9,11 +10,18 @@
 #include "tests/app/guitest.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace quillon;
 using Answer = Prompter::Answer;
@@ -108,6 +116,202 @@ TEST_F(ColoursTest, ClosingTheChartClosesItsDialog)
     chart->parentWidget()->close();
     flushEvents();
     EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST(ColourContrast, RatiosAsTheWebGuidelinesGiveThem)
+{
+    struct Case {
+        std::int32_t a, b;
+        double ratio;
+    } cases[] = {
+        {0, 16777215, 21.0},  // black on white
+        {16777215, 0, 21.0},  // either way round
+        {255, 255, 1.0},  // alike
+        {16777215, 255, 4.0},  // white on pure red
+        {0, 255, 5.25},  // black on pure red
+        {0, 65280, 15.3},  // black on pure green
+        {7763574, 16777215, 4.54},  // grey 118 on white
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " on " << c.b);
+        EXPECT_NEAR(ColourPresets::contrast(c.a, c.b), c.ratio, 0.01);
+    }
+    EXPECT_NEAR(ColourPresets::luminance(0), 0.0, 1e-9);
+    EXPECT_NEAR(ColourPresets::luminance(16777215), 1.0, 1e-9);
+    // Green weighs most, blue least.
+    EXPECT_GT(ColourPresets::luminance(65280), ColourPresets::luminance(255));
+    EXPECT_GT(ColourPresets::luminance(255), ColourPresets::luminance(16711680));
+}
+
+TEST(ColourPresets, EveryTextOfEveryPresetButClassicStandsOutFromItsGround)
+{
+    const auto& presets = ColourPresets::all();
+    ASSERT_FALSE(presets.empty());
+    // Classic is the set every new chart has always had, kept as it is: its white names on
+    // the red of a playable match fall short (4.0:1), and nothing else does.
+    EXPECT_EQ(presets.front().name, "Classic");
+    EXPECT_EQ(presets.front().colours, kNewChartColours);
+    const auto classic = ColourPresets::shortfalls(kNewChartColours);
+    ASSERT_EQ(classic.size(), 1u);
+    EXPECT_EQ(classic[0].pair.text, ParticipantFontColour);
+    EXPECT_EQ(classic[0].pair.ground, PlayableMatchesBoxColour);
+    EXPECT_NEAR(classic[0].ratio, 4.0, 0.01);
+
+    const char* const wanted[] = {"Light", "Dark", "High contrast", "Colour-blind safe"};
+    for (const char* name : wanted) {
+        SCOPED_TRACE(name);
+        const auto it = std::find_if(presets.begin(), presets.end(), [&](const auto& p) { return p.name == name; });
+        ASSERT_NE(it, presets.end());
+        const ColourSet& c = it->colours;
+        for (const TextOnGround& pair : ColourPresets::textsOnGrounds()) {
+            const std::int32_t text = pair.text == ColourPresets::kFixedBlack ? 0 : c[static_cast<size_t>(pair.text)];
+            EXPECT_GE(ColourPresets::contrast(text, c[static_cast<size_t>(pair.ground)]), 4.5)
+                << ColourPresets::describe(pair).toStdString();
+        }
+        EXPECT_TRUE(ColourPresets::shortfalls(c).empty());
+        // Lines are no text, but must still be seen (3:1 for graphics).
+        EXPECT_GE(ColourPresets::contrast(c[BracketLineColour], c[BackgroundColour]), 3.0);
+        EXPECT_EQ(ColourPresets::indexOf(c), it - presets.begin());
+    }
+    // Every text the chart draws on a ground of the set is judged.
+    std::set<std::pair<int, int>> judged;
+    for (const TextOnGround& pair : ColourPresets::textsOnGrounds())
+        judged.insert({pair.text, pair.ground});
+    const std::pair<int, int> drawn[] = {{ParticipantFontColour, BackgroundColour},
+                                         {ParticipantFontColour, PlayableMatchesBoxColour},
+                                         {LocationFontColour, BackgroundColour},
+                                         {MatchNumberFontColour, BackgroundColour},
+                                         {LosingGamesTextColour, BackgroundColour},
+                                         {DescriptionTextColour, DescriptionBoxColour},
+                                         {ColourPresets::kFixedBlack, PlayableMatchesBoxColour}};
+    for (std::pair<int, int> p : drawn)
+        EXPECT_TRUE(judged.count(p)) << p.first << " on " << p.second;
+}
+
+namespace {
+
+// A colour as someone with one kind of colour blindness sees it (the full-severity matrices
+// of Machado, Oliveira and Fernandes, 2009, on linear RGB), in CIELAB.
+enum class Vision { Protan, Deutan, Tritan };
+
+std::array<double, 3> seenAs(std::int32_t colour, Vision v)
+{
+    static const double m[3][3][3] = {
+        {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}},
+        {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}},
+        {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
+    auto channel = [](int c) {
+        const double x = c / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    const double in[3] = {channel(colour & 0xFF), channel((colour >> 8) & 0xFF), channel((colour >> 16) & 0xFF)};
+    double rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto& row = m[static_cast<int>(v)][i];
+        rgb[i] = std::clamp(row[0] * in[0] + row[1] * in[1] + row[2] * in[2], 0.0, 1.0);
+    }
+    const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
+    const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+    const double z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double apart(std::int32_t a, std::int32_t b, Vision v)
+{
+    const auto p = seenAs(a, v), q = seenAs(b, v);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+}  // namespace
+
+TEST(ColourPresets, TheColourBlindSafeSetKeepsItsSmallTextsAndHighlightsApartForEveryone)
+{
+    const auto& presets = ColourPresets::all();
+    const auto safe = std::find_if(presets.begin(), presets.end(),
+                                   [](const auto& p) { return p.name == "Colour-blind safe"; });
+    ASSERT_NE(safe, presets.end());
+    // Locations, match numbers and games stand side by side; a highlight must differ from
+    // the ground it marks.
+    const std::pair<int, int> pairs[] = {{LocationFontColour, MatchNumberFontColour},
+                                         {MatchNumberFontColour, LosingGamesTextColour},
+                                         {LocationFontColour, LosingGamesTextColour},
+                                         {PlayableMatchesBoxColour, BackgroundColour}};
+    for (Vision v : {Vision::Protan, Vision::Deutan, Vision::Tritan})
+        for (auto [a, b] : pairs) {
+            SCOPED_TRACE(testing::Message() << "vision " << static_cast<int>(v) << ": " << a << " and " << b);
+            EXPECT_GE(apart(safe->colours[static_cast<size_t>(a)], safe->colours[static_cast<size_t>(b)], v), 30.0);
+        }
+    // What the set mends: Classic's green match numbers and yellow games nearly match for
+    // someone without red cones.
+    EXPECT_LT(apart(kNewChartColours[MatchNumberFontColour], kNewChartColours[LosingGamesTextColour], Vision::Protan),
+              15.0);
+}
+
+TEST_F(ColoursTest, PresetsPreviewAndTheDialogWarnsOfTextsHardToRead)
+{
+    ChartWindow* chart = main.newChartWindow("frm16se");
+    main.showColours();
+    ChartColorsDialog* d = dialog();
+    ASSERT_NE(d, nullptr);
+    QComboBox* presets = d->presetBox();
+    EXPECT_EQ(presets->currentText(), "Classic");
+    EXPECT_TRUE(d->contrastWarning().contains("Participant's Font Color on Playable Matches Box Color: 4.0:1"))
+        << d->contrastWarning().toStdString();
+    EXPECT_FALSE(d->findChild<QLabel*>("contrastWarning")->isHidden());
+
+    const int light = presets->findText("Light");
+    ASSERT_GE(light, 0);
+    d->choosePreset(light);
+    EXPECT_EQ(chart->model().colours(), ColourPresets::all()[static_cast<size_t>(light)].colours) << "previewed";
+    EXPECT_EQ(d->contrastWarning(), "");
+    EXPECT_TRUE(d->findChild<QLabel*>("contrastWarning")->isHidden());
+
+    // White names on light yellow, picked by hand: warned, and no preset any more.
+    prompter.colours = {16777215};
+    d->pick(ParticipantFontColour);
+    prompter.colours = {8454143};  // R 255, G 255, B 128
+    d->pick(PlayableMatchesBoxColour);
+    EXPECT_EQ(presets->currentText(), "Custom");
+    const QString warning = d->contrastWarning();
+    EXPECT_TRUE(warning.contains("Participant's Font Color on Playable Matches Box Color: 1.1:1"))
+        << warning.toStdString();
+    EXPECT_TRUE(warning.contains("Participant's Font Color on Background Color: 1.0:1")) << warning.toStdString();
+    EXPECT_LT(warning.indexOf("on Background Color: 1.0"), warning.indexOf("on Playable Matches Box Color: 1.1"))
+        << "weakest first";
+    // Choosing "Custom" itself changes nothing; Cancel brings the chart's own set back.
+    d->choosePreset(presets->findText("Custom"));
+    EXPECT_EQ(chart->model().colours()[ParticipantFontColour], 16777215);
+    d->cancel();
+    flushEvents();
+    EXPECT_EQ(chart->model().colours(), kNewChartColours);
+}
+
+TEST_F(ColoursTest, EverySwatchShowsEvenInTheColourOfTheDialog)
+{
+    main.newChartWindow("frm16se");
+    main.showColours();
+    ChartColorsDialog* d = dialog();
+    d->show();
+    flushEvents();
+    const QImage shot = d->grab().toImage();
+    // The dialog's own ground, beside the first swatch.
+    QFrame* background = d->swatch(BackgroundColour);
+    const QPoint corner = background->mapTo(d, QPoint(0, 0));
+    const QColor ground = shot.pixelColor(corner - QPoint(3, 0));
+    for (int row = 0; row < 9; ++row) {
+        SCOPED_TRACE(row);
+        QFrame* swatch = d->swatch(row);
+        const QRect r(swatch->mapTo(d, QPoint(0, 0)), swatch->size());
+        const QColor fill = chartColour(d->swatches()[static_cast<size_t>(row)]);
+        EXPECT_EQ(shot.pixelColor(r.center()), fill);
+        // The edge stands out from both the dialog and the swatch's own colour.
+        const QColor edge = shot.pixelColor(r.left(), r.center().y());
+        EXPECT_NE(edge, ground);
+        EXPECT_NE(edge, fill);
+    }
+    EXPECT_EQ(chartColour(d->swatches()[BackgroundColour]), ground) << "the case this is about: black on black";
+    d->ok();
 }
 
 TEST(AutoResize, RatiosOfOneChangeNothingAndDoublingDoublesEverything)

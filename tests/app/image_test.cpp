@@ -190,6 +190,48 @@ TEST(saveJpeg, OddWidthsAreWrittenUprightAndWithoutSkew)
     }
 }
 
+TEST(saveJpeg, EveryPixelKeepsItsOwnColourSample)
+{
+    // One-pixel strokes of chart colours on black, as small coloured digits are: with colour
+    // shared between neighbouring pixels the strokes fade towards the ground and each other.
+    const QColor strokes[] = {QColor(0, 255, 0), QColor(255, 255, 0), QColor(0, 255, 255), QColor(255, 0, 0)};
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 1; x < picture.width(); x += 2)
+            picture.setPixelColor(x, y, strokes[(x / 2 + y / 8) % 4]);
+    QTemporaryDir dir;
+    for (int quality : {90, 75, 100}) {
+        SCOPED_TRACE(quality);
+        JpegBuffer dib;
+        ASSERT_TRUE(dib.createFromPicture(picture));
+        const QString path = dir.filePath(QStringLiteral("q%1.jpg").arg(quality));
+        ASSERT_TRUE(JpegWriter::saveJpeg(dib, path, quality));
+        const QByteArray jpeg = readFile(path);
+        tjhandle h = tjInitDecompress();
+        int w = 0, hgt = 0, sampling = -1, space = -1;
+        ASSERT_EQ(tjDecompressHeader3(h, reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                                      static_cast<unsigned long>(jpeg.size()), &w, &hgt, &sampling, &space),
+                  0);
+        tjDestroy(h);
+        EXPECT_EQ(sampling, TJSAMP_444);
+        EXPECT_EQ(space, TJCS_YCbCr);
+        // Each stroke keeps its hue: the red channel tells green from yellow pixel by pixel.
+        const QImage back = decode(jpeg);
+        ASSERT_EQ(back.size(), picture.size());
+        int wrongHue = 0;
+        for (int y = 0; y < back.height(); ++y)
+            for (int x = 1; x < back.width(); x += 2) {
+                const QColor want = picture.pixelColor(x, y);
+                const QColor got = back.pixelColor(x, y);
+                if (std::abs(got.red() - want.red()) > 96 || std::abs(got.green() - want.green()) > 96 ||
+                    std::abs(got.blue() - want.blue()) > 96)
+                    ++wrongHue;
+            }
+        EXPECT_EQ(wrongHue, 0);
+    }
+}
+
 TEST(TournamentImage, IsTheChartSurfaceInItsColoursAndSize)
 {
     struct Case {

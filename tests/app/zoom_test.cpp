@@ -42,11 +42,7 @@ namespace {
 
 constexpr int kDeadlineMs = 5000;  // only stops a hung wait
 
-void forgetZoom()
-{
-    Zoom::flush();
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").remove("View");
-}
+void forgetZoom() { QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").remove("View"); }
 
 class ZoomTest : public GuiTest {
 protected:
@@ -150,8 +146,9 @@ TEST(ZoomSteps, LadderAndRangeAndStoredText)
         SCOPED_TRACE(s.text);
         const ZoomMode m = Zoom::fromText(QString::fromLatin1(s.text));
         EXPECT_EQ(m.fit, s.mode.fit);
-        if (!s.mode.fit)
+        if (!s.mode.fit) {
             EXPECT_EQ(m.percent, s.mode.percent);
+        }
     }
     EXPECT_EQ(Zoom::toText({true, 100}), "fit");
     EXPECT_EQ(Zoom::toText({false, 66.6}), "67");
@@ -402,7 +399,7 @@ TEST_F(ZoomTest, StatusBarShowsTheActiveChartsZoom)
     main.action("actionZoomIn")->trigger();
     EXPECT_EQ(status(), "Zoom 150%");
     ChartWindow* b = main.newChartWindow("frm128de");
-    EXPECT_EQ(status(), "Zoom 150%");  // opened in the mode chosen last
+    EXPECT_EQ(status(), "Zoom 100%");  // its own zoom, not the one chosen in another window
     main.action("actionFitToWindow")->trigger();
     const QString fitted = QStringLiteral("Zoom %1% (fit to window)").arg(std::lround(b->zoomPercent()));
     EXPECT_EQ(status(), fitted);
@@ -421,38 +418,100 @@ TEST_F(ZoomTest, StatusBarShowsTheActiveChartsZoom)
     EXPECT_EQ(status(), "");
 }
 
-TEST_F(ZoomTest, NewWindowsOpenInTheModeChosenLast)
+TEST_F(ZoomTest, AChartOpensAtItsFirstRoundNeverAsAThumbnail)
 {
-    ChartWindow* first = main.newChartWindow("frm16se");
-    EXPECT_EQ(first->zoomPercent(), 100);
-    first->zoomIn();
-    first->zoomIn();
-    EXPECT_EQ(main.newChartWindow("frm32de")->zoomPercent(), 125);
-    first->fitToWindow();
-    ChartWindow* fitted = main.newChartWindow("frm128de");
-    EXPECT_TRUE(fitted->zoomMode().fit);
+    // A zoom chosen in one window is that window's: the next opens by its own size.
+    ChartWindow* first = main.newChartWindow("frm128de");
     flushEvents();
-    EXPECT_LE(fitted->surface().width(), fitted->scrollArea()->viewport()->width());
-    EXPECT_LE(fitted->surface().height(), fitted->scrollArea()->viewport()->height());
-    // A fitted window opens as large as the main window allows, not at the fitted size.
-    EXPECT_GT(fitted->parentWidget()->width(), 900);
-    // Only the director's choices count, not a program's setting of a window's zoom.
-    fitted->setZoomMode({false, 300});
-    EXPECT_TRUE(main.newChartWindow("frm16de")->zoomMode().fit);
-    // The store is written a moment after the last choice, without waiting for more.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [] {
-            return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").value("View/Zoom") ==
-                "fit";
-        },
-        kDeadlineMs));
-    first->setZoomMode({false, 100});
-    first->zoomIn();
-    Zoom::flush();
-    EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").value("View/Zoom"), "110");
-    // What the store holds is read with care.
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon").setValue("View/Zoom", "lots");
-    EXPECT_EQ(main.newChartWindow("frm16ms")->zoomPercent(), 100);
+    EXPECT_EQ(first->zoomPercent(), 100) << "larger than its window: its own size, scrolled";
+    EXPECT_FALSE(first->zoomMode().fit);
+    first->fitToWindow();
+    first->zoomOut();
+    ChartWindow* small = main.newChartWindow("frm16se");
+    flushEvents();
+    EXPECT_GE(small->zoomPercent(), 100);
+
+    // Opened in a window larger than itself, a chart fills it.
+    ChartWindow* roomy = main.newChartWindow("frm16se");
+    roomy->parentWidget()->showMaximized();
+    flushEvents();
+    EXPECT_TRUE(roomy->zoomMode().fit);
+    EXPECT_GT(roomy->zoomPercent(), 100);
+
+    // Every kind of chart opens with its first round's top left in the view's top left
+    // corner, whatever stands to the left of it or above it.
+    for (const char* templ : {"frm128de", "frm64se", "frm32de", "frm16ms"}) {
+        SCOPED_TRACE(templ);
+        ChartWindow* c = withPlayers(templ);
+        flushEvents();
+        const int idMain = c->model().chartTemplate().idMain;
+        const QRect seat = c->surface().slotRect(idMain, 1);
+        const QRect onView(c->surface().mapToParent(seat.topLeft()), seat.size());
+        const QRect view = c->scrollArea()->viewport()->rect();
+        EXPECT_TRUE(view.contains(onView)) << "the first seat is in view";
+        // Near the corner, unless the chart has no room to scroll that far.
+        QScrollBar* h = c->scrollArea()->horizontalScrollBar();
+        QScrollBar* v = c->scrollArea()->verticalScrollBar();
+        if (h->value() < h->maximum()) {
+            EXPECT_LE(onView.left(), 24);
+        }
+        if (v->value() < v->maximum()) {
+            EXPECT_LE(onView.top(), 24);
+        }
+        EXPECT_EQ(h->value(), std::min(h->maximum(), c->surface().firstRoundTopLeft().x()));
+        EXPECT_EQ(v->value(), std::min(v->maximum(), c->surface().firstRoundTopLeft().y()));
+    }
+}
+
+TEST_F(ZoomTest, AFileReopensAtTheZoomItWasLastSavedWith)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("spring.qln");
+    const QString other = dir.filePath("other.qln");
+    auto reopen = [&](const QString& file) -> ChartWindow* {
+        for (ChartWindow* c : main.charts()) {
+            c->approveNextClose();
+            c->parentWidget()->close();
+        }
+        flushEvents();
+        if (!main.openFile(file))
+            return nullptr;
+        flushEvents();
+        return main.charts().isEmpty() ? nullptr : main.charts().back();
+    };
+    ChartWindow* c = withPlayers("frm128de");
+    QString error;
+    ASSERT_TRUE(c->document().saveTo(other, error)) << error.toStdString();
+    c->setZoomMode({false, 150});
+    ASSERT_TRUE(c->document().saveTo(path, error)) << error.toStdString();
+    c->setZoomMode({false, 300});  // chosen after the save: not what the file reopens at
+
+    c = reopen(path);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->zoomPercent(), 150);
+    EXPECT_FALSE(c->zoomMode().fit);
+    c->fitToWindow();
+    ASSERT_TRUE(c->document().saveTo(path, error));
+
+    c = reopen(path);
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->zoomMode().fit);
+    // By its canonical path: a link to the file is the same file.
+    const QString link = dir.filePath("link.qln");
+    ASSERT_TRUE(QFile::link(path, link));
+    c = reopen(link);
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->zoomMode().fit);
+    // The other file was saved at the opening zoom, which it keeps.
+    c = reopen(other);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->zoomPercent(), 100);
+    EXPECT_EQ(Zoom::savedMode(dir.filePath("never.qln")), std::nullopt);
+    // The settings keep only the latest files.
+    for (int i = 0; i < Zoom::kFilesRemembered; ++i)
+        Zoom::rememberSaved(dir.filePath(QString("f%1.qln").arg(i)), {false, 50});
+    EXPECT_EQ(Zoom::savedMode(path), std::nullopt);
+    EXPECT_EQ(Zoom::savedMode(dir.filePath("f0.qln")), (ZoomMode{false, 50}));
 }
 
 TEST_F(ZoomTest, ZoomLeavesTheChartAndItsFileUntouched)

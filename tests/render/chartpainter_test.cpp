@@ -105,6 +105,48 @@ TEST(ChartPainter, HighlightFillsTheSlotInTheHighlightColour)
     EXPECT_EQ(at(image, off.left + 30, off.top + 30), QColor(Qt::black));
 }
 
+TEST(ChartPainter, APlayableSeatShowsWithoutItsColour)
+{
+    // The highlight the very colour of the ground, as a set chosen carelessly or seen by
+    // someone who cannot tell the two apart: the seat is still marked, an empty seat is not.
+    struct Case {
+        const char* chart;
+        const char* array;
+        std::int32_t ground;
+    } cases[] = {{"frm16de", "lblLoser3", 0}, {"frm32se", "lblMain", 16777215}, {"frm64de", "lblWinner2", 255}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        ChartModel chart(tmpl(c.chart));
+        const int id = chart.chartTemplate().arrayId(c.array);
+        chart.setHighlight(id, 2, true);
+        ColourSet colours = chart.colours();
+        colours[BackgroundColour] = colours[PlayableMatchesBoxColour] = colours[BracketLineColour] = c.ground;
+        colours[ParticipantFontColour] = c.ground == 0 ? 16777215 : 0;
+        chart.setColours(colours);
+        const QImage image = render(chart);
+        const QColor ground = chartColour(c.ground);
+        const QRect on = twipsToPixels(chart.layout().rect(id, 2));
+        const QRect off = twipsToPixels(chart.layout().rect(id, 1));
+        // Both seats are empty, so whatever differs from the ground along the edge is the cue.
+        auto edgeInk = [&](const QRect& r) {
+            int ink = 0;
+            for (int x = r.left(); x <= r.right(); ++x)
+                ink += (image.pixelColor(x, r.top()) != ground) + (image.pixelColor(x, r.bottom()) != ground);
+            for (int y = r.top() + 1; y < r.bottom(); ++y)
+                ink += (image.pixelColor(r.left(), y) != ground) + (image.pixelColor(r.right(), y) != ground);
+            return ink;
+        };
+        const int perimeter = 2 * (on.width() + on.height()) - 4;
+        EXPECT_GE(edgeInk(on), perimeter * 9 / 10);
+        EXPECT_EQ(edgeInk(off), 0);
+        // Paper leaves play's marks out.
+        PaintOptions paper;
+        paper.paper = true;
+        paper.colours = colours;
+        const QImage printed = render(chart, paper);
+        EXPECT_EQ(printed.pixelColor(on.topLeft()), ground);
+    }
+}
 TEST(ChartPainter, LabelsShowOnlyWhenTheirSwitchIsOn)
 {
     // Table labels hide while there are no tables; games labels follow their visible flag;

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/colourpresets.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillon::ColourPresets {
+namespace {
+
+constexpr std::int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+const char* const kRowNames[9] = {"Background Color",        "Bracket Line Color",         "Participant's Font Color",
+                                  "Description Box Color",   "Playable Matches Box Color", "Location Font Color",
+                                  "Match Number Font Color", "Description Box Text Color", "Losing Games Text Color"};
+
+double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+}  // namespace
+
+const std::vector<ColourPreset>& all()
+{
+    // In the set's order: background, lines, names, description boxes, playable matches,
+    // locations, match numbers, description texts, games. The light sets keep the playable
+    // box light enough for the count's black; Dark finds the one band of blues where both
+    // its white names and that black stay readable.
+    static const std::vector<ColourPreset> presets = {
+        {QStringLiteral("Classic"), kNewChartColours},
+        {QStringLiteral("Light"),
+         {rgb(255, 255, 255), rgb(96, 96, 96), rgb(0, 0, 0), rgb(214, 228, 248), rgb(255, 214, 102), rgb(0, 84, 166),
+          rgb(0, 110, 40), rgb(0, 0, 0), rgb(166, 64, 0)}},
+        {QStringLiteral("Dark"),
+         {rgb(24, 26, 32), rgb(150, 156, 170), rgb(255, 255, 255), rgb(44, 62, 100), rgb(0, 121, 200),
+          rgb(120, 200, 255), rgb(120, 230, 140), rgb(255, 255, 255), rgb(255, 200, 90)}},
+        {QStringLiteral("High contrast"),
+         {rgb(255, 255, 255), rgb(0, 0, 0), rgb(0, 0, 0), rgb(0, 0, 0), rgb(255, 255, 0), rgb(0, 0, 170),
+          rgb(0, 100, 0), rgb(255, 255, 255), rgb(150, 0, 0)}},
+        // Blue, black and orange for the three small texts: told apart with any colour vision.
+        {QStringLiteral("Colour-blind safe"),
+         {rgb(255, 255, 255), rgb(90, 90, 90), rgb(0, 0, 0), rgb(225, 225, 225), rgb(86, 180, 233), rgb(0, 90, 170),
+          rgb(0, 0, 0), rgb(0, 0, 0), rgb(180, 70, 0)}},
+    };
+    return presets;
+}
+
+int indexOf(const ColourSet& colours)
+{
+    const auto& presets = all();
+    for (size_t i = 0; i < presets.size(); ++i)
+        if (presets[i].colours == colours)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const std::vector<TextOnGround>& textsOnGrounds()
+{
+    static const std::vector<TextOnGround> pairs = {
+        {ParticipantFontColour, BackgroundColour}, {ParticipantFontColour, PlayableMatchesBoxColour},
+        {LocationFontColour, BackgroundColour},    {MatchNumberFontColour, BackgroundColour},
+        {LosingGamesTextColour, BackgroundColour}, {DescriptionTextColour, DescriptionBoxColour},
+        {kFixedBlack, PlayableMatchesBoxColour},
+    };
+    return pairs;
+}
+
+double luminance(std::int32_t colour)
+{
+    return 0.2126 * channel(colour & 0xFF) + 0.7152 * channel((colour >> 8) & 0xFF) +
+        0.0722 * channel((colour >> 16) & 0xFF);
+}
+
+double contrast(std::int32_t a, std::int32_t b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::vector<ContrastShortfall> shortfalls(const ColourSet& colours)
+{
+    std::vector<ContrastShortfall> out;
+    for (const TextOnGround& p : textsOnGrounds()) {
+        const std::int32_t text = p.text == kFixedBlack ? 0 : colours[static_cast<size_t>(p.text)];
+        const double ratio = contrast(text, colours[static_cast<size_t>(p.ground)]);
+        if (ratio < kMinTextContrast)
+            out.push_back({p, ratio});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.ratio < b.ratio; });
+    return out;
+}
+
+QString rowName(int row) { return QString::fromLatin1(kRowNames[row]); }
+
+QString describe(const TextOnGround& pair)
+{
+    const QString text = pair.text == kFixedBlack ? QStringLiteral("The black playable-match count")
+                                                  : rowName(pair.text);
+    return QStringLiteral("%1 on %2").arg(text, rowName(pair.ground));
+}
+
+}  // namespace quillon::ColourPresets
