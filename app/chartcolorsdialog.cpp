@@ -5,6 +5,7 @@
 #include "ui/prompter.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,15 +14,21 @@
 
 namespace quillon {
 namespace {
-const char* const kCaptions[9] = {"Background Color",        "Bracket Line Color",         "Participant's Font Color",
-                                  "Description Box Color",   "Playable Matches Box Color", "Location Font Color",
-                                  "Match Number Font Color", "Description Box Text Color", "Losing Games Text Color"};
+const char* const kCaptions[9] = {QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Background Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Bracket Line Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Participant's Font Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Description Box Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Playable Matches Box Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Location Font Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Match Number Font Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Description Box Text Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Losing Games Text Color")};
 }
 
 ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) : QDialog(parent), m_document(&document)
 {
     setObjectName("chartColorsDialog");
-    setWindowTitle("Form1");
+    setWindowTitle(QCoreApplication::translate("quillon::ChartColorsDialog", "Form1"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     // White captions on the system's text colour, as the dialog has always looked.
@@ -32,7 +39,7 @@ ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) :
     m_saved = m_swatches = document.model().colours();
     auto* grid = new QGridLayout;
     for (int k = 0; k < 9; ++k) {
-        auto* label = new QLabel(kCaptions[k], this);
+        auto* label = new QLabel(QCoreApplication::translate("quillon::ChartColorsDialog", kCaptions[k]), this);
         label->setObjectName(QStringLiteral("colourCaption%1").arg(k + 1));
         label->setStyleSheet("color: white;");
         m_swatch[k] = new QFrame(this);
@@ -40,21 +47,22 @@ ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) :
         m_swatch[k]->setFixedSize(48, 18);
         m_swatch[k]->setFrameShape(QFrame::Box);
         m_swatch[k]->setAutoFillBackground(true);
-        m_swatch[k]->setAccessibleName(QString::fromLatin1(kCaptions[k]));
+        m_swatch[k]->setAccessibleName(QCoreApplication::translate("quillon::ChartColorsDialog", kCaptions[k]));
         m_pick[k] = new QPushButton("...", this);
         m_pick[k]->setObjectName(QStringLiteral("colourPick%1").arg(k));
         m_pick[k]->setFixedWidth(32);
         // The button shows only "...", which says nothing when read out.
-        m_pick[k]->setAccessibleName(QStringLiteral("Choose %1").arg(QString::fromLatin1(kCaptions[k])));
+        m_pick[k]->setAccessibleName(QCoreApplication::translate("quillon::ChartColorsDialog", "Choose %1")
+                                         .arg(QCoreApplication::translate("quillon::ChartColorsDialog", kCaptions[k])));
         connect(m_pick[k], &QPushButton::clicked, this, [this, k] { pick(k); });
         grid->addWidget(label, k, 0);
         grid->addWidget(m_swatch[k], k, 1);
         grid->addWidget(m_pick[k], k, 2);
         showSwatch(k);
     }
-    auto* okButton = new QPushButton("OK", this);
+    auto* okButton = new QPushButton(QCoreApplication::translate("quillon::ChartColorsDialog", "OK"), this);
     okButton->setObjectName("okButton");
-    auto* cancelButton = new QPushButton("Cancel", this);
+    auto* cancelButton = new QPushButton(QCoreApplication::translate("quillon::ChartColorsDialog", "Cancel"), this);
     cancelButton->setObjectName("cancelButton");
     connect(okButton, &QPushButton::clicked, this, &ChartColorsDialog::ok);
     connect(cancelButton, &QPushButton::clicked, this, &ChartColorsDialog::cancel);
