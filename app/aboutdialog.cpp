@@ -46,7 +46,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     product->setFont(f);
 
     // The package's own version, so a bug report names the build exactly.
-    auto* version = new QLabel(QStringLiteral("Version " QUILLON_VERSION), this);
+    auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(QUILLON_VERSION)), this);
     version->setObjectName("lblVersion");
 
     auto* copyright = new QLabel(QStringLiteral(QUILLON_COPYRIGHT), this);

@@ -14,9 +14,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quillon {
 namespace {
@@ -91,7 +94,12 @@ StandingsDialog::StandingsDialog(QWidget* parent) : QDialog(parent)
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    m_table->horizontalHeader()->setMinimumSectionSize(48);
+    // The stretched names column never narrower than its title, in any language.
+    const QHeaderView* header = m_table->horizontalHeader();
+    const int titleRoom = header->fontMetrics().horizontalAdvance(
+                              m_model->headerData(NameColumn, Qt::Horizontal).toString()) +
+        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    m_table->horizontalHeader()->setMinimumSectionSize(std::max(48, titleRoom));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* print = buttons->addButton(QCoreApplication::translate("quillon::StandingsDialog", "&Print…"),

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -49,6 +50,10 @@ QTreeWidget* makeList(const QStringList& headers, const char* name, const QStrin
     list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // The stretched column never narrower than its title, in any language.
+    list->header()->setMinimumSectionSize(
+        list->header()->fontMetrics().horizontalAdvance(headers.value(2)) +
+        2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header()));
     return list;
 }
 

@@ -77,7 +77,7 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
     m_added->setAccessibleName(tr("Added money"));
     m_grossPurse->setAccessibleName(tr("Gross purse"));
     m_totalPurse->setAccessibleName(tr("Total purse"));
-    purse->addWidget(new QLabel("# of Players:"), 0, 0);
+    purse->addWidget(new QLabel(tr("# of Players:")), 0, 0);
     purse->addWidget(m_players, 0, 1);
     purse->addWidget(new QLabel(tr("Entry Fee:")), 1, 0);
     purse->addWidget(m_entryFee, 1, 1);

@@ -38,6 +38,10 @@
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>quillon::BoardPrint</name>
@@ -1005,6 +1009,10 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
     <message>
         <source>More than one row of the calculator pays place %1; the chart took the first of them.</source>
         <translation>Mehr als eine Zeile des Rechners zahlt für Platz %1; der Turnierbaum hat die erste davon übernommen.</translation>
+    </message>
+    <message>
+        <source># of Players:</source>
+        <translation>Anzahl Spieler:</translation>
     </message>
 </context>
 <context>

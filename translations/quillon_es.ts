@@ -38,6 +38,10 @@
         <source>About &amp;Qt</source>
         <translation>Acerca de &amp;Qt</translation>
     </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
 </context>
 <context>
     <name>quillon::BoardPrint</name>
@@ -1005,6 +1009,10 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
     <message>
         <source>More than one row of the calculator pays place %1; the chart took the first of them.</source>
         <translation>Más de una fila de la calculadora paga el puesto %1; el cuadro tomó la primera.</translation>
+    </message>
+    <message>
+        <source># of Players:</source>
+        <translation>Nº de jugadores:</translation>
     </message>
 </context>
 <context>
