@@ -24,6 +24,7 @@
 #include "render/tournamentimage.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPdfWriter>
@@ -224,6 +225,16 @@ bool drawingReady()
     return true;
 }
 
+// A message in the user's language with %1, %2... filled in; its English text is the source.
+template <class... Args> std::string said(const char* text, const Args&... args)
+{
+    const QString s = QCoreApplication::translate("quillon::Cli", text);
+    if constexpr (sizeof...(args) == 0)
+        return s.toStdString();
+    else
+        return s.arg(QString::fromStdString(args)...).toStdString();
+}
+
 }  // namespace
 
 int Cli::failed(const std::string& message)
@@ -247,14 +258,15 @@ int Cli::usage(const std::string& message)
     if (!message.empty())
         m_err << "quillon-cli: " << message << "\n";
     // The whole list is long; a mistake gets a pointer to it, as GNU programs give.
-    m_err << "usage: quillon-cli COMMAND ...\nTry 'quillon-cli --help' for more information.\n";
+    m_err << said(QT_TRANSLATE_NOOP(
+        "quillon::Cli", "usage: quillon-cli COMMAND ...\nTry 'quillon-cli --help' for more information.\n"));
     return Usage;
 }
 
 int Cli::run(const std::vector<std::string>& args)
 {
     if (args.empty())
-        return usage("no command given");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "no command given")));
     const std::string& cmd = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     const bool helpAsked = std::find(rest.begin(), rest.end(), "--help") != rest.end() ||
@@ -331,7 +343,7 @@ int Cli::run(const std::vector<std::string>& args)
         return ResultsCommand::run(rest, m_out, m_err);
     if (cmd == "slips")
         return BoardCommand::slips(rest, m_err, drawingReady());
-    return usage("unknown command " + quoteForMessage(cmd));
+    return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "unknown command %1"), quoteForMessage(cmd)));
 }
 
 bool Cli::writesFile(const std::string& cmd, const std::vector<std::string>& args)
@@ -369,34 +381,34 @@ int Cli::cmdNew(const std::vector<std::string>& args)
         } else if (a == "--force") {
             force = true;
         } else if (a == "-o" || a == "--players") {
-            return usage("new: " + a + " needs a value");
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "new: %1 needs a value"), a));
         } else if (!a.empty() && a[0] == '-') {
-            return usage("new: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "new: unknown option %1"), quoteForMessage(a)));
         } else if (templ.empty()) {
             templ = a;
         } else {
-            return usage("new: unexpected argument " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "new: unexpected argument %1"), quoteForMessage(a)));
         }
     }
     if (templ.empty() || out.empty())
-        return usage("new: needs a template and -o FILE");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "new: needs a template and -o FILE")));
     const ChartTemplate* t = TemplateCatalog::byName(templ);
     if (!t)
-        return usage("new: unknown template " + quoteForMessage(templ));
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "new: unknown template %1"), quoteForMessage(templ)));
     // A running tournament is never replaced by an empty chart by mistake; a dangling link
     // counts as there too.
     struct stat st {};
     if (!force && ::lstat(out.c_str(), &st) == 0)
-        return failed(out + ": already exists; give --force to replace it");
+        return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "%1: already exists; give --force to replace it"), out));
 
     ChartModel chart(*t);
     if (!playersFile.empty()) {
         std::string bytes, why;
         if (playersFile == "-") {
             if (!readInput(bytes, why))
-                return failed("standard input: cannot be read: " + why);
+                return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "standard input: cannot be read: %1"), why));
         } else if (!fileio::readStream(playersFile, bytes, why, NameList::kMaxBytes)) {
-            return failed(playersFile + ": cannot be read: " + why);
+            return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "%1: cannot be read: %2"), playersFile, why));
         }
         const std::string shownName = playersFile == "-" ? std::string("standard input") : playersFile;
         const auto read = NameList::read(bytes, NameList::isCsvFileName(playersFile));
@@ -437,14 +449,14 @@ int Cli::cmdShow(const std::vector<std::string>& args)
         if (a == "--json")
             json = true;
         else if (!a.empty() && a[0] == '-')
-            return usage("show: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "show: unknown option %1"), quoteForMessage(a)));
         else if (path.empty())
             path = a;
         else
-            return usage("show: unexpected argument " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "show: unexpected argument %1"), quoteForMessage(a)));
     }
     if (path.empty())
-        return usage("show: needs a FILE");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "show: needs a FILE")));
     std::string error;
     auto chart = ChartFile::open(path, error);
     if (!chart) {
@@ -534,7 +546,7 @@ int Cli::cmdShow(const std::vector<std::string>& args)
 int Cli::cmdCheck(const std::vector<std::string>& args)
 {
     if (args.size() != 1 || (!args[0].empty() && args[0][0] == '-'))
-        return usage("check: needs exactly one FILE");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "check: needs exactly one FILE")));
     std::string error;
     if (!ChartFile::open(args[0], error)) {
         m_err << "quillon-cli: " << error << "\n";
@@ -551,17 +563,17 @@ int Cli::cmdStart(const std::vector<std::string>& args)
         if ((a == "--draw" || a == "--seed") && i + 1 < args.size()) {
             (a == "--draw" ? draw : seedText) = args[++i];
         } else if (a == "--draw" || a == "--seed") {
-            return usage("start: " + a + " needs a value");
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "start: %1 needs a value"), a));
         } else if (!a.empty() && a[0] == '-') {
-            return usage("start: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "start: unknown option %1"), quoteForMessage(a)));
         } else if (path.empty()) {
             path = a;
         } else {
-            return usage("start: unexpected argument " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "start: unexpected argument %1"), quoteForMessage(a)));
         }
     }
     if (path.empty() || draw.empty())
-        return usage("start: needs a FILE and --draw random|entered|seeded");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "start: needs a FILE and --draw random|entered|seeded")));
     DrawMode mode;
     if (draw == "random")
         mode = DrawMode::Random;
@@ -570,17 +582,18 @@ int Cli::cmdStart(const std::vector<std::string>& args)
     else if (draw == "seeded")
         mode = DrawMode::Seeded;
     else
-        return usage("start: unknown draw " + quoteForMessage(draw));
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "start: unknown draw %1"), quoteForMessage(draw)));
     long long seed = 0;
     if (!seedText.empty() && (!parseInt(seedText, seed) || seed < 0))
-        return usage("start: --seed needs a whole number, not " + quoteForMessage(seedText));
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "start: --seed needs a whole number, not %1"),
+                          quoteForMessage(seedText)));
 
     std::string error;
     auto chart = ChartFile::open(path, error);
     if (!chart)
         return failed(error);
     if (chart->started())
-        return failed(path + ": the tournament has already started");
+        return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "%1: the tournament has already started"), path));
     ChartOperations::start(
         *chart, mode,
         Draw::uniformSource(seedText.empty() ? std::nullopt : std::optional(static_cast<std::uint64_t>(seed))));
@@ -602,17 +615,17 @@ int Cli::cmdPress(const std::vector<std::string>& args)
             rename = true;
             name = args[++i];
         } else if (a == "--rename") {
-            return usage("press: --rename needs a value");
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "press: --rename needs a value")));
         } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
-            return usage("press: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "press: unknown option %1"), quoteForMessage(a)));
         } else {
             positional.push_back(a);
         }
     }
     if (positional.size() != 3)
-        return usage("press: needs FILE ARRAY INDEX");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "press: needs FILE ARRAY INDEX")));
     if (rename && remove)
-        return usage("press: --rename and --remove exclude each other");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "press: --rename and --remove exclude each other")));
 
     std::string error;
     auto chart = ChartFile::open(positional[0], error);
@@ -622,10 +635,11 @@ int Cli::cmdPress(const std::vector<std::string>& args)
     Press press;
     std::string why;
     if (!playerSlot(t, positional[1], positional[2], press, why))
-        return usage("press: " + why);
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "press: %1"), why));
     press.button = other ? Button::Other : Button::Left;
     if ((rename || remove) && !(other && press.array == t.idMain))
-        return usage("press: --rename and --remove answer the Player popup of --other on lblMain");
+        return usage(said(QT_TRANSLATE_NOOP(
+            "quillon::Cli", "press: --rename and --remove answer the Player popup of --other on lblMain")));
 
     const PressResult result = ChartOperations::press(*chart, press.array, press.index, press.button);
     if (result.kind == PressResult::Ignored)
@@ -639,9 +653,9 @@ int Cli::cmdPlay(const std::vector<std::string>& args)
 {
     for (const std::string& a : args)
         if (a.size() > 1 && a[0] == '-')
-            return usage("play: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "play: unknown option %1"), quoteForMessage(a)));
     if (args.size() != 2)
-        return usage("play: needs FILE SCRIPT");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "play: needs FILE SCRIPT")));
     std::string error;
     auto chart = ChartFile::open(args[0], error);
     if (!chart)
@@ -655,7 +669,7 @@ int Cli::cmdPlay(const std::vector<std::string>& args)
     } else {
         std::string why;
         if (!fileio::readAll(args[1], script, why))
-            return failed(args[1] + ": cannot be read: " + why);
+            return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "%1: cannot be read: %2"), args[1], why));
     }
 
     // A script saved by an editor that marks UTF-8 starts with a byte order mark.
@@ -682,7 +696,7 @@ int Cli::cmdPlay(const std::vector<std::string>& args)
         Press press;
         std::string why;
         if (!playerSlot(t, w[0], w[1], press, why))
-            return usage("play: " + where + why);
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "play: %1"), where + why));
         press.button = w[2] == "left" ? Button::Left : Button::Other;
         presses.push_back(press);
     }
@@ -711,34 +725,40 @@ int Cli::cmdExport(const std::vector<std::string>& args)
         const std::string& a = args[i];
         if (a == "-o" || a == "--scale") {
             if (i + 1 == args.size())
-                return usage("export: " + a + " needs a value");
+                return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "export: %1 needs a value"), a));
             if (a == "-o")
                 out = args[++i];
             else
                 scaleText = args[++i];
         } else if (!a.empty() && a[0] == '-') {
-            return usage("export: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "export: unknown option %1"), quoteForMessage(a)));
         } else if (path.empty()) {
             path = a;
         } else {
-            return usage("export: unexpected argument " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "export: unexpected argument %1"), quoteForMessage(a)));
         }
     }
     if (path.empty() || out.empty())
-        return usage("export: needs FILE and -o OUT.png|OUT.jpg|OUT.svg|OUT.pdf");
+        return usage(
+            said(QT_TRANSLATE_NOOP("quillon::Cli", "export: needs FILE and -o OUT.png|OUT.jpg|OUT.svg|OUT.pdf")));
     const size_t dot = out.find_last_of("./");
     std::string ext = dot != std::string::npos && out[dot] == '.' ? out.substr(dot + 1) : std::string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool jpeg = ext == "jpg" || ext == "jpeg";
     if (!jpeg && ext != "png" && ext != "svg" && ext != "pdf")
-        return usage("export: OUT must end in .png, .jpg, .jpeg, .svg or .pdf, not " + quoteForMessage(out));
+        return usage(
+            said(QT_TRANSLATE_NOOP("quillon::Cli", "export: OUT must end in .png, .jpg, .jpeg, .svg or .pdf, not %1"),
+                 quoteForMessage(out)));
     double scale = 1.0;
     if (scaleText) {
         if (ext == "pdf")
-            return usage("export: --scale sizes a picture (.png, .jpg, .svg); PDF pages take the paper's size");
+            return usage(said(QT_TRANSLATE_NOOP(
+                "quillon::Cli",
+                "export: --scale sizes a picture (.png, .jpg, .svg); PDF pages take the paper's size")));
         if (!parseScale(*scaleText, m_decimal, scale))
-            return usage("export: --scale needs a number from 0.5 to 8, not " + quoteForMessage(*scaleText));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "export: --scale needs a number from 0.5 to 8, not %1"),
+                              quoteForMessage(*scaleText)));
     }
 
     std::string error;
@@ -746,7 +766,7 @@ int Cli::cmdExport(const std::vector<std::string>& args)
     if (!chart)
         return failed(error);
     if (!drawingReady())
-        return failed("export: drawing needs a GUI application");
+        return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "export: drawing needs a GUI application")));
     // Laid out for its font as the window lays it out on opening, so both show one picture.
     FontRescaler().fitOpenedChart(*chart);
 
@@ -779,7 +799,7 @@ int Cli::cmdExport(const std::vector<std::string>& args)
         writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
         if (!PrintLayout(*chart).print(writer))
-            return failed("cannot make the pages of " + out);
+            return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "cannot make the pages of %1"), out));
     }
     if (!fileio::writeAtomically(out, pdf.data().toStdString(), error))
         return failed("cannot write " + out + ": " + error);
@@ -816,23 +836,25 @@ int Cli::cmdTables(const std::vector<std::string>& args)
         if ((a == "--count" || a == "--desc") && i + 1 < args.size()) {
             (a == "--count" ? countText : description) = args[++i];
         } else if (a == "--count" || a == "--desc") {
-            return usage("tables: " + a + " needs a value");
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: %1 needs a value"), a));
         } else if (a == "--assign") {
             assign = true;
         } else if (!a.empty() && a[0] == '-') {
-            return usage("tables: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: unknown option %1"), quoteForMessage(a)));
         } else if (path.empty()) {
             path = a;
         } else {
-            return usage("tables: unexpected argument " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: unexpected argument %1"), quoteForMessage(a)));
         }
     }
     if (path.empty() || countText.empty())
-        return usage("tables: needs FILE and --count N");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: needs FILE and --count N")));
     // The file holds at most as many tables as the window offers.
     long long count = 0;
     if (!parseInt(countText, count) || count < 0 || count > 400)
-        return usage("tables: --count needs a whole number from 0 to 400, not " + quoteForMessage(countText));
+        return usage(
+            said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: --count needs a whole number from 0 to 400, not %1"),
+                 quoteForMessage(countText)));
 
     std::string error;
     auto chart = ChartFile::open(path, error);
