@@ -331,6 +331,193 @@
     </message>
 </context>
 <context>
+    <name>quillon::Cli</name>
+    <message>
+        <source>usage: quillon-cli COMMAND ...
+Try &apos;quillon-cli --help&apos; for more information.
+</source>
+        <translation>Aufruf: quillon-cli BEFEHL ...
+„quillon-cli --help“ zeigt weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>new: %1 needs a value</source>
+        <translation>new: %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>new: unknown option %1</source>
+        <translation>new: unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>new: unexpected argument %1</source>
+        <translation>new: unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>new: needs a template and -o FILE</source>
+        <translation>new: braucht eine Vorlage und -o DATEI</translation>
+    </message>
+    <message>
+        <source>new: unknown template %1</source>
+        <translation>new: unbekannte Vorlage %1</translation>
+    </message>
+    <message>
+        <source>%1: already exists; give --force to replace it</source>
+        <translation>%1: existiert bereits; --force ersetzt die Datei</translation>
+    </message>
+    <message>
+        <source>standard input: cannot be read: %1</source>
+        <translation>Standardeingabe: nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>show: unknown option %1</source>
+        <translation>show: unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>show: unexpected argument %1</source>
+        <translation>show: unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>show: needs a FILE</source>
+        <translation>show: braucht eine DATEI</translation>
+    </message>
+    <message>
+        <source>check: needs exactly one FILE</source>
+        <translation>check: braucht genau eine DATEI</translation>
+    </message>
+    <message>
+        <source>start: %1 needs a value</source>
+        <translation>start: %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>start: unknown option %1</source>
+        <translation>start: unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>start: unexpected argument %1</source>
+        <translation>start: unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>start: needs a FILE and --draw random|entered|seeded</source>
+        <translation>start: braucht eine DATEI und --draw random|entered|seeded</translation>
+    </message>
+    <message>
+        <source>start: unknown draw %1</source>
+        <translation>start: unbekannte Auslosung %1</translation>
+    </message>
+    <message>
+        <source>start: --seed needs a whole number, not %1</source>
+        <translation>start: --seed braucht eine ganze Zahl, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1: the tournament has already started</source>
+        <translation>%1: das Turnier hat schon begonnen</translation>
+    </message>
+    <message>
+        <source>press: --rename needs a value</source>
+        <translation>press: --rename braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>press: unknown option %1</source>
+        <translation>press: unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>press: needs FILE ARRAY INDEX</source>
+        <translation>press: braucht DATEI ARRAY INDEX</translation>
+    </message>
+    <message>
+        <source>press: --rename and --remove exclude each other</source>
+        <translation>press: --rename und --remove schließen sich aus</translation>
+    </message>
+    <message>
+        <source>press: %1</source>
+        <translation>press: %1</translation>
+    </message>
+    <message>
+        <source>press: --rename and --remove answer the Player popup of --other on lblMain</source>
+        <translation>press: --rename und --remove beantworten das Spielermenü von --other auf lblMain</translation>
+    </message>
+    <message>
+        <source>play: unknown option %1</source>
+        <translation>play: unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>play: needs FILE SCRIPT</source>
+        <translation>play: braucht DATEI SKRIPT</translation>
+    </message>
+    <message>
+        <source>play: %1</source>
+        <translation>play: %1</translation>
+    </message>
+    <message>
+        <source>export: %1 needs a value</source>
+        <translation>export: %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>export: unknown option %1</source>
+        <translation>export: unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>export: unexpected argument %1</source>
+        <translation>export: unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>export: needs FILE and -o OUT.png|OUT.jpg|OUT.svg|OUT.pdf</source>
+        <translation>export: braucht DATEI und -o AUS.png|AUS.jpg|AUS.svg|AUS.pdf</translation>
+    </message>
+    <message>
+        <source>export: OUT must end in .png, .jpg, .jpeg, .svg or .pdf, not %1</source>
+        <translation>export: AUS muss auf .png, .jpg, .jpeg, .svg oder .pdf enden, nicht %1</translation>
+    </message>
+    <message>
+        <source>export: --scale sizes a picture (.png, .jpg, .svg); PDF pages take the paper&apos;s size</source>
+        <translation>export: --scale gilt für Bilder (.png, .jpg, .svg); PDF-Seiten haben die Papiergröße</translation>
+    </message>
+    <message>
+        <source>export: --scale needs a number from 0.5 to 8, not %1</source>
+        <translation>export: --scale braucht eine Zahl von 0.5 bis 8, nicht %1</translation>
+    </message>
+    <message>
+        <source>export: drawing needs a GUI application</source>
+        <translation>export: Zeichnen braucht eine grafische Anwendung</translation>
+    </message>
+    <message>
+        <source>cannot make the pages of %1</source>
+        <translation>die Seiten von %1 können nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>tables: %1 needs a value</source>
+        <translation>tables: %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>tables: unknown option %1</source>
+        <translation>tables: unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>tables: unexpected argument %1</source>
+        <translation>tables: unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>tables: needs FILE and --count N</source>
+        <translation>tables: braucht DATEI und --count N</translation>
+    </message>
+    <message>
+        <source>tables: --count needs a whole number from 0 to 400, not %1</source>
+        <translation>tables: --count braucht eine ganze Zahl von 0 bis 400, nicht %1</translation>
+    </message>
+</context>
+<context>
     <name>quillon::DocumentQuestions</name>
     <message>
         <source>This file exists. Do you want to overwrite it?</source>

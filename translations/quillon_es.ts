@@ -331,6 +331,193 @@
     </message>
 </context>
 <context>
+    <name>quillon::Cli</name>
+    <message>
+        <source>usage: quillon-cli COMMAND ...
+Try &apos;quillon-cli --help&apos; for more information.
+</source>
+        <translation>uso: quillon-cli ORDEN ...
+Pruebe «quillon-cli --help» para más información.
+</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no se indicó ninguna orden</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>orden desconocida %1</translation>
+    </message>
+    <message>
+        <source>new: %1 needs a value</source>
+        <translation>new: %1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>new: unknown option %1</source>
+        <translation>new: opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>new: unexpected argument %1</source>
+        <translation>new: argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>new: needs a template and -o FILE</source>
+        <translation>new: necesita una plantilla y -o ARCHIVO</translation>
+    </message>
+    <message>
+        <source>new: unknown template %1</source>
+        <translation>new: plantilla desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1: already exists; give --force to replace it</source>
+        <translation>%1: ya existe; use --force para reemplazarlo</translation>
+    </message>
+    <message>
+        <source>standard input: cannot be read: %1</source>
+        <translation>entrada estándar: no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>show: unknown option %1</source>
+        <translation>show: opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>show: unexpected argument %1</source>
+        <translation>show: argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>show: needs a FILE</source>
+        <translation>show: necesita un ARCHIVO</translation>
+    </message>
+    <message>
+        <source>check: needs exactly one FILE</source>
+        <translation>check: necesita exactamente un ARCHIVO</translation>
+    </message>
+    <message>
+        <source>start: %1 needs a value</source>
+        <translation>start: %1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>start: unknown option %1</source>
+        <translation>start: opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>start: unexpected argument %1</source>
+        <translation>start: argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>start: needs a FILE and --draw random|entered|seeded</source>
+        <translation>start: necesita un ARCHIVO y --draw random|entered|seeded</translation>
+    </message>
+    <message>
+        <source>start: unknown draw %1</source>
+        <translation>start: sorteo desconocido %1</translation>
+    </message>
+    <message>
+        <source>start: --seed needs a whole number, not %1</source>
+        <translation>start: --seed necesita un número entero, no %1</translation>
+    </message>
+    <message>
+        <source>%1: the tournament has already started</source>
+        <translation>%1: el torneo ya ha empezado</translation>
+    </message>
+    <message>
+        <source>press: --rename needs a value</source>
+        <translation>press: --rename necesita un valor</translation>
+    </message>
+    <message>
+        <source>press: unknown option %1</source>
+        <translation>press: opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>press: needs FILE ARRAY INDEX</source>
+        <translation>press: necesita ARCHIVO ARRAY ÍNDICE</translation>
+    </message>
+    <message>
+        <source>press: --rename and --remove exclude each other</source>
+        <translation>press: --rename y --remove se excluyen</translation>
+    </message>
+    <message>
+        <source>press: %1</source>
+        <translation>press: %1</translation>
+    </message>
+    <message>
+        <source>press: --rename and --remove answer the Player popup of --other on lblMain</source>
+        <translation>press: --rename y --remove responden al menú de jugador de --other en lblMain</translation>
+    </message>
+    <message>
+        <source>play: unknown option %1</source>
+        <translation>play: opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>play: needs FILE SCRIPT</source>
+        <translation>play: necesita ARCHIVO GUION</translation>
+    </message>
+    <message>
+        <source>play: %1</source>
+        <translation>play: %1</translation>
+    </message>
+    <message>
+        <source>export: %1 needs a value</source>
+        <translation>export: %1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>export: unknown option %1</source>
+        <translation>export: opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>export: unexpected argument %1</source>
+        <translation>export: argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>export: needs FILE and -o OUT.png|OUT.jpg|OUT.svg|OUT.pdf</source>
+        <translation>export: necesita ARCHIVO y -o SALIDA.png|SALIDA.jpg|SALIDA.svg|SALIDA.pdf</translation>
+    </message>
+    <message>
+        <source>export: OUT must end in .png, .jpg, .jpeg, .svg or .pdf, not %1</source>
+        <translation>export: SALIDA debe terminar en .png, .jpg, .jpeg, .svg o .pdf, no %1</translation>
+    </message>
+    <message>
+        <source>export: --scale sizes a picture (.png, .jpg, .svg); PDF pages take the paper&apos;s size</source>
+        <translation>export: --scale es para imágenes (.png, .jpg, .svg); las páginas PDF tienen el tamaño del papel</translation>
+    </message>
+    <message>
+        <source>export: --scale needs a number from 0.5 to 8, not %1</source>
+        <translation>export: --scale necesita un número de 0.5 a 8, no %1</translation>
+    </message>
+    <message>
+        <source>export: drawing needs a GUI application</source>
+        <translation>export: dibujar necesita una aplicación gráfica</translation>
+    </message>
+    <message>
+        <source>cannot make the pages of %1</source>
+        <translation>no se pueden crear las páginas de %1</translation>
+    </message>
+    <message>
+        <source>tables: %1 needs a value</source>
+        <translation>tables: %1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>tables: unknown option %1</source>
+        <translation>tables: opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>tables: unexpected argument %1</source>
+        <translation>tables: argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>tables: needs FILE and --count N</source>
+        <translation>tables: necesita ARCHIVO y --count N</translation>
+    </message>
+    <message>
+        <source>tables: --count needs a whole number from 0 to 400, not %1</source>
+        <translation>tables: --count necesita un número entero de 0 a 400, no %1</translation>
+    </message>
+</context>
+<context>
     <name>quillon::DocumentQuestions</name>
     <message>
         <source>This file exists. Do you want to overwrite it?</source>
