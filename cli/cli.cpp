@@ -5,6 +5,7 @@
 #include "cli/eventcommands.h"
 #include "cli/payoutcommand.h"
 #include "cli/resultscommand.h"
+#include "cli/said.h"
 #include "cli/svgpicture.h"
 #include "document/filelock.h"
 #include "engine/advancement.h"
@@ -24,7 +25,6 @@
 #include "render/tournamentimage.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPdfWriter>
@@ -225,16 +225,6 @@ bool drawingReady()
     return true;
 }
 
-// A message in the user's language with %1, %2... filled in; its English text is the source.
-template <class... Args> std::string said(const char* text, const Args&... args)
-{
-    const QString s = QCoreApplication::translate("quillon::Cli", text);
-    if constexpr (sizeof...(args) == 0)
-        return s.toStdString();
-    else
-        return s.arg(QString::fromStdString(args)...).toStdString();
-}
-
 }  // namespace
 
 int Cli::failed(const std::string& message)
@@ -317,8 +307,8 @@ int Cli::run(const std::vector<std::string>& args)
             // A lock that cannot be made at all (no such folder, no right to write there)
             // protects nothing: the command goes on and meets the same fault with its reason.
             if (lock->lock(m_lockWaitMs) == FileLock::Result::HeldElsewhere)
-                return failed(file + ": in use by " + lock->holder().describe().toStdString() +
-                              "; try again when it is closed");
+                return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "%1: in use by %2; try again when it is closed"),
+                                   file, lock->holder().describe().toStdString()));
         }
     }
     if (int exit = Ok; EventCommands(*this).run(cmd, rest, exit))
@@ -413,9 +403,12 @@ int Cli::cmdNew(const std::vector<std::string>& args)
         const std::string shownName = playersFile == "-" ? std::string("standard input") : playersFile;
         const auto read = NameList::read(bytes, NameList::isCsvFileName(playersFile));
         if (!read)
-            return failed(shownName + ": not a text file (" + NameList::whyNotText(bytes) +
-                          "); a names file is UTF-8 or Windows-1252 text, one name a line "
-                          "or a CSV whose first column holds the names");
+            return failed(
+                said(QT_TRANSLATE_NOOP(
+                         "quillon::Cli",
+                         "%1: not a text file (%2); a names file is UTF-8 or Windows-1252 text, one name a line "
+                         "or a CSV whose first column holds the names"),
+                     shownName, NameList::whyNotText(bytes)));
         std::vector<std::string> names;
         for (const std::string& name : *read)
             names.push_back(PlayerRoster::entered(name));
@@ -423,12 +416,17 @@ int Cli::cmdNew(const std::vector<std::string>& args)
             std::string listed;
             for (const std::string& name : twice)
                 listed += (listed.empty() ? "" : ", ") + quoteForMessage(name);
-            return failed(shownName + " names " + (twice.size() == 1 ? "a player" : "players") +
-                          " more than once: " + listed);
+            return failed(
+                twice.size() == 1
+                    ? said(QT_TRANSLATE_NOOP("quillon::Cli", "%1 names a player more than once: %2"), shownName, listed)
+                    : said(QT_TRANSLATE_NOOP("quillon::Cli", "%1 names players more than once: %2"), shownName,
+                           listed));
         }
         if (static_cast<int>(names.size()) > t->playerCount) {
-            m_err << "quillon-cli: " << shownName << " holds " << names.size() << " names, but " << t->name
-                  << " has only " << t->playerCount << " first-round slots\n";
+            m_err << "quillon-cli: "
+                  << said(QT_TRANSLATE_NOOP("quillon::Cli", "%1 holds %2 names, but %3 has only %4 first-round slots"),
+                          shownName, std::to_string(names.size()), t->name, std::to_string(t->playerCount))
+                  << "\n";
             return Failed;
         }
         PlayerRoster::writeFirstRound(chart, names);
@@ -692,7 +690,8 @@ int Cli::cmdPlay(const std::vector<std::string>& args)
             continue;
         const std::string where = args[1] + ": line " + std::to_string(number) + ": ";
         if (w.size() != 3 || (w[2] != "left" && w[2] != "other"))
-            return usage("play: " + where + "expected ARRAY INDEX left|other, not " + quoteForMessage(line));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "play: %1expected ARRAY INDEX left|other, not %2"),
+                              where, quoteForMessage(line)));
         Press press;
         std::string why;
         if (!playerSlot(t, w[0], w[1], press, why))
@@ -773,19 +772,21 @@ int Cli::cmdExport(const std::vector<std::string>& args)
     const QString target = QString::fromStdString(out);
     if (ext == "svg") {
         if (!writeSvgPicture(*chart, scale, out, error))
-            return failed("cannot write " + out + ": " + error);
+            return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "cannot write %1: %2"), out, error));
         return Ok;
     }
     if (ext != "pdf") {
         const QImage picture = surfacePicture(*chart, scale);
         if (picture.isNull())
-            return failed("cannot write " + out + ": a picture of " +
-                          std::to_string(pictureSize(*chart, scale).width()) + " x " +
-                          std::to_string(pictureSize(*chart, scale).height()) +
-                          " pixels does not fit in memory; try a smaller --scale");
+            return failed(
+                said(QT_TRANSLATE_NOOP(
+                         "quillon::Cli",
+                         "cannot write %1: a picture of %2 x %3 pixels does not fit in memory; try a smaller --scale"),
+                     out, std::to_string(pictureSize(*chart, scale).width()),
+                     std::to_string(pictureSize(*chart, scale).height())));
         QString why;
         if (!(jpeg ? writeTournamentImage(picture, target, &why) : writePngImage(picture, target, &why)))
-            return failed("cannot write " + out + ": " + why.toStdString());
+            return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "cannot write %1: %2"), out, why.toStdString()));
         return Ok;
     }
     // Made in memory and written like every other file, so a failure leaves no half a PDF.
@@ -802,7 +803,7 @@ int Cli::cmdExport(const std::vector<std::string>& args)
             return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "cannot make the pages of %1"), out));
     }
     if (!fileio::writeAtomically(out, pdf.data().toStdString(), error))
-        return failed("cannot write " + out + ": " + error);
+        return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "cannot write %1: %2"), out, error));
     return Ok;
 }
 
