@@ -516,6 +516,170 @@ Try &apos;quillon-cli --help&apos; for more information.
         <source>tables: --count needs a whole number from 0 to 400, not %1</source>
         <translation>tables: --count braucht eine ganze Zahl von 0 bis 400, nicht %1</translation>
     </message>
+    <message>
+        <source>tables: needs FILE</source>
+        <translation>tables: braucht eine DATEI</translation>
+    </message>
+    <message>
+        <source>tables: --match and --table go together</source>
+        <translation>tables: --match und --table gehören zusammen</translation>
+    </message>
+    <message>
+        <source>tables: --force goes with --match and --table</source>
+        <translation>tables: --force gilt nur mit --match und --table</translation>
+    </message>
+    <message>
+        <source>tables: %1 has no match %2</source>
+        <translation>tables: %1 hat kein Spiel %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is busy with match %3; --force gives it anyway</source>
+        <translation>%1 %2 ist belegt mit Spiel %3; --force vergibt ihn trotzdem</translation>
+    </message>
+    <message>
+        <source>slips: unknown option %1</source>
+        <translation>slips: unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>slips: unexpected argument %1</source>
+        <translation>slips: unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>slips: needs FILE and -o OUT.pdf</source>
+        <translation>slips: braucht DATEI und -o AUS.pdf</translation>
+    </message>
+    <message>
+        <source>slips: drawing needs a GUI application</source>
+        <translation>slips: Zeichnen braucht eine grafische Anwendung</translation>
+    </message>
+    <message>
+        <source>slips: no match is playable, so there is no slip to print</source>
+        <translation>slips: kein Spiel ist spielbar, daher gibt es keinen Spielzettel</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: in use by %2; try again when it is closed</source>
+        <translation>%1: wird von %2 verwendet; erneut versuchen, wenn die Datei geschlossen ist</translation>
+    </message>
+    <message>
+        <source>%1: not a text file (%2); a names file is UTF-8 or Windows-1252 text, one name a line or a CSV whose first column holds the names</source>
+        <translation>%1: keine Textdatei (%2); eine Namensdatei ist UTF-8- oder Windows-1252-Text mit einem Namen pro Zeile oder eine CSV-Datei mit den Namen in der ersten Spalte</translation>
+    </message>
+    <message>
+        <source>%1 names a player more than once: %2</source>
+        <translation>%1 nennt einen Spieler mehrfach: %2</translation>
+    </message>
+    <message>
+        <source>%1 names players more than once: %2</source>
+        <translation>%1 nennt Spieler mehrfach: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 names, but %3 has only %4 first-round slots</source>
+        <translation>%1 enthält %2 Namen, aber %3 hat nur %4 Plätze in der ersten Runde</translation>
+    </message>
+    <message>
+        <source>play: %1expected ARRAY INDEX left|other, not %2</source>
+        <translation>play: %1erwartet ARRAY INDEX left|other, nicht %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: a picture of %2 x %3 pixels does not fit in memory; try a smaller --scale</source>
+        <translation>%1 kann nicht geschrieben werden: ein Bild mit %2 x %3 Pixeln passt nicht in den Speicher; ein kleineres --scale versuchen</translation>
+    </message>
+    <message>
+        <source>withdraw: needs FILE NAME</source>
+        <translation>withdraw: braucht DATEI NAME</translation>
+    </message>
+    <message>
+        <source>add: needs FILE NAME</source>
+        <translation>add: braucht DATEI NAME</translation>
+    </message>
+    <message>
+        <source>set: %1 needs a value</source>
+        <translation>set: %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>set: unknown option %1</source>
+        <translation>set: unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>set: unexpected argument %1</source>
+        <translation>set: unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>set: needs FILE and at least one option</source>
+        <translation>set: braucht DATEI und mindestens eine Option</translation>
+    </message>
+    <message>
+        <source>set: --date needs a day as YYYY-MM-DD, not %1</source>
+        <translation>set: --date braucht einen Tag als JJJJ-MM-TT, nicht %1</translation>
+    </message>
+    <message>
+        <source>set: %1 needs an amount such as 20 or 12.50, not %2</source>
+        <translation>set: %1 braucht einen Betrag wie 20 oder 12.50, nicht %2</translation>
+    </message>
+    <message>
+        <source>set: --tables needs a whole number from 0 to 400, not %1</source>
+        <translation>set: --tables braucht eine ganze Zahl von 0 bis 400, nicht %1</translation>
+    </message>
+    <message>
+        <source>set: --track-games needs on or off, not %1</source>
+        <translation>set: --track-games braucht on oder off, nicht %1</translation>
+    </message>
+    <message>
+        <source>set: %1 cannot hold a line break</source>
+        <translation>set: %1 darf keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <source>games: needs FILE ARRAY INDEX N</source>
+        <translation>games: braucht DATEI ARRAY INDEX N</translation>
+    </message>
+    <message>
+        <source>games: N is a number of games from 0 to 99, or ?, not %1</source>
+        <translation>games: N ist eine Anzahl Racks von 0 bis 99 oder ?, nicht %1</translation>
+    </message>
+    <message>
+        <source>games: %1 is not a slot index</source>
+        <translation>games: %1 ist kein Platzindex</translation>
+    </message>
+    <message>
+        <source>games: %1 has no games label beside %2</source>
+        <translation>games: %1 hat kein Racks-Feld neben %2</translation>
+    </message>
+    <message>
+        <source>payout: more than one row pays place %1; the first of them was applied</source>
+        <translation>payout: mehr als eine Zeile zahlt für Platz %1; die erste davon wurde übernommen</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>needs a FILE</source>
+        <translation>braucht eine DATEI</translation>
+    </message>
+    <message>
+        <source>unknown format %1 (json or csv)</source>
+        <translation>unbekanntes Format %1 (json oder csv)</translation>
+    </message>
+    <message>
+        <source>unknown table %1 (standings or matches)</source>
+        <translation>unbekannte Tabelle %1 (standings oder matches)</translation>
+    </message>
+    <message>
+        <source>--what and --bom are for --format csv; the JSON holds both tables</source>
+        <translation>--what und --bom gelten für --format csv; das JSON enthält beide Tabellen</translation>
+    </message>
 </context>
 <context>
     <name>quillon::DocumentQuestions</name>

@@ -516,6 +516,170 @@ Pruebe «quillon-cli --help» para más información.
         <source>tables: --count needs a whole number from 0 to 400, not %1</source>
         <translation>tables: --count necesita un número entero de 0 a 400, no %1</translation>
     </message>
+    <message>
+        <source>tables: needs FILE</source>
+        <translation>tables: necesita un ARCHIVO</translation>
+    </message>
+    <message>
+        <source>tables: --match and --table go together</source>
+        <translation>tables: --match y --table van juntos</translation>
+    </message>
+    <message>
+        <source>tables: --force goes with --match and --table</source>
+        <translation>tables: --force va con --match y --table</translation>
+    </message>
+    <message>
+        <source>tables: %1 has no match %2</source>
+        <translation>tables: %1 no tiene la partida %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is busy with match %3; --force gives it anyway</source>
+        <translation>%1 %2 está ocupada con la partida %3; --force la asigna igualmente</translation>
+    </message>
+    <message>
+        <source>slips: unknown option %1</source>
+        <translation>slips: opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>slips: unexpected argument %1</source>
+        <translation>slips: argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>slips: needs FILE and -o OUT.pdf</source>
+        <translation>slips: necesita ARCHIVO y -o SALIDA.pdf</translation>
+    </message>
+    <message>
+        <source>slips: drawing needs a GUI application</source>
+        <translation>slips: dibujar necesita una aplicación gráfica</translation>
+    </message>
+    <message>
+        <source>slips: no match is playable, so there is no slip to print</source>
+        <translation>slips: ninguna partida es jugable, así que no hay papeleta que imprimir</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: in use by %2; try again when it is closed</source>
+        <translation>%1: en uso por %2; vuelva a intentarlo cuando esté cerrado</translation>
+    </message>
+    <message>
+        <source>%1: not a text file (%2); a names file is UTF-8 or Windows-1252 text, one name a line or a CSV whose first column holds the names</source>
+        <translation>%1: no es un archivo de texto (%2); un archivo de nombres es texto UTF-8 o Windows-1252, un nombre por línea, o un CSV con los nombres en la primera columna</translation>
+    </message>
+    <message>
+        <source>%1 names a player more than once: %2</source>
+        <translation>%1 nombra a un jugador más de una vez: %2</translation>
+    </message>
+    <message>
+        <source>%1 names players more than once: %2</source>
+        <translation>%1 nombra a jugadores más de una vez: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 names, but %3 has only %4 first-round slots</source>
+        <translation>%1 tiene %2 nombres, pero %3 solo tiene %4 puestos en la primera ronda</translation>
+    </message>
+    <message>
+        <source>play: %1expected ARRAY INDEX left|other, not %2</source>
+        <translation>play: %1se esperaba ARRAY ÍNDICE left|other, no %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: a picture of %2 x %3 pixels does not fit in memory; try a smaller --scale</source>
+        <translation>no se puede escribir %1: una imagen de %2 x %3 píxeles no cabe en la memoria; pruebe un --scale menor</translation>
+    </message>
+    <message>
+        <source>withdraw: needs FILE NAME</source>
+        <translation>withdraw: necesita ARCHIVO NOMBRE</translation>
+    </message>
+    <message>
+        <source>add: needs FILE NAME</source>
+        <translation>add: necesita ARCHIVO NOMBRE</translation>
+    </message>
+    <message>
+        <source>set: %1 needs a value</source>
+        <translation>set: %1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>set: unknown option %1</source>
+        <translation>set: opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>set: unexpected argument %1</source>
+        <translation>set: argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>set: needs FILE and at least one option</source>
+        <translation>set: necesita ARCHIVO y al menos una opción</translation>
+    </message>
+    <message>
+        <source>set: --date needs a day as YYYY-MM-DD, not %1</source>
+        <translation>set: --date necesita un día como AAAA-MM-DD, no %1</translation>
+    </message>
+    <message>
+        <source>set: %1 needs an amount such as 20 or 12.50, not %2</source>
+        <translation>set: %1 necesita un importe como 20 o 12.50, no %2</translation>
+    </message>
+    <message>
+        <source>set: --tables needs a whole number from 0 to 400, not %1</source>
+        <translation>set: --tables necesita un número entero de 0 a 400, no %1</translation>
+    </message>
+    <message>
+        <source>set: --track-games needs on or off, not %1</source>
+        <translation>set: --track-games necesita on u off, no %1</translation>
+    </message>
+    <message>
+        <source>set: %1 cannot hold a line break</source>
+        <translation>set: %1 no puede contener un salto de línea</translation>
+    </message>
+    <message>
+        <source>games: needs FILE ARRAY INDEX N</source>
+        <translation>games: necesita ARCHIVO ARRAY ÍNDICE N</translation>
+    </message>
+    <message>
+        <source>games: N is a number of games from 0 to 99, or ?, not %1</source>
+        <translation>games: N es un número de racks de 0 a 99, o ?, no %1</translation>
+    </message>
+    <message>
+        <source>games: %1 is not a slot index</source>
+        <translation>games: %1 no es un índice de puesto</translation>
+    </message>
+    <message>
+        <source>games: %1 has no games label beside %2</source>
+        <translation>games: %1 no tiene casilla de racks junto a %2</translation>
+    </message>
+    <message>
+        <source>payout: more than one row pays place %1; the first of them was applied</source>
+        <translation>payout: más de una fila paga el puesto %1; se aplicó la primera</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>needs a FILE</source>
+        <translation>necesita un ARCHIVO</translation>
+    </message>
+    <message>
+        <source>unknown format %1 (json or csv)</source>
+        <translation>formato desconocido %1 (json o csv)</translation>
+    </message>
+    <message>
+        <source>unknown table %1 (standings or matches)</source>
+        <translation>tabla desconocida %1 (standings o matches)</translation>
+    </message>
+    <message>
+        <source>--what and --bom are for --format csv; the JSON holds both tables</source>
+        <translation>--what y --bom son para --format csv; el JSON contiene ambas tablas</translation>
+    </message>
 </context>
 <context>
     <name>quillon::DocumentQuestions</name>
