@@ -35,7 +35,7 @@ void AboutDialog::setUrlOpener(UrlOpener f) { opener() = std::move(f); }
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("aboutDialog");
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setModal(true);
 
     auto* product = new QLabel(kProgramTitle, this);
@@ -46,18 +46,17 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     product->setFont(f);
 
     // The package's own version, so a bug report names the build exactly.
-    auto* version = new QLabel(QStringLiteral("Version " QUILLON_VERSION), this);
+    auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(QUILLON_VERSION)), this);
     version->setObjectName("lblVersion");
 
     auto* copyright = new QLabel(QStringLiteral(QUILLON_COPYRIGHT), this);
     copyright->setObjectName("lblCopyright");
 
-    auto* licence = new QLabel(QStringLiteral("Free software under the GNU General Public License, version 3 or later"),
-                               this);
+    auto* licence = new QLabel(tr("Free software under the GNU General Public License, version 3 or later"), this);
     licence->setObjectName("lblLicense");
     licence->setWordWrap(true);
 
-    auto* blurb = new QLabel(QStringLiteral("Elimination tournaments of 16 to 128 players on bracket charts."), this);
+    auto* blurb = new QLabel(tr("Elimination tournaments of 16 to 128 players on bracket charts."), this);
     blurb->setObjectName("lblDescription");
     blurb->setWordWrap(true);
 
@@ -66,8 +65,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     m_link->setObjectName("lblLink");
     m_link->setTextFormat(Qt::RichText);
     m_link->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    m_link->setToolTip(QStringLiteral("Open the Quillon web page in your browser"));
-    m_link->setAccessibleName(QStringLiteral("Quillon web page"));
+    m_link->setToolTip(tr("Open the Quillon web page in your browser"));
+    m_link->setAccessibleName(tr("Quillon web page"));
     m_link->setAccessibleDescription(url.toDisplayString());
     connect(m_link, &QLabel::linkActivated, this, [](const QString& address) {
         const QUrl target(address);
@@ -77,12 +76,12 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
             QDesktopServices::openUrl(target);
     });
 
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setObjectName("okButton");
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_aboutQt = new QPushButton(QStringLiteral("About &Qt"), this);
+    m_aboutQt = new QPushButton(tr("About &Qt"), this);
     m_aboutQt->setObjectName("aboutQtButton");
     m_aboutQt->setAutoDefault(false);
     connect(m_aboutQt, &QPushButton::clicked, this, [this] { QMessageBox::aboutQt(this); });

@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWindow>
@@ -49,21 +50,26 @@ QString elementName(const ChartModel& chart, const ChartElement& e)
             if (m.tableIndex != e.slot.index)
                 continue;
             const QString table = ChartKeyboard::tableOf(chart, m);
-            const QString match = m.number > 0 ? QStringLiteral("match %1").arg(m.number)
-                                               : ChartKeyboard::roundName(t, m.array).toLower();
-            return QStringLiteral("Table of %1: %2").arg(match, table.isEmpty() ? QStringLiteral("none") : table);
+            const QString match = m.number > 0
+                ? QCoreApplication::translate("quillon::ChartAccessibility", "match %1").arg(m.number)
+                : ChartKeyboard::roundName(t, m.array).toLower();
+            return QCoreApplication::translate("quillon::ChartAccessibility", "Table of %1: %2")
+                .arg(match,
+                     table.isEmpty() ? QCoreApplication::translate("quillon::ChartAccessibility", "none") : table);
         }
-        return QStringLiteral("Table");
+        return QCoreApplication::translate("quillon::ChartAccessibility", "Table");
     }
     case ChartElement::Games: {
         const QString text = QString::fromStdString(chart.text(t.idGames, e.slot.index));
         return ChartKeyboard::gamesPrompt(chart, e.slot.index) + QStringLiteral(": ") +
-            (text.isEmpty() ? QStringLiteral("not entered") : text);
+            (text.isEmpty() ? QCoreApplication::translate("quillon::ChartAccessibility", "not entered") : text);
     }
     case ChartElement::MatchCount:
-        return QStringLiteral("Playable matches: %1").arg(QString::fromStdString(chart.matches()));
+        return QCoreApplication::translate("quillon::ChartAccessibility", "Playable matches: %1")
+            .arg(QString::fromStdString(chart.matches()));
     case ChartElement::Status:
-        return QStringLiteral("Status: %1").arg(QString::fromStdString(chart.statusText()));
+        return QCoreApplication::translate("quillon::ChartAccessibility", "Status: %1")
+            .arg(QString::fromStdString(chart.statusText()));
     }
     return {};
 }
@@ -113,11 +119,13 @@ public:
             return elementValue(chart, m_element);
         case QAccessible::Description:
             if (m_element.kind == ChartElement::Seat)
-                return QStringLiteral("Enter records this player as the winner; Delete clears the result");
+                return QCoreApplication::translate("quillon::ChartAccessibility",
+                                                   "Enter records this player as the winner; Delete clears the result");
             if (m_element.kind == ChartElement::Table)
-                return QStringLiteral("T on a seat of this match chooses its table");
+                return QCoreApplication::translate("quillon::ChartAccessibility",
+                                                   "T on a seat of this match chooses its table");
             if (m_element.kind == ChartElement::Games)
-                return QStringLiteral("G on the seat enters its games won");
+                return QCoreApplication::translate("quillon::ChartAccessibility", "G on the seat enters its games won");
             return {};
         default:
             return {};
@@ -209,7 +217,7 @@ public:
     {
         const ChartSurface* s = surface();
         if (t == QAccessible::Name)
-            return QStringLiteral("Chart");
+            return QCoreApplication::translate("quillon::ChartAccessibility", "Chart");
         if (t == QAccessible::Description && s)
             return QString::fromStdString(s->document().model().chartTemplate().displayName);
         return QAccessibleWidget::text(t);
@@ -302,21 +310,33 @@ void nameChartFields(ChartSurface& surface)
 {
     const ChartModel& chart = surface.document().model();
     const ChartTemplate& t = chart.chartTemplate();
-    static const char* const kDetailNames[kDetailCount] = {"Players", "Tournament name", "Director",
-                                                           "Date",    "Entry fee",       "Purse"};
+    static const char* const kDetailNames[kDetailCount] = {
+        QT_TRANSLATE_NOOP("quillon::ChartAccessibility", "Players"),
+        QT_TRANSLATE_NOOP("quillon::ChartAccessibility", "Tournament name"),
+        QT_TRANSLATE_NOOP("quillon::ChartAccessibility", "Director"),
+        QT_TRANSLATE_NOOP("quillon::ChartAccessibility", "Date"),
+        QT_TRANSLATE_NOOP("quillon::ChartAccessibility", "Entry fee"),
+        QT_TRANSLATE_NOOP("quillon::ChartAccessibility", "Purse")};
     for (int d = 0; d < kDetailCount; ++d)
-        surface.detailField(d)->setAccessibleName(QString::fromLatin1(kDetailNames[d]));
+        surface.detailField(d)->setAccessibleName(
+            QCoreApplication::translate("quillon::ChartAccessibility", kDetailNames[d]));
     for (int row = 1; row <= t.placeRows; ++row) {
         const QString place = row <= static_cast<int>(t.placeLabels.size())
             ? QString::fromStdString(t.placeLabels[static_cast<size_t>(row - 1)])
             : QString::number(row);
-        surface.finishField(row)->setAccessibleName(QStringLiteral("Place %1 player").arg(place));
-        surface.payoutField(row)->setAccessibleName(QStringLiteral("Place %1 payout").arg(place));
+        surface.finishField(row)->setAccessibleName(
+            QCoreApplication::translate("quillon::ChartAccessibility", "Place %1 player").arg(place));
+        surface.payoutField(row)->setAccessibleName(
+            QCoreApplication::translate("quillon::ChartAccessibility", "Place %1 payout").arg(place));
     }
-    surface.tablesBox()->setAccessibleName(QStringLiteral("Number of tables"));
-    surface.tableDescField()->setAccessibleName(QStringLiteral("Table name"));
-    surface.tableDescField()->setAccessibleDescription(QStringLiteral("The word the table labels start with"));
-    surface.trackGamesBox()->setAccessibleName(QStringLiteral("Track games"));
+    surface.tablesBox()->setAccessibleName(
+        QCoreApplication::translate("quillon::ChartAccessibility", "Number of tables"));
+    surface.tableDescField()->setAccessibleName(
+        QCoreApplication::translate("quillon::ChartAccessibility", "Table name"));
+    surface.tableDescField()->setAccessibleDescription(
+        QCoreApplication::translate("quillon::ChartAccessibility", "The word the table labels start with"));
+    surface.trackGamesBox()->setAccessibleName(
+        QCoreApplication::translate("quillon::ChartAccessibility", "Track games"));
 }
 
 void setChartAnnouncementListener(void (*listener)(QAccessibleEvent* event)) { g_listener = listener; }

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ const char* const kSwatchEdge = "rgb(160, 160, 160)";
 ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) : QDialog(parent), m_document(&document)
 {
     setObjectName("chartColorsDialog");
-    setWindowTitle("Form1");
+    setWindowTitle(QCoreApplication::translate("quillon::ChartColorsDialog", "Form1"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     // White captions on the system's text colour, as the dialog has always looked.
@@ -57,7 +58,8 @@ ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) :
         m_pick[k]->setObjectName(QStringLiteral("colourPick%1").arg(k));
         m_pick[k]->setFixedWidth(32);
         // The button shows only "...", which says nothing when read out.
-        m_pick[k]->setAccessibleName(QStringLiteral("Choose %1").arg(caption));
+        m_pick[k]->setAccessibleName(
+            QCoreApplication::translate("quillon::ChartColorsDialog", "Choose %1").arg(caption));
         connect(m_pick[k], &QPushButton::clicked, this, [this, k] { pick(k); });
         grid->addWidget(label, k, 0);
         grid->addWidget(m_swatch[k], k, 1);
@@ -68,9 +70,9 @@ ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) :
     m_warning->setObjectName("contrastWarning");
     m_warning->setWordWrap(true);
     m_warning->setStyleSheet("color: rgb(255, 220, 110);");
-    auto* okButton = new QPushButton("OK", this);
+    auto* okButton = new QPushButton(QCoreApplication::translate("quillon::ChartColorsDialog", "OK"), this);
     okButton->setObjectName("okButton");
-    auto* cancelButton = new QPushButton("Cancel", this);
+    auto* cancelButton = new QPushButton(QCoreApplication::translate("quillon::ChartColorsDialog", "Cancel"), this);
     cancelButton->setObjectName("cancelButton");
     connect(okButton, &QPushButton::clicked, this, &ChartColorsDialog::ok);
     connect(cancelButton, &QPushButton::clicked, this, &ChartColorsDialog::cancel);

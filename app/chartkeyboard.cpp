@@ -3,6 +3,8 @@
 
 #include "engine/tableassignment.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <climits>
 
@@ -138,12 +140,12 @@ QString ChartKeyboard::roundName(const ChartTemplate& t, int arrayId)
 {
     const SlotArray& a = t.array(arrayId);
     if (a.losers)
-        return QStringLiteral("Losers' round %1").arg(a.round);
+        return QCoreApplication::translate("quillon::ChartKeyboard", "Losers' round %1").arg(a.round);
     // The first round is the winners' first; lblWinner r is the round after it.
     const int round = a.round + 1;
     if (t.boardType == "se")
-        return QStringLiteral("Round %1").arg(round);
-    return QStringLiteral("Winners' round %1").arg(round);
+        return QCoreApplication::translate("quillon::ChartKeyboard", "Round %1").arg(round);
+    return QCoreApplication::translate("quillon::ChartKeyboard", "Winners' round %1").arg(round);
 }
 
 QString ChartKeyboard::tableOf(const ChartModel& chart, const Match& m)
@@ -162,15 +164,17 @@ QString ChartKeyboard::seatName(const ChartModel& chart, SlotRef seat)
     const Match* m = matchOf(t, seat);
     QString where = roundName(t, seat.array);
     if (!m && !t.routeOf(seat.array))
-        where = t.array(seat.array).losers ? QStringLiteral("Losers' side winner") : QStringLiteral("Champion");
+        where = t.array(seat.array).losers
+            ? QCoreApplication::translate("quillon::ChartKeyboard", "Losers' side winner")
+            : QCoreApplication::translate("quillon::ChartKeyboard", "Champion");
     else if (m && m->number > 0)
-        where += QStringLiteral(", match %1").arg(m->number);
+        where += QCoreApplication::translate("quillon::ChartKeyboard", ", match %1").arg(m->number);
     if (m)
-        where += QStringLiteral(", seat %1").arg(seat.index % 2 ? 1 : 2);
+        where += QCoreApplication::translate("quillon::ChartKeyboard", ", seat %1").arg(seat.index % 2 ? 1 : 2);
     const QString name = QString::fromStdString(chart.text(seat.array, seat.index));
     QString out = where + QStringLiteral(": ") + (name.isEmpty() ? QStringLiteral("empty") : name);
     if (chart.highlighted(seat.array, seat.index))
-        out += QStringLiteral(", playable");
+        out += QCoreApplication::translate("quillon::ChartKeyboard", ", playable");
     if (m) {
         const QString table = tableOf(chart, *m);
         if (!table.isEmpty())
@@ -178,7 +182,8 @@ QString ChartKeyboard::seatName(const ChartModel& chart, SlotRef seat)
     }
     const int games = gamesLabelOf(t, seat);
     if (games >= 0 && chart.gamesVisible(games) && !chart.text(t.idGames, games).empty())
-        out += QStringLiteral(", games won %1").arg(QString::fromStdString(chart.text(t.idGames, games)));
+        out += QCoreApplication::translate("quillon::ChartKeyboard", ", games won %1")
+                   .arg(QString::fromStdString(chart.text(t.idGames, games)));
     return out;
 }
 
@@ -187,12 +192,13 @@ QString ChartKeyboard::gamesPrompt(const ChartModel& chart, int gamesIndex)
     const ChartTemplate& t = chart.chartTemplate();
     const SlotRef seat = seatOfGamesLabel(t, gamesIndex);
     if (seat.array < 0)
-        return QStringLiteral("Enter number of games won");
+        return QCoreApplication::translate("quillon::ChartKeyboard", "Enter number of games won");
     const QString name = QString::fromStdString(chart.text(seat.array, seat.index));
-    QString out = name.isEmpty() ? QStringLiteral("Games won") : QStringLiteral("Games won by %1").arg(name);
+    QString out = name.isEmpty() ? QCoreApplication::translate("quillon::ChartKeyboard", "Games won")
+                                 : QCoreApplication::translate("quillon::ChartKeyboard", "Games won by %1").arg(name);
     const Match* m = matchOf(t, seat);
     if (m && m->number > 0)
-        out += QStringLiteral(" (match %1)").arg(m->number);
+        out += QCoreApplication::translate("quillon::ChartKeyboard", " (match %1)").arg(m->number);
     return out;
 }
 

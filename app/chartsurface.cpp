@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -92,7 +93,7 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
     setObjectName("chartSurface");
     setMouseTracking(false);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Chart"));
+    setAccessibleName(QCoreApplication::translate("quillon::ChartAccessibility", "Chart"));
     for (int d = 0; d < kDetailCount; ++d) {
         QLineEdit* f = makeField(kDetailNames[d], kDetailFits[d]);
         connect(f, &QLineEdit::textEdited, this,

@@ -142,15 +142,13 @@ void ChartWindow::applyPress(int arrayId, int index, Button button, const QPoint
 
 std::optional<std::string> ChartWindow::askPlayer(const QPoint& globalPos, int index)
 {
-    const QStringList items = {QStringLiteral("&Change Player Name"), QStringLiteral("-"),
-                               QStringLiteral("&Remove Player"), QStringLiteral("-"),
-                               QStringLiteral("&Withdraw Player…")};
+    const QStringList items = {tr("&Change Player Name"), QStringLiteral("-"), tr("&Remove Player"),
+                               QStringLiteral("-"), tr("&Withdraw Player…")};
     const int chosen = Prompter::instance().popup(this, items, globalPos);
     if (chosen == 4)
         withdraw(model().text(model().chartTemplate().idMain, index));
     if (chosen == 0) {
-        const auto name = Prompter::instance().input(this, kProgramTitle, QStringLiteral("Please enter a name:"),
-                                                     QString());
+        const auto name = Prompter::instance().input(this, kProgramTitle, tr("Please enter a name:"), QString());
         if (name && !name->isEmpty())
             return name->toStdString();
     } else if (chosen == 2) {
@@ -167,7 +165,7 @@ std::optional<int> ChartWindow::askTable(const QPoint& globalPos)
     for (int table = 1; table < items.size(); ++table) {
         const int holder = TableBoard::holderOf(chart, table);
         if (holder >= 0)
-            items[table] += QStringLiteral("  (busy: %1)").arg(QString::fromStdString(holderText(holder)));
+            items[table] += tr("  (busy: %1)").arg(QString::fromStdString(holderText(holder)));
     }
     const int chosen = Prompter::instance().popup(this, items, globalPos);
     if (chosen < 0)
@@ -196,7 +194,7 @@ void ChartWindow::clickTableLabel(int index, const QPoint& globalPos)
     const auto& matches = chart.chartTemplate().matches;
     if (holder >= 0 && matches[static_cast<size_t>(holder)].tableIndex != index) {
         const QString table = m_document->tableItems().value(*item - 1);
-        const QString text = QStringLiteral("%1 is in use by %2. Give it to this match as well?")
+        const QString text = tr("%1 is in use by %2. Give it to this match as well?")
                                  .arg(table, QString::fromStdString(holderText(holder)));
         if (Prompter::instance().ask(this, kProgramTitle, text, Prompter::Buttons::YesNo, Prompter::Icon::Question) !=
             Prompter::Answer::Yes)
@@ -459,8 +457,8 @@ namespace quillon {
 
 void ChartWindow::askWithdrawal()
 {
-    const auto name = Prompter::instance().input(this, kProgramTitle,
-                                                 QStringLiteral("Name of the player who withdraws:"), QString());
+    const auto name = Prompter::instance().input(this, kProgramTitle, tr("Name of the player who withdraws:"),
+                                                 QString());
     if (name && !name->isEmpty())
         withdraw(name->toStdString());
 }
@@ -469,9 +467,9 @@ void ChartWindow::withdraw(const std::string& name)
 {
     const QString who = QString::fromStdString(name);
     const QString question = model().started()
-        ? QStringLiteral("Withdraw %1? %1 forfeits every match still to come; results already recorded stay.").arg(who)
-        : QStringLiteral("Withdraw %1? The tournament has not started, so %1 is taken off the player list.").arg(who);
-    if (Prompter::instance().choose(this, kProgramTitle, question, {QStringLiteral("&Yes"), QStringLiteral("&No")}, 1,
+        ? tr("Withdraw %1? %1 forfeits every match still to come; results already recorded stay.").arg(who)
+        : tr("Withdraw %1? The tournament has not started, so %1 is taken off the player list.").arg(who);
+    if (Prompter::instance().choose(this, kProgramTitle, question, {tr("&Yes"), tr("&No")}, 1,
                                     Prompter::Icon::Question) != 0)
         return;
     const WithdrawResult r = m_document->withdraw(name);
@@ -485,15 +483,15 @@ bool ChartWindow::confirmLeftPress(int arrayId, int index)
     const QString player = QString::fromStdString(c.player);
     QString question;
     if (c.kind == PressConcern::NoOpponent)
-        question = QStringLiteral("%1 has no opponent yet. Move %1 on anyway?").arg(player);
+        question = tr("%1 has no opponent yet. Move %1 on anyway?").arg(player);
     else if (c.kind == PressConcern::WinnerPlayedOn)
-        question = QStringLiteral("%1 won this match and has already played on. Change the result so that %2 wins? "
-                                  "The later rounds stay as they are.")
+        question = tr("%1 won this match and has already played on. Change the result so that %2 wins? "
+                      "The later rounds stay as they are.")
                        .arg(QString::fromStdString(c.winner), player);
     else
         return true;
-    return Prompter::instance().choose(this, kProgramTitle, question, {QStringLiteral("&Yes"), QStringLiteral("&No")},
-                                       1, Prompter::Icon::Question) == 0;
+    return Prompter::instance().choose(this, kProgramTitle, question, {tr("&Yes"), tr("&No")}, 1,
+                                       Prompter::Icon::Question) == 0;
 }
 
 }  // namespace quillon

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/colourpresets.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,9 +11,15 @@ namespace {
 
 constexpr std::int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
-const char* const kRowNames[9] = {"Background Color",        "Bracket Line Color",         "Participant's Font Color",
-                                  "Description Box Color",   "Playable Matches Box Color", "Location Font Color",
-                                  "Match Number Font Color", "Description Box Text Color", "Losing Games Text Color"};
+const char* const kRowNames[9] = {QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Background Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Bracket Line Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Participant's Font Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Description Box Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Playable Matches Box Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Location Font Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Match Number Font Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Description Box Text Color"),
+                                  QT_TRANSLATE_NOOP("quillon::ChartColorsDialog", "Losing Games Text Color")};
 
 double channel(int value)
 {
@@ -92,7 +100,7 @@ std::vector<ContrastShortfall> shortfalls(const ColourSet& colours)
     return out;
 }
 
-QString rowName(int row) { return QString::fromLatin1(kRowNames[row]); }
+QString rowName(int row) { return QCoreApplication::translate("quillon::ChartColorsDialog", kRowNames[row]); }
 
 QString describe(const TextOnGround& pair)
 {

@@ -6,6 +6,7 @@
 #include "ui/busypointer.h"
 #include "ui/prompter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace quillon {
@@ -45,7 +46,9 @@ bool DocumentQuestions::saveAs(QWidget* parent, ChartDocument& document)
             return false;
         if (QFileInfo::exists(path)) {
             const auto answer = Prompter::instance().ask(
-                parent, kProgramTitle, QStringLiteral("This file exists. Do you want to overwrite it?"),
+                parent, kProgramTitle,
+                QCoreApplication::translate("quillon::DocumentQuestions",
+                                            "This file exists. Do you want to overwrite it?"),
                 Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
             if (answer == Prompter::Answer::No)
                 continue;
@@ -60,9 +63,11 @@ bool DocumentQuestions::mayClose(QWidget* parent, ChartDocument& document)
 {
     if (document.mayCloseWithoutSaving())
         return true;
-    const auto answer = Prompter::instance().ask(parent, kProgramTitle,
-                                                 "Would you like to save your changes to " + document.caption() + "?",
-                                                 Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
+    const auto answer = Prompter::instance().ask(
+        parent, kProgramTitle,
+        QCoreApplication::translate("quillon::DocumentQuestions", "Would you like to save your changes to %1?")
+            .arg(document.caption()),
+        Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
     if (answer == Prompter::Answer::Cancel)
         return false;
     if (answer == Prompter::Answer::Yes) {

@@ -13,6 +13,7 @@
 #include "ui/savefiledialog.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -38,7 +39,7 @@ bool writePdf(const ChartModel& chart, const QString& path, QString& error)
 {
     const QByteArray pdf = PrintLayout::pdf(chart, rememberedPaper());
     if (pdf.isEmpty()) {
-        error = QStringLiteral("the pages could not be made");
+        error = QCoreApplication::translate("quillon::ExportCommands", "the pages could not be made");
         return false;
     }
     return writeBytes(path, pdf.toStdString(), error);
@@ -73,17 +74,18 @@ QString filterOf(ExportKind kind)
     switch (kind) {
     case ExportKind::StandingsCsv:
     case ExportKind::MatchesCsv:
-        return QStringLiteral("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
+        return QCoreApplication::translate("quillon::ExportCommands", "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
     case ExportKind::ResultsJson:
-        return QStringLiteral("JSON Files (*.json)|*.json|All Files (*.*)|*.*");
+        return QCoreApplication::translate("quillon::ExportCommands", "JSON Files (*.json)|*.json|All Files (*.*)|*.*");
     case ExportKind::Png:
-        return QStringLiteral("PNG Pictures (*.png)|*.png|All Files (*.*)|*.*");
+        return QCoreApplication::translate("quillon::ExportCommands", "PNG Pictures (*.png)|*.png|All Files (*.*)|*.*");
     case ExportKind::Jpeg:
-        return QStringLiteral("JPEG Pictures (*.jpg)|*.jpg;*.jpeg|All Files (*.*)|*.*");
+        return QCoreApplication::translate("quillon::ExportCommands",
+                                           "JPEG Pictures (*.jpg)|*.jpg;*.jpeg|All Files (*.*)|*.*");
     case ExportKind::Svg:
-        return QStringLiteral("SVG Pictures (*.svg)|*.svg|All Files (*.*)|*.*");
+        return QCoreApplication::translate("quillon::ExportCommands", "SVG Pictures (*.svg)|*.svg|All Files (*.*)|*.*");
     case ExportKind::Pdf:
-        return QStringLiteral("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*");
+        return QCoreApplication::translate("quillon::ExportCommands", "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*");
     }
     return {};
 }
@@ -116,7 +118,7 @@ bool writeExport(const ChartModel& chart, ExportKind kind, const QString& path, 
     case ExportKind::Jpeg: {
         const QImage picture = surfacePicture(chart);
         if (picture.isNull()) {
-            error = QStringLiteral("the picture does not fit in memory");
+            error = QCoreApplication::translate("quillon::ExportCommands", "the picture does not fit in memory");
             return false;
         }
         return kind == ExportKind::Png ? writePngImage(picture, path, &error)
@@ -142,13 +144,13 @@ QString suggestedExportName(const ChartModel& chart, const QString& caption, Exp
     while (base.startsWith(QLatin1Char('.')))
         base.remove(0, 1);
     if (base.isEmpty())
-        base = QStringLiteral("Tournament");
+        base = QCoreApplication::translate("quillon::ExportCommands", "Tournament");
     if (kind == ExportKind::StandingsCsv)
-        base += QStringLiteral(" standings");
+        base += QCoreApplication::translate("quillon::ExportCommands", " standings");
     else if (kind == ExportKind::MatchesCsv)
-        base += QStringLiteral(" matches");
+        base += QCoreApplication::translate("quillon::ExportCommands", " matches");
     else if (kind == ExportKind::ResultsJson)
-        base += QStringLiteral(" results");
+        base += QCoreApplication::translate("quillon::ExportCommands", " results");
     return base + QLatin1Char('.') + exportExtension(kind);
 }
 
@@ -170,7 +172,7 @@ bool exportChart(QWidget* owner, const ChartModel& chart, const QString& caption
 {
     SaveFileDialog::SaveDialog dialog;
     dialog.owner = owner;
-    dialog.title = QStringLiteral("Export");
+    dialog.title = QCoreApplication::translate("quillon::ExportCommands", "Export");
     dialog.fileName = QDir(lastExportFolder()).filePath(suggestedExportName(chart, caption, kind));
     dialog.filter = filterOf(kind);
     dialog.defaultExt = exportExtension(kind);
@@ -179,9 +181,11 @@ bool exportChart(QWidget* owner, const ChartModel& chart, const QString& caption
         return false;
     QString error;
     if (!writeExport(chart, kind, path, error)) {
-        Prompter::instance().message(owner, kProgramTitle,
-                                     QStringLiteral("Could not export to the file '%1': %2").arg(path, error),
-                                     Prompter::Icon::Warning);
+        Prompter::instance().message(
+            owner, kProgramTitle,
+            QCoreApplication::translate("quillon::ExportCommands", "Could not export to the file '%1': %2")
+                .arg(path, error),
+            Prompter::Icon::Warning);
         return false;
     }
     rememberExportFolder(path);

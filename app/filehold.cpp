@@ -60,14 +60,16 @@ bool FileHold::mayOpen(const QString& path, QWidget* parent, std::unique_ptr<Fil
     // A lock that cannot be made (a folder the user may not write) guards nothing to save.
     if (lock->lock() != FileLock::Result::HeldElsewhere)
         return true;
-    const QString text = QStringLiteral(
+    const QString text = QCoreApplication::translate(
+                             "quillon::FileHold",
                              "%1 is in use by %2.\n\nOpen Read-Only shows the chart without saving over the file; "
                              "Take Over opens it here, and results the other program saves later may be lost.")
                              .arg(shown(path), lock->holder().describe());
-    const int choice = Prompter::instance().choose(
-        parent, kProgramTitle, text,
-        {QStringLiteral("Open Read-Only"), QStringLiteral("Take Over"), QStringLiteral("Cancel")}, 0,
-        Prompter::Icon::Warning);
+    const int choice = Prompter::instance().choose(parent, kProgramTitle, text,
+                                                   {QCoreApplication::translate("quillon::FileHold", "Open Read-Only"),
+                                                    QCoreApplication::translate("quillon::FileHold", "Take Over"),
+                                                    QCoreApplication::translate("quillon::FileHold", "Cancel")},
+                                                   0, Prompter::Icon::Warning);
     if (choice == 0) {
         readOnly = true;
         return true;
@@ -97,7 +99,9 @@ void FileHold::setReadOnly(bool readOnly)
 
 QString FileHold::shownCaption(ChartDocument& document)
 {
-    return of(document).readOnly() ? document.caption() + QStringLiteral(" (read-only)") : document.caption();
+    return of(document).readOnly()
+        ? document.caption() + QCoreApplication::translate("quillon::FileHold", " (read-only)")
+        : document.caption();
 }
 
 void FileHold::follow(const QString& path)
@@ -120,40 +124,53 @@ FileHold::SaveCheck FileHold::checkSave(ChartDocument& document, const QString& 
     const bool ownFile = sameFile(path, document.fileName());
     auto offerSaveAs = [&](const QString& why) {
         const int choice = prompter.choose(
-            parent, kProgramTitle, why + QStringLiteral("\n\nSave the chart under another name?"),
-            {QStringLiteral("Save As"), QStringLiteral("Cancel")}, 0, Prompter::Icon::Warning);
+            parent, kProgramTitle,
+            why + QCoreApplication::translate("quillon::FileHold", "\n\nSave the chart under another name?"),
+            {QCoreApplication::translate("quillon::FileHold", "Save As"),
+             QCoreApplication::translate("quillon::FileHold", "Cancel")},
+            0, Prompter::Icon::Warning);
         return choice == 0 ? Check::SaveAs : Check::Cancel;
     };
 
     if (ownFile && of(document).readOnly())
-        return offerSaveAs(QStringLiteral("%1 was opened read-only: another program holds it.").arg(shown(path)));
+        return offerSaveAs(
+            QCoreApplication::translate("quillon::FileHold", "%1 was opened read-only: another program holds it.")
+                .arg(shown(path)));
     if (!ownFile) {
         // Another chart of this program, or another program, holds that file.
         FileLock probe(path);
         if (probe.lock() == FileLock::Result::HeldElsewhere) {
             const FileLock::Holder holder = probe.holder();
             const bool here = holder.pid == QCoreApplication::applicationPid();
-            prompter.message(parent, kProgramTitle,
-                             here ? QStringLiteral("%1 is open in another window. Save the chart under another "
+            prompter.message(
+                parent, kProgramTitle,
+                here ? QCoreApplication::translate("quillon::FileHold",
+                                                   "%1 is open in another window. Save the chart under another "
                                                    "name, or close that window first.")
-                                        .arg(shown(path))
-                                  : QStringLiteral("%1 is in use by %2. Save the chart under another name.")
-                                        .arg(shown(path), holder.describe()),
-                             Prompter::Icon::Warning);
+                           .arg(shown(path))
+                     : QCoreApplication::translate("quillon::FileHold",
+                                                   "%1 is in use by %2. Save the chart under another name.")
+                           .arg(shown(path), holder.describe()),
+                Prompter::Icon::Warning);
             return Check::Cancel;
         }
     }
     if (!mayWrite(path))
-        return offerSaveAs(QStringLiteral("%1 is read-only: it cannot be replaced.").arg(shown(path)));
+        return offerSaveAs(QCoreApplication::translate("quillon::FileHold", "%1 is read-only: it cannot be replaced.")
+                               .arg(shown(path)));
     if (ownFile && QFileInfo::exists(path) && document.changedOnDisk()) {
         const int choice = prompter.choose(
             parent, kProgramTitle,
-            QStringLiteral("%1 has been changed by another program since this chart was opened or saved.\n\n"
-                           "Save Anyway replaces those changes with this chart; Save As keeps the file and "
-                           "saves the chart under another name.")
+            QCoreApplication::translate(
+                "quillon::FileHold",
+                "%1 has been changed by another program since this chart was opened or saved.\n\n"
+                "Save Anyway replaces those changes with this chart; Save As keeps the file and "
+                "saves the chart under another name.")
                 .arg(shown(path)),
-            {QStringLiteral("Save Anyway"), QStringLiteral("Save As"), QStringLiteral("Cancel")}, 1,
-            Prompter::Icon::Warning);
+            {QCoreApplication::translate("quillon::FileHold", "Save Anyway"),
+             QCoreApplication::translate("quillon::FileHold", "Save As"),
+             QCoreApplication::translate("quillon::FileHold", "Cancel")},
+            1, Prompter::Icon::Warning);
         return choice == 0 ? Check::Write : choice == 1 ? Check::SaveAs : Check::Cancel;
     }
     return Check::Write;

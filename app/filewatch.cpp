@@ -78,11 +78,11 @@ void FileWatch::check()
         const QPointer<FileWatch> alive(this);
         const int choice = Prompter::instance().choose(
             m_window, kProgramTitle,
-            QStringLiteral("%1 has been changed by another program.\n\nReload shows the file, and Undo brings "
-                           "back this chart's unsaved changes; Keep Mine keeps the chart as it is, and its next "
-                           "save asks before replacing the file.")
+            tr("%1 has been changed by another program.\n\nReload shows the file, and Undo brings "
+               "back this chart's unsaved changes; Keep Mine keeps the chart as it is, and its next "
+               "save asks before replacing the file.")
                 .arg(QDir::toNativeSeparators(path)),
-            {QStringLiteral("Reload"), QStringLiteral("Keep Mine")}, 1, Prompter::Icon::Question);
+            {tr("Reload"), tr("Keep Mine")}, 1, Prompter::Icon::Question);
         if (!alive)
             return;
         m_asking = false;

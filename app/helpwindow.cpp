@@ -2,6 +2,7 @@
 #include "app/helpwindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -31,9 +32,10 @@ const char* const kStyle = "body { font-size: 11pt; }"
 QString missingPage(const QUrl& name)
 {
     const QString page = name.fileName().isEmpty() ? name.toString() : name.fileName();
-    return QStringLiteral("<html><body><h1>Page not found</h1>"
-                          "<p>The help page <b>%1</b> is not part of this guide.</p>"
-                          "<p><a href=\"%2\">Back to the contents</a></p></body></html>")
+    return QCoreApplication::translate("quillon::HelpWindow",
+                                       "<html><body><h1>Page not found</h1>"
+                                       "<p>The help page <b>%1</b> is not part of this guide.</p>"
+                                       "<p><a href=\"%2\">Back to the contents</a></p></body></html>")
         .arg(page.toHtmlEscaped(), HelpWindow::homeUrl().toString());
 }
 
@@ -44,7 +46,8 @@ QImage missingPicture(const QUrl& name)
     QPainter p(&image);
     p.setPen(Qt::darkGray);
     p.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Picture not found: %1").arg(name.fileName()));
+    p.drawText(image.rect(), Qt::AlignCenter,
+               QCoreApplication::translate("quillon::HelpWindow", "Picture not found: %1").arg(name.fileName()));
     return image;
 }
 
@@ -85,9 +88,12 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
         b->setAutoRaise(true);
         return b;
     };
-    m_back = makeButton(QStringLiteral("Back"), QStringLiteral("Previous page"), QStyle::SP_ArrowBack);
-    m_forward = makeButton(QStringLiteral("Forward"), QStringLiteral("Next page"), QStyle::SP_ArrowForward);
-    m_home = makeButton(QStringLiteral("Contents"), QStringLiteral("The first page of the guide"),
+    m_back = makeButton(QCoreApplication::translate("quillon::HelpWindow", "Back"),
+                        QCoreApplication::translate("quillon::HelpWindow", "Previous page"), QStyle::SP_ArrowBack);
+    m_forward = makeButton(QCoreApplication::translate("quillon::HelpWindow", "Forward"),
+                           QCoreApplication::translate("quillon::HelpWindow", "Next page"), QStyle::SP_ArrowForward);
+    m_home = makeButton(QCoreApplication::translate("quillon::HelpWindow", "Contents"),
+                        QCoreApplication::translate("quillon::HelpWindow", "The first page of the guide"),
                         QStyle::SP_DirHomeIcon);
     m_browser = new HelpBrowser(this);
     m_browser->setObjectName("helpBrowser");
@@ -113,7 +119,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window)
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::updateTitle);
     // A reading window closes as other viewers do: Escape, or the Close keys.
-    auto* close = new QAction(QStringLiteral("Close"), this);
+    auto* close = new QAction(QCoreApplication::translate("quillon::HelpWindow", "Close"), this);
     close->setObjectName("actionCloseHelp");
     QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
     for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Close))
@@ -152,7 +158,8 @@ void HelpWindow::showPage(const QString& page)
 void HelpWindow::updateTitle()
 {
     const QString title = m_browser->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Quillon Help") : QStringLiteral("Quillon Help - ") + title);
+    setWindowTitle(title.isEmpty() ? QCoreApplication::translate("quillon::HelpWindow", "Quillon Help")
+                                   : QCoreApplication::translate("quillon::HelpWindow", "Quillon Help - ") + title);
 }
 
 }  // namespace quillon

@@ -213,9 +213,8 @@ void MainWindow::setRecoveryStore(RecoveryStore* store)
         return;
     // Crash protection that is off shows, once for each cause rather than every few seconds.
     auto tell = [this](const QString& why) {
-        const QString text = QStringLiteral(
-                                 "Recovery copies cannot be written (%1): changes are not protected against a crash.")
-                                 .arg(why);
+        const QString text =
+            tr("Recovery copies cannot be written (%1): changes are not protected against a crash.").arg(why);
         if (m_toldProblems.contains(text))
             return;
         m_toldProblems.insert(text);
@@ -373,13 +372,13 @@ void MainWindow::startTournament(ChartWindow& window)
     DrawMode mode;
     if (chart->model().seeded()) {
         const auto answer = prompter.ask(chart, kProgramTitle,
-                                         "You are about to start your seeded tournament. Continue?",
+                                         tr("You are about to start your seeded tournament. Continue?"),
                                          Prompter::Buttons::YesNo, Prompter::Icon::Question);
         if (answer != Prompter::Answer::Yes)
             return;
         mode = DrawMode::Seeded;
     } else {
-        const auto answer = prompter.ask(chart, kProgramTitle, "Would you like to randomize the players?",
+        const auto answer = prompter.ask(chart, kProgramTitle, tr("Would you like to randomize the players?"),
                                          Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
         if (answer == Prompter::Answer::Cancel)
             return;
@@ -422,7 +421,7 @@ void MainWindow::changeFont(ChartWindow& window)
         return;
     m_dialogFont = *chosen;
     if (const auto problem = chart->document().applyFont(*chosen))
-        Prompter::instance().message(chart, "Error", QString::fromStdString(*problem), Prompter::Icon::Critical);
+        Prompter::instance().message(chart, tr("Error"), QString::fromStdString(*problem), Prompter::Icon::Critical);
 }
 
 void MainWindow::showPayout()
@@ -525,7 +524,7 @@ void MainWindow::openRecent(const QString& path)
         rebuildRecentMenu();
         Prompter::instance().message(
             this, kProgramTitle,
-            QStringLiteral("%1 no longer exists. It has been removed from the list of recent files.").arg(path),
+            tr("%1 no longer exists. It has been removed from the list of recent files.").arg(path),
             Prompter::Icon::Warning);
         return;
     }
@@ -626,7 +625,7 @@ void MainWindow::buildZoomStatus()
 {
     m_zoomStatus = new QLabel(this);
     m_zoomStatus->setObjectName("zoomStatus");
-    m_zoomStatus->setToolTip(QStringLiteral("Zoom of the active chart"));
+    m_zoomStatus->setToolTip(tr("Zoom of the active chart"));
     statusBar()->addPermanentWidget(m_zoomStatus);
 }
 
@@ -646,8 +645,8 @@ void MainWindow::updateViewActions()
         return;
     }
     const QString percent = QStringLiteral("%1%").arg(std::lround(chart->zoomPercent()));
-    m_zoomStatus->setText(chart->zoomMode().fit ? QStringLiteral("Zoom %1 (fit to window)").arg(percent)
-                                                : QStringLiteral("Zoom %1").arg(percent));
+    m_zoomStatus->setText(chart->zoomMode().fit ? tr("Zoom %1 (fit to window)").arg(percent)
+                                                : tr("Zoom %1").arg(percent));
     action("actionZoomIn")->setEnabled(chart->zoomPercent() < Zoom::kMaxPercent);
     action("actionZoomOut")->setEnabled(chart->zoomPercent() > Zoom::kMinPercent);
 }

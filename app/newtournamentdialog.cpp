@@ -15,9 +15,9 @@ namespace quillon {
 NewTournamentDialog::NewTournamentDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("newTournamentDialog");
-    setWindowTitle("New Tournament");
+    setWindowTitle(tr("New Tournament"));
     setModal(false);
-    auto* frame = new QGroupBox("Brackets", this);
+    auto* frame = new QGroupBox(tr("Brackets"), this);
     auto* grid = new QGridLayout(frame);
     for (int k = 1; k <= 10; ++k) {
         const ChartTemplate* t = TemplateCatalog::byOption(k);
@@ -26,10 +26,10 @@ NewTournamentDialog::NewTournamentDialog(QWidget* parent) : QDialog(parent)
         m_options[k - 1] = b;
         grid->addWidget(b, (k - 1) % 5, (k - 1) / 5);
     }
-    auto* ok = new QPushButton("&OK", this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName("OKButton");
     ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel", this);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName("CancelButton");
     connect(ok, &QPushButton::clicked, this, &NewTournamentDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &NewTournamentDialog::reject);

@@ -17,31 +17,31 @@ namespace quillon {
 OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("optionsDialog");
-    setWindowTitle(QStringLiteral("Vantor Options"));
+    setWindowTitle(tr("Vantor Options"));
     setModal(true);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName("optionsFrame");
     // Untitled on screen; read out, the group still needs a name.
-    frame->setAccessibleName(QStringLiteral("Start-up"));
-    m_welcome = new QCheckBox(QStringLiteral("Don't Show Welcome Dialog"), frame);
+    frame->setAccessibleName(tr("Start-up"));
+    m_welcome = new QCheckBox(tr("Don't Show Welcome Dialog"), frame);
     m_welcome->setObjectName("chkWelcome");
-    m_splash = new QCheckBox(QStringLiteral("Don't Show Splash Screen"), frame);
+    m_splash = new QCheckBox(tr("Don't Show Splash Screen"), frame);
     m_splash->setObjectName("chkSplash");
     auto* inner = new QVBoxLayout(frame);
     inner->addWidget(m_welcome);
     inner->addWidget(m_splash);
 
-    auto* display = new QGroupBox(QStringLiteral("Players' Display"), this);
+    auto* display = new QGroupBox(tr("Players' Display"), this);
     m_displaySeconds = new QSpinBox(display);
     m_displaySeconds->setObjectName("spinDisplaySeconds");
     m_displaySeconds->setRange(3, 300);
-    m_displaySeconds->setSuffix(QStringLiteral(" s"));
+    m_displaySeconds->setSuffix(tr(" s"));
     m_displaySeconds->setValue(PlayersDisplaySettings::secondsPerPart());
     auto* displayForm = new QFormLayout(display);
-    displayForm->addRow(QStringLiteral("Each part shown for:"), m_displaySeconds);
+    displayForm->addRow(tr("Each part shown for:"), m_displaySeconds);
 
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setObjectName("okButton");
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &OptionsDialog::accept);

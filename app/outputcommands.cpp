@@ -8,6 +8,7 @@
 #include "ui/savefiledialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
@@ -38,8 +39,9 @@ void tellNotPrinted(QWidget* parent, const QPrinter& printer)
 {
     Prompter::instance().message(
         parent, kProgramTitle,
-        QStringLiteral("The chart could not be printed on %1.")
-            .arg(printer.printerName().isEmpty() ? QStringLiteral("the printer") : printer.printerName()),
+        QCoreApplication::translate("quillon::OutputCommands", "The chart could not be printed on %1.")
+            .arg(printer.printerName().isEmpty() ? QCoreApplication::translate("quillon::OutputCommands", "the printer")
+                                                 : printer.printerName()),
         Prompter::Icon::Warning);
 }
 
@@ -84,10 +86,12 @@ bool printTourney(QWidget* parent, const ChartModel& chart)
 {
     const std::unique_ptr<QPrinter> printer = factory() ? factory()() : systemPrinter();
     if (!printer) {
-        Prompter::instance().message(parent, kProgramTitle,
-                                     QStringLiteral("There is no printer to print on. Set up a default printer "
-                                                    "in the system's printer settings and try again."),
-                                     Prompter::Icon::Warning);
+        Prompter::instance().message(
+            parent, kProgramTitle,
+            QCoreApplication::translate("quillon::OutputCommands",
+                                        "There is no printer to print on. Set up a default printer "
+                                        "in the system's printer settings and try again."),
+            Prompter::Icon::Warning);
         return false;
     }
     const PaperChoice paper = rememberedPaper();
@@ -104,7 +108,8 @@ std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, const Cha
 {
     auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, parent);
     dialog->setObjectName(QStringLiteral("printPreviewDialog"));
-    dialog->setWindowTitle(QStringLiteral("Print Preview - %1").arg(PrintLayout::documentName(chart)));
+    dialog->setWindowTitle(QCoreApplication::translate("quillon::OutputCommands", "Print Preview - %1")
+                               .arg(PrintLayout::documentName(chart)));
     QPrintPreviewDialog* owner = dialog.get();
     // Readable pages unless the fitted plan is asked for.
     const PagePlan fitted = PrintLayout::fitPlanOf(chart.chartTemplate());
@@ -173,16 +178,19 @@ bool createTournamentImage(QWidget* owner, const ChartModel& chart)
     SaveFileDialog::SaveDialog dialog;
     dialog.owner = owner;
     dialog.fileName = defaultImagePath();
-    dialog.filter = QStringLiteral("JPEG Files (*.JPG)|*.JPG|All Files (*.*)|*.*");
+    dialog.filter = QCoreApplication::translate("quillon::OutputCommands",
+                                                "JPEG Files (*.JPG)|*.JPG|All Files (*.*)|*.*");
     dialog.defaultExt = QStringLiteral("JPG");
     QString path;
     if (!SaveFileDialog::showSaveDialog(dialog, path))
         return false;
 
     if (!writeTournamentImage(picture, path)) {
-        Prompter::instance().message(owner, kProgramTitle,
-                                     QStringLiteral("Failed to save the picture to the file: '%1'").arg(path),
-                                     Prompter::Icon::Warning);
+        Prompter::instance().message(
+            owner, kProgramTitle,
+            QCoreApplication::translate("quillon::OutputCommands", "Failed to save the picture to the file: '%1'")
+                .arg(path),
+            Prompter::Icon::Warning);
         return false;
     }
     return true;

@@ -23,14 +23,14 @@ namespace quillon {
 RecordResultDialog::RecordResultDialog(ChartDocument& document, QWidget* parent) : QDialog(parent), m_document(document)
 {
     setObjectName("recordResultDialog");
-    setWindowTitle(QStringLiteral("Record Result"));
+    setWindowTitle(tr("Record Result"));
     auto* grid = new QGridLayout;
-    auto* matchLabel = new QLabel(QStringLiteral("&Match or table:"), this);
+    auto* matchLabel = new QLabel(tr("&Match or table:"), this);
     m_match = new QLineEdit(this);
     m_match->setObjectName("matchField");
-    m_match->setPlaceholderText(QStringLiteral("12 or T7"));
-    m_match->setAccessibleName(QStringLiteral("Match number or table"));
-    m_match->setAccessibleDescription(QStringLiteral("A match number, or T and a table number"));
+    m_match->setPlaceholderText(tr("12 or T7"));
+    m_match->setAccessibleName(tr("Match number or table"));
+    m_match->setAccessibleDescription(tr("A match number, or T and a table number"));
     matchLabel->setBuddy(m_match);
     grid->addWidget(matchLabel, 0, 0);
     grid->addWidget(m_match, 0, 1, 1, 2);
@@ -42,7 +42,7 @@ RecordResultDialog::RecordResultDialog(ChartDocument& document, QWidget* parent)
         group->addButton(m_player[i], i + 1);
         m_player[i]->installEventFilter(this);
         grid->addWidget(m_player[i], i + 1, 0, 1, 2);
-        m_gamesLabel[i] = new QLabel(QStringLiteral("Games:"), this);
+        m_gamesLabel[i] = new QLabel(tr("Games:"), this);
         m_games[i] = new QLineEdit(this);
         m_games[i]->setObjectName(QStringLiteral("games%1").arg(i + 1));
         m_games[i]->setValidator(new QIntValidator(0, 999, m_games[i]));
@@ -57,10 +57,10 @@ RecordResultDialog::RecordResultDialog(ChartDocument& document, QWidget* parent)
     }
     m_message = new QLabel(this);
     m_message->setObjectName("message");
-    m_message->setAccessibleName(QStringLiteral("Match found"));
+    m_message->setAccessibleName(tr("Match found"));
     grid->addWidget(m_message, 3, 0, 1, 3);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Record"));
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("&Record"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -89,13 +89,13 @@ void RecordResultDialog::findMatch()
         const int table = typed.mid(1).trimmed().toInt(&ok);
         const QStringList& items = m_document.tableItems();
         if (!ok || table < 1 || table >= items.size() || chart.tableCount() == 0) {
-            problem = QStringLiteral("There is no table %1.").arg(typed.mid(1).trimmed());
+            problem = tr("There is no table %1.").arg(typed.mid(1).trimmed());
         } else {
             for (const Match& m : t.matches)
                 if (ChartKeyboard::playable(chart, m) && TableAssignment::tableOf(chart, m) == table)
                     m_found = &m;
             if (!m_found)
-                problem = QStringLiteral("No match is playing at %1.").arg(items[table]);
+                problem = tr("No match is playing at %1.").arg(items[table]);
         }
     } else if (!typed.isEmpty()) {
         bool ok = false;
@@ -109,9 +109,9 @@ void RecordResultDialog::findMatch()
                         m_found = &m;
                 }
         if (!any)
-            problem = QStringLiteral("There is no match %1.").arg(typed);
+            problem = tr("There is no match %1.").arg(typed);
         else if (!m_found)
-            problem = QStringLiteral("Match %1 is not ready to be played.").arg(number);
+            problem = tr("Match %1 is not ready to be played.").arg(number);
     }
     for (int i = 0; i < 2; ++i) {
         QString name;
@@ -119,19 +119,19 @@ void RecordResultDialog::findMatch()
             name = QString::fromStdString(chart.text(m_found->array, 2 * m_found->p - 1 + i));
             const int label = ChartKeyboard::gamesLabelOf(t, {m_found->array, 2 * m_found->p - 1 + i});
             m_games[i]->setEnabled(label >= 0);
-            m_games[i]->setAccessibleName(QStringLiteral("Games won by %1").arg(name));
+            m_games[i]->setAccessibleName(tr("Games won by %1").arg(name));
         }
         m_player[i]->setText(name.isEmpty() ? QStringLiteral("&%1").arg(i + 1)
                                             : QStringLiteral("&%1  %2").arg(i + 1).arg(name));
-        m_player[i]->setAccessibleName(name.isEmpty() ? QStringLiteral("Player %1").arg(i + 1)
-                                                      : QStringLiteral("Player %1: %2 wins").arg(i + 1).arg(name));
+        m_player[i]->setAccessibleName(name.isEmpty() ? tr("Player %1").arg(i + 1)
+                                                      : tr("Player %1: %2 wins").arg(i + 1).arg(name));
         m_player[i]->setEnabled(m_found != nullptr);
     }
     if (m_found) {
         const QString table = ChartKeyboard::tableOf(chart, *m_found);
         QString where = ChartKeyboard::roundName(t, m_found->array);
         if (m_found->number > 0)
-            where += QStringLiteral(", match %1").arg(m_found->number);
+            where += tr(", match %1").arg(m_found->number);
         if (!table.isEmpty())
             where += QStringLiteral(", ") + table;
         m_message->setText(where);
@@ -158,14 +158,14 @@ bool RecordResultDialog::eventFilter(QObject* watched, QEvent* event)
 void RecordResultDialog::accept()
 {
     if (!m_found) {
-        m_message->setText(m_match->text().trimmed().isEmpty() ? QStringLiteral("Type a match number or a table.")
+        m_message->setText(m_match->text().trimmed().isEmpty() ? tr("Type a match number or a table.")
                                                                : m_message->text());
         m_match->setFocus();
         return;
     }
     const int winner = m_player[0]->isChecked() ? 0 : m_player[1]->isChecked() ? 1 : -1;
     if (winner < 0) {
-        m_message->setText(QStringLiteral("Choose the winner: 1 or 2."));
+        m_message->setText(tr("Choose the winner: 1 or 2."));
         m_player[0]->setFocus();
         return;
     }

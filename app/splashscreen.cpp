@@ -50,7 +50,7 @@ SplashScreen::SplashScreen(QWidget* parent)
     product->setFont(big);
     product->setAlignment(Qt::AlignCenter);
 
-    auto* platform = new QLabel(QStringLiteral("For Linux"), m_frame);
+    auto* platform = new QLabel(tr("For Linux"), m_frame);
     platform->setObjectName("lblPlatform");
     QFont mid = platform->font();
     mid.setPointSizeF(mid.pointSizeF() * 1.4);
@@ -71,7 +71,7 @@ SplashScreen::SplashScreen(QWidget* parent)
 
 QString SplashScreen::versionText(int major, int minor, int revision)
 {
-    return QStringLiteral("Version %1.0%2.%3").arg(major).arg(minor).arg(revision);
+    return tr("Version %1.0%2.%3").arg(major).arg(minor).arg(revision);
 }
 
 void SplashScreen::run(QWidget& mainWindow, std::chrono::milliseconds first, std::chrono::milliseconds second)

@@ -5,6 +5,7 @@
 #include "document/chartdocument.h"
 #include "engine/results.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,9 +14,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quillon {
 namespace {
@@ -31,8 +35,15 @@ enum Column {
     PayoutColumn,
     StatusColumn
 };
-const char* const kHeaders[] = {"Place",     "Player",     "Seat",   "Won",   "Lost",
-                                "Games Won", "Games Lost", "Payout", "Status"};
+const char* const kHeaders[] = {QT_TRANSLATE_NOOP("quillon::StandingsDialog", "Place"),
+                                QT_TRANSLATE_NOOP("quillon::StandingsDialog", "Player"),
+                                QT_TRANSLATE_NOOP("quillon::StandingsDialog", "Seat"),
+                                QT_TRANSLATE_NOOP("quillon::StandingsDialog", "Won"),
+                                QT_TRANSLATE_NOOP("quillon::StandingsDialog", "Lost"),
+                                QT_TRANSLATE_NOOP("quillon::StandingsDialog", "Games Won"),
+                                QT_TRANSLATE_NOOP("quillon::StandingsDialog", "Games Lost"),
+                                QT_TRANSLATE_NOOP("quillon::StandingsDialog", "Payout"),
+                                QT_TRANSLATE_NOOP("quillon::StandingsDialog", "Status")};
 constexpr int kSortRole = Qt::UserRole + 1;
 
 QStandardItem* cell(const QString& text, const QVariant& sortKey, Qt::Alignment align = Qt::AlignLeft)
@@ -49,10 +60,11 @@ QStandardItem* number(int value) { return cell(QString::number(value), value, Qt
 QString status(const Standing& s)
 {
     if (s.withdrawn)
-        return QStringLiteral("Withdrawn");
+        return QCoreApplication::translate("quillon::StandingsDialog", "Withdrawn");
     if (!s.placed)
-        return QStringLiteral("Still in");
-    return s.placeLow == 1 ? QStringLiteral("Champion") : QStringLiteral("Out");
+        return QCoreApplication::translate("quillon::StandingsDialog", "Still in");
+    return s.placeLow == 1 ? QCoreApplication::translate("quillon::StandingsDialog", "Champion")
+                           : QCoreApplication::translate("quillon::StandingsDialog", "Out");
 }
 
 }  // namespace
@@ -60,18 +72,19 @@ QString status(const Standing& s)
 StandingsDialog::StandingsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("standingsDialog"));
-    setWindowTitle(QStringLiteral("Standings"));
+    setWindowTitle(QCoreApplication::translate("quillon::StandingsDialog", "Standings"));
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("standingsTitle"));
     m_title->setTextFormat(Qt::PlainText);
     m_model = new QStandardItemModel(0, static_cast<int>(std::size(kHeaders)), this);
     for (int c = 0; c < m_model->columnCount(); ++c)
-        m_model->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(kHeaders[c]));
+        m_model->setHeaderData(c, Qt::Horizontal, QCoreApplication::translate("quillon::StandingsDialog", kHeaders[c]));
     m_model->setSortRole(kSortRole);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("standingsTable"));
-    m_table->setAccessibleName(QStringLiteral("Standings"));
-    m_table->setAccessibleDescription(QStringLiteral("Every player with place, wins, losses, games and payout"));
+    m_table->setAccessibleName(QCoreApplication::translate("quillon::StandingsDialog", "Standings"));
+    m_table->setAccessibleDescription(QCoreApplication::translate(
+        "quillon::StandingsDialog", "Every player with place, wins, losses, games and payout"));
     m_table->setModel(m_model);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(PlaceColumn, Qt::AscendingOrder);
@@ -81,18 +94,26 @@ StandingsDialog::StandingsDialog(QWidget* parent) : QDialog(parent)
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    m_table->horizontalHeader()->setMinimumSectionSize(48);
+    // The stretched names column never narrower than its title, in any language.
+    const QHeaderView* header = m_table->horizontalHeader();
+    const int titleRoom = header->fontMetrics().horizontalAdvance(
+                              m_model->headerData(NameColumn, Qt::Horizontal).toString()) +
+        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    m_table->horizontalHeader()->setMinimumSectionSize(std::max(48, titleRoom));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* print = buttons->addButton(QStringLiteral("&Print…"), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(QCoreApplication::translate("quillon::StandingsDialog", "&Print…"),
+                                            QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("standingsPrint"));
     connect(print, &QPushButton::clicked, this, &StandingsDialog::printPreview);
-    QPushButton* exportButton = buttons->addButton(QStringLiteral("&Export"), QDialogButtonBox::ActionRole);
+    QPushButton* exportButton = buttons->addButton(QCoreApplication::translate("quillon::StandingsDialog", "&Export"),
+                                                   QDialogButtonBox::ActionRole);
     exportButton->setObjectName(QStringLiteral("standingsExport"));
     auto* exportMenu = new QMenu(exportButton);
-    for (const auto& [text, kind] : {std::pair{"Standings as CSV…", ExportKind::StandingsCsv},
-                                     std::pair{"Results as JSON…", ExportKind::ResultsJson}}) {
-        QAction* a = exportMenu->addAction(QString::fromUtf8(text));
+    for (const auto& [text, kind] :
+         {std::pair{QT_TRANSLATE_NOOP("quillon::StandingsDialog", "Standings as CSV…"), ExportKind::StandingsCsv},
+          std::pair{QT_TRANSLATE_NOOP("quillon::StandingsDialog", "Results as JSON…"), ExportKind::ResultsJson}}) {
+        QAction* a = exportMenu->addAction(QCoreApplication::translate("quillon::StandingsDialog", text));
         connect(a, &QAction::triggered, this, [this, kind = kind] {
             if (m_document)
                 exportChart(this, m_document->model(), m_document->caption(), kind);
@@ -126,7 +147,7 @@ void StandingsDialog::refresh()
 {
     m_model->removeRows(0, m_model->rowCount());
     if (!m_document) {
-        m_title->setText(QStringLiteral("No chart is open."));
+        m_title->setText(QCoreApplication::translate("quillon::StandingsDialog", "No chart is open."));
         return;
     }
     const ChartModel& chart = m_document->model();
@@ -179,7 +200,7 @@ void StandingsDialog::printPreview()
     // offers the printers there are.
     QPrinter printer;
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Print Preview - Standings"));
+    preview.setWindowTitle(QCoreApplication::translate("quillon::StandingsDialog", "Print Preview - Standings"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { printOn(*target); });
     preview.exec();
 }

@@ -13,6 +13,7 @@
 #include "ui/prompter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -43,13 +44,17 @@ bool restoreOverNewerFile(MainWindow& main, RecoveryStore::Orphan& orphan, bool&
     const QLocale locale;
     const int choice = Prompter::instance().choose(
         &main, kProgramTitle,
-        QStringLiteral("%1 was changed on %2, after its recovery copy was made on %3.\n\nOpen as Untitled opens "
-                       "the copy as a new chart and leaves the file as it is; Restore Anyway opens the copy "
-                       "for the file, and saving it asks before replacing the newer file.")
+        QCoreApplication::translate(
+            "quillon::StartUp",
+            "%1 was changed on %2, after its recovery copy was made on %3.\n\nOpen as Untitled opens "
+            "the copy as a new chart and leaves the file as it is; Restore Anyway opens the copy "
+            "for the file, and saving it asks before replacing the newer file.")
             .arg(QDir::toNativeSeparators(orphan.originalPath),
                  locale.toString(file.lastModified().toLocalTime(), QLocale::ShortFormat),
                  locale.toString(orphan.written.toLocalTime(), QLocale::ShortFormat)),
-        {QStringLiteral("Open as Untitled"), QStringLiteral("Restore Anyway")}, 0, Prompter::Icon::Warning);
+        {QCoreApplication::translate("quillon::StartUp", "Open as Untitled"),
+         QCoreApplication::translate("quillon::StartUp", "Restore Anyway")},
+        0, Prompter::Icon::Warning);
     if (choice == 0) {
         orphan.originalPath.clear();
         orphan.caption = main.nextUntitledCaption();
@@ -69,8 +74,9 @@ void offerRecovery(MainWindow& main)
     std::vector<RecoveryStore::Orphan> orphans = store->claimOrphans(broken);
     Prompter& prompter = Prompter::instance();
     if (!broken.empty()) {
-        QString text =
-            QStringLiteral("These recovery files cannot be read and were moved to %1:\n").arg(broken.front().movedTo);
+        QString text = QCoreApplication::translate("quillon::StartUp",
+                                                   "These recovery files cannot be read and were moved to %1:\n")
+                           .arg(broken.front().movedTo);
         for (const RecoveryStore::Broken& b : broken)
             text += QStringLiteral("\n") + b.reason;
         prompter.message(&main, kProgramTitle, text, Prompter::Icon::Warning);
@@ -87,19 +93,25 @@ void offerRecovery(MainWindow& main)
     for (int n = 0; n < count; ++n) {
         RecoveryStore::Orphan& orphan = orphans[static_cast<size_t>(n)];
         QString text = count == 1
-            ? QStringLiteral("Quillon ended without saving this chart. Its changes can be recovered:\n\n")
-            : QStringLiteral("Quillon ended without saving %1 charts. The changes of chart %2 of %1 can be "
-                             "recovered:\n\n")
+            ? QCoreApplication::translate("quillon::StartUp",
+                                          "Quillon ended without saving this chart. Its changes can be recovered:\n\n")
+            : QCoreApplication::translate(
+                  "quillon::StartUp",
+                  "Quillon ended without saving %1 charts. The changes of chart %2 of %1 can be "
+                  "recovered:\n\n")
                   .arg(count)
                   .arg(n + 1);
         text += orphan.caption;
         if (!orphan.originalPath.isEmpty())
             text += QStringLiteral(" (") + QDir::toNativeSeparators(orphan.originalPath) + ')';
-        text += QStringLiteral("\nLast change: ") + locale.toString(orphan.written.toLocalTime(), QLocale::ShortFormat);
-        text += QStringLiteral("\n\nRestore opens it with its changes, to be saved; Discard deletes the changes.");
+        text += QCoreApplication::translate("quillon::StartUp", "\nLast change: %1")
+                    .arg(locale.toString(orphan.written.toLocalTime(), QLocale::ShortFormat));
+        text += QCoreApplication::translate(
+            "quillon::StartUp", "\n\nRestore opens it with its changes, to be saved; Discard deletes the changes.");
         const int choice = prompter.choose(&main, kProgramTitle, text,
-                                           {QStringLiteral("Restore"), QStringLiteral("Discard")}, 0,
-                                           Prompter::Icon::Question);
+                                           {QCoreApplication::translate("quillon::StartUp", "Restore"),
+                                            QCoreApplication::translate("quillon::StartUp", "Discard")},
+                                           0, Prompter::Icon::Question);
         bool newerFile = false;
         if (choice == 0 && !restoreOverNewerFile(main, orphan, newerFile))
             continue;  // no answer: the copy stays for the next start

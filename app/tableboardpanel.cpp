@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -49,31 +50,31 @@ QTreeWidget* makeList(const QStringList& headers, const char* name, const QStrin
     list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    // The stretched column never narrower than its title, in any language.
+    list->header()->setMinimumSectionSize(
+        list->header()->fontMetrics().horizontalAdvance(headers.value(2)) +
+        2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header()));
     return list;
 }
 
 }  // namespace
 
-TableBoardPanel::TableBoardPanel(QWidget* parent) : QDockWidget(QStringLiteral("Table Board"), parent)
+TableBoardPanel::TableBoardPanel(QWidget* parent) : QDockWidget(tr("Table Board"), parent)
 {
     setObjectName(QStringLiteral("tableBoard"));
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
     m_summary = new QLabel;
-    m_tables = makeList(
-        {QStringLiteral("Table"), QStringLiteral("Match"), QStringLiteral("Players"), QStringLiteral("Since")},
-        "boardTables", QStringLiteral("Tables"));
-    m_upNext = makeList(
-        {QStringLiteral("#"), QStringLiteral("Match"), QStringLiteral("Players"), QStringLiteral("Waiting since")},
-        "boardUpNext", QStringLiteral("Up next"));
-    m_upNext->setToolTip(QStringLiteral("Enter or a double click gives the match the next free table"));
+    m_tables = makeList({tr("Table"), tr("Match"), tr("Players"), tr("Since")}, "boardTables", tr("Tables"));
+    m_upNext = makeList({tr("#"), tr("Match"), tr("Players"), tr("Waiting since")}, "boardUpNext", tr("Up next"));
+    m_upNext->setToolTip(tr("Enter or a double click gives the match the next free table"));
     m_upNext->setAccessibleDescription(m_upNext->toolTip());
-    m_tables->setAccessibleDescription(QStringLiteral("Each table with the match playing on it"));
-    m_callNext = new QPushButton(QStringLiteral("&Call Next"));
+    m_tables->setAccessibleDescription(tr("Each table with the match playing on it"));
+    m_callNext = new QPushButton(tr("&Call Next"));
     m_callNext->setObjectName(QStringLiteral("callNext"));
     layout->addWidget(m_summary);
     layout->addWidget(m_tables, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Up next")));
+    layout->addWidget(new QLabel(tr("Up next")));
     layout->addWidget(m_upNext, 2);
     layout->addWidget(m_callNext);
     setWidget(body);
@@ -88,14 +89,14 @@ TableBoardPanel* TableBoardPanel::install(QMainWindow* window)
     window->addDockWidget(Qt::RightDockWidgetArea, panel);
     QAction* toggle = panel->toggleViewAction();
     toggle->setObjectName(QStringLiteral("actionTableBoard"));
-    toggle->setText(QStringLiteral("&Table Board"));
+    toggle->setText(tr("&Table Board"));
     panel->setVisible(ProgramSettings().value(QLatin1String(kVisibleKey), false).toBool());
     // Remembered when the user shows or hides it, not when the window closes around it.
     connect(toggle, &QAction::triggered, panel,
             [](bool on) { ProgramSettings().setValue(QLatin1String(kVisibleKey), on); });
-    panel->m_printSlips = new QAction(QStringLiteral("Print Match S&lips..."), window);
+    panel->m_printSlips = new QAction(tr("Print Match S&lips..."), window);
     panel->m_printSlips->setObjectName(QStringLiteral("actionPrintSlips"));
-    panel->m_printCallSheet = new QAction(QStringLiteral("Print Call S&heet..."), window);
+    panel->m_printCallSheet = new QAction(tr("Print Call S&heet..."), window);
     panel->m_printCallSheet->setObjectName(QStringLiteral("actionPrintCallSheet"));
     connect(panel->m_printSlips, &QAction::triggered, panel, &TableBoardPanel::printSlips);
     connect(panel->m_printCallSheet, &QAction::triggered, panel, &TableBoardPanel::printCallSheet);
@@ -141,7 +142,7 @@ void TableBoardPanel::rebuild()
     m_tables->clear();
     m_upNext->clear();
     if (!m_document) {
-        m_summary->setText(QStringLiteral("No chart"));
+        m_summary->setText(tr("No chart"));
         m_callNext->setEnabled(false);
         return;
     }
@@ -153,7 +154,7 @@ void TableBoardPanel::rebuild()
     for (const BoardTable& t : board.tables) {
         const QString name = desc + QLatin1Char(' ') + QString::number(t.number);
         if (t.holders.empty()) {
-            auto* row = new QTreeWidgetItem({name, QStringLiteral("free"), QString(), QString()});
+            auto* row = new QTreeWidgetItem({name, tr("free"), QString(), QString()});
             row->setForeground(1, m_tables->palette().brush(QPalette::Disabled, QPalette::Text));
             rows << row;
             continue;
@@ -163,7 +164,7 @@ void TableBoardPanel::rebuild()
             auto* row = new QTreeWidgetItem(
                 {name, QString::fromStdString(TableBoard::describe(m)), players(m), clockText(m.wait.tableTime)});
             if (t.holders.size() > 1)
-                row->setToolTip(0, QStringLiteral("This table was given to more than one match"));
+                row->setToolTip(0, tr("This table was given to more than one match"));
             rows << row;
         }
     }
@@ -178,14 +179,12 @@ void TableBoardPanel::rebuild()
     }
     m_upNext->addTopLevelItems(rows);
     if (!chart.started())
-        m_summary->setText(QStringLiteral("The tournament has not started"));
+        m_summary->setText(tr("The tournament has not started"));
     else if (board.tables.empty())
-        m_summary->setText(QStringLiteral("No tables: set the number of tables in the player list"));
+        m_summary->setText(tr("No tables: set the number of tables in the player list"));
     else
-        m_summary->setText(QStringLiteral("%1 of %2 tables busy, %3 up next")
-                               .arg(busy)
-                               .arg(board.tables.size())
-                               .arg(board.upNext.size()));
+        m_summary->setText(
+            tr("%1 of %2 tables busy, %3 up next").arg(busy).arg(board.tables.size()).arg(board.upNext.size()));
     m_callNext->setEnabled(!board.upNext.empty() && busy < static_cast<int>(board.tables.size()));
 }
 
@@ -202,12 +201,11 @@ bool TableBoardPanel::callUp(int row)
     const BoardMatch m = board.upNext[static_cast<size_t>(row)];
     const int table = TableBoard::nextFreeTable(chart);
     if (table == 0) {
-        emit announced(QStringLiteral("No table is free for %1").arg(QString::fromStdString(TableBoard::describe(m))));
+        emit announced(tr("No table is free for %1").arg(QString::fromStdString(TableBoard::describe(m))));
         return false;
     }
     m_document->giveMatchTable(m.match, table);
-    emit announced(QStringLiteral("Call: ") +
-                   QString::fromStdString(TableBoard::callText(m_document->model(), m, table)));
+    emit announced(tr("Call: ") + QString::fromStdString(TableBoard::callText(m_document->model(), m, table)));
     return true;
 }
 
@@ -217,7 +215,7 @@ void TableBoardPanel::printSlips()
         return;
     QPrinter printer;
     QPrintPreviewDialog preview(&printer, window());
-    preview.setWindowTitle(QStringLiteral("Print Match Slips"));
+    preview.setWindowTitle(tr("Print Match Slips"));
     const ChartModel& chart = m_document->model();
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&chart](QPrinter* p) { BoardPrint::printSlips(chart, *p); });
@@ -230,7 +228,7 @@ void TableBoardPanel::printCallSheet()
         return;
     QPrinter printer;
     QPrintPreviewDialog preview(&printer, window());
-    preview.setWindowTitle(QStringLiteral("Print Call Sheet"));
+    preview.setWindowTitle(tr("Print Call Sheet"));
     const ChartModel& chart = m_document->model();
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
             [&chart](QPrinter* p) { BoardPrint::printCallSheet(chart, *p); });

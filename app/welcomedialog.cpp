@@ -16,7 +16,7 @@ WelcomeDialog::WelcomeDialog(MainWindow& main) : QDialog(&main), m_main(main)
     setWindowTitle(kProgramTitle);
     setModal(true);
 
-    auto* label = new QLabel(QStringLiteral("Welcome to Quillon"), this);
+    auto* label = new QLabel(tr("Welcome to Quillon"), this);
     label->setObjectName("welcomeText");
     QFont f = label->font();
     f.setPointSizeF(f.pointSizeF() * 1.6);
@@ -24,10 +24,10 @@ WelcomeDialog::WelcomeDialog(MainWindow& main) : QDialog(&main), m_main(main)
     label->setFont(f);
     label->setAlignment(Qt::AlignCenter);
 
-    m_create = new QPushButton(QStringLiteral("&Create new tournament"), this);
+    m_create = new QPushButton(tr("&Create new tournament"), this);
     m_create->setObjectName("createButton");
     m_create->setDefault(true);
-    m_open = new QPushButton(QStringLiteral("&Open existing tournament"), this);
+    m_open = new QPushButton(tr("&Open existing tournament"), this);
     m_open->setObjectName("openButton");
     m_open->setAutoDefault(false);
 

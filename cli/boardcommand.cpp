@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/boardcommand.h"
 
+#include "cli/said.h"
 #include "engine/tableassignment.h"
 #include "engine/tableboard.h"
 #include "persistence/chartfile.h"
@@ -96,18 +97,23 @@ int BoardCommand::tables(const std::vector<std::string>& args, std::ostream& out
         else if (a == "--force")
             force = true;
         else if (!a.empty() && a[0] == '-')
-            return usage(err, "tables: unknown option " + quoteForMessage(a), tablesHelp());
+            return usage(err, said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: unknown option %1"), quoteForMessage(a)),
+                         tablesHelp());
         else if (path.empty())
             path = a;
         else
-            return usage(err, "tables: unexpected argument " + quoteForMessage(a), tablesHelp());
+            return usage(err,
+                         said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: unexpected argument %1"), quoteForMessage(a)),
+                         tablesHelp());
     }
     if (path.empty())
-        return usage(err, "tables: needs FILE", tablesHelp());
+        return usage(err, said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: needs FILE")), tablesHelp());
     if (matchText.empty() != tableText.empty())
-        return usage(err, "tables: --match and --table go together", tablesHelp());
+        return usage(err, said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: --match and --table go together")),
+                     tablesHelp());
     if (force && matchText.empty())
-        return usage(err, "tables: --force goes with --match and --table", tablesHelp());
+        return usage(err, said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: --force goes with --match and --table")),
+                     tablesHelp());
 
     std::string error;
     auto chart = ChartFile::open(path, error);
@@ -126,7 +132,10 @@ int BoardCommand::tables(const std::vector<std::string>& args, std::ostream& out
     if (!matchText.empty()) {
         const Match* m = findMatch(t, matchText);
         if (!m)
-            return usage(err, "tables: " + t.name + " has no match " + quoteForMessage(matchText), tablesHelp());
+            return usage(err,
+                         said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: %1 has no match %2"), t.name,
+                              quoteForMessage(matchText)),
+                         tablesHelp());
         const int count = TableAssignment::tableCount(*chart);
         int table = 0;
         if (!wholeNumber(tableText, table) || table < 1 || table > count)
@@ -137,8 +146,10 @@ int BoardCommand::tables(const std::vector<std::string>& args, std::ostream& out
         const int holder = TableBoard::holderOf(*chart, table);
         const int self = static_cast<int>(m - t.matches.data());
         if (holder >= 0 && holder != self && !force) {
-            err << "quillon-cli: " << chart->tableDesc() << ' ' << table << " is busy with match "
-                << matchId(t, t.matches[static_cast<size_t>(holder)]) << "; --force gives it anyway\n";
+            err << "quillon-cli: "
+                << said(QT_TRANSLATE_NOOP("quillon::Cli", "%1 %2 is busy with match %3; --force gives it anyway"),
+                        chart->tableDesc(), std::to_string(table), matchId(t, t.matches[static_cast<size_t>(holder)]))
+                << "\n";
             return Failed;
         }
         // A match the chart prints no label for keeps its table beside the chart.
@@ -174,14 +185,17 @@ int BoardCommand::slips(const std::vector<std::string>& args, std::ostream& err,
         if (a == "-o" && i + 1 < args.size())
             target = args[++i];
         else if (!a.empty() && a[0] == '-')
-            return usage(err, "slips: unknown option " + quoteForMessage(a), slipsHelp());
+            return usage(err, said(QT_TRANSLATE_NOOP("quillon::Cli", "slips: unknown option %1"), quoteForMessage(a)),
+                         slipsHelp());
         else if (path.empty())
             path = a;
         else
-            return usage(err, "slips: unexpected argument " + quoteForMessage(a), slipsHelp());
+            return usage(err,
+                         said(QT_TRANSLATE_NOOP("quillon::Cli", "slips: unexpected argument %1"), quoteForMessage(a)),
+                         slipsHelp());
     }
     if (path.empty() || target.empty())
-        return usage(err, "slips: needs FILE and -o OUT.pdf", slipsHelp());
+        return usage(err, said(QT_TRANSLATE_NOOP("quillon::Cli", "slips: needs FILE and -o OUT.pdf")), slipsHelp());
     std::string error;
     auto chart = ChartFile::open(path, error);
     if (!chart) {
@@ -189,11 +203,14 @@ int BoardCommand::slips(const std::vector<std::string>& args, std::ostream& err,
         return Failed;
     }
     if (!canDraw) {
-        err << "quillon-cli: slips: drawing needs a GUI application\n";
+        err << "quillon-cli: " << said(QT_TRANSLATE_NOOP("quillon::Cli", "slips: drawing needs a GUI application"))
+            << "\n";
         return Failed;
     }
     if (BoardPrint::slipTexts(*chart).empty()) {
-        err << "quillon-cli: slips: no match is playable, so there is no slip to print\n";
+        err << "quillon-cli: "
+            << said(QT_TRANSLATE_NOOP("quillon::Cli", "slips: no match is playable, so there is no slip to print"))
+            << "\n";
         return Failed;
     }
     // Made in memory and written at once, so a failure leaves no half a PDF.
@@ -206,12 +223,13 @@ int BoardCommand::slips(const std::vector<std::string>& args, std::ostream& err,
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                          QPageLayout::Millimeter));
         if (!BoardPrint::printSlips(*chart, writer)) {
-            err << "quillon-cli: cannot make the pages of " << target << "\n";
+            err << "quillon-cli: " << said(QT_TRANSLATE_NOOP("quillon::Cli", "cannot make the pages of %1"), target)
+                << "\n";
             return Failed;
         }
     }
     if (!fileio::writeAtomically(target, pdf.data().toStdString(), error)) {
-        err << "quillon-cli: cannot write " << target << ": " << error << "\n";
+        err << "quillon-cli: " << said(QT_TRANSLATE_NOOP("quillon::Cli", "cannot write %1: %2"), target, error) << "\n";
         return Failed;
     }
     return Ok;

@@ -5,6 +5,7 @@
 #include "cli/eventcommands.h"
 #include "cli/payoutcommand.h"
 #include "cli/resultscommand.h"
+#include "cli/said.h"
 #include "cli/svgpicture.h"
 #include "document/filelock.h"
 #include "engine/advancement.h"
@@ -260,14 +261,15 @@ int Cli::usage(const std::string& message)
     if (!message.empty())
         m_err << "quillon-cli: " << message << "\n";
     // The whole list is long; a mistake gets a pointer to it, as GNU programs give.
-    m_err << "usage: quillon-cli COMMAND ...\nTry 'quillon-cli --help' for more information.\n";
+    m_err << said(QT_TRANSLATE_NOOP(
+        "quillon::Cli", "usage: quillon-cli COMMAND ...\nTry 'quillon-cli --help' for more information.\n"));
     return Usage;
 }
 
 int Cli::run(const std::vector<std::string>& args)
 {
     if (args.empty())
-        return usage("no command given");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "no command given")));
     const std::string& cmd = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     const bool helpAsked = std::find(rest.begin(), rest.end(), "--help") != rest.end() ||
@@ -318,8 +320,8 @@ int Cli::run(const std::vector<std::string>& args)
             // A lock that cannot be made at all (no such folder, no right to write there)
             // protects nothing: the command goes on and meets the same fault with its reason.
             if (lock->lock(m_lockWaitMs) == FileLock::Result::HeldElsewhere)
-                return failed(file + ": in use by " + lock->holder().describe().toStdString() +
-                              "; try again when it is closed");
+                return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "%1: in use by %2; try again when it is closed"),
+                                   file, lock->holder().describe().toStdString()));
         }
     }
     if (int exit = Ok; EventCommands(*this).run(cmd, rest, exit))
@@ -344,7 +346,7 @@ int Cli::run(const std::vector<std::string>& args)
         return ResultsCommand::run(rest, m_out, m_err);
     if (cmd == "slips")
         return BoardCommand::slips(rest, m_err, drawingReady());
-    return usage("unknown command " + quoteForMessage(cmd));
+    return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "unknown command %1"), quoteForMessage(cmd)));
 }
 
 bool Cli::writesFile(const std::string& cmd, const std::vector<std::string>& args)
@@ -382,41 +384,44 @@ int Cli::cmdNew(const std::vector<std::string>& args)
         } else if (a == "--force") {
             force = true;
         } else if (a == "-o" || a == "--players") {
-            return usage("new: " + a + " needs a value");
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "new: %1 needs a value"), a));
         } else if (!a.empty() && a[0] == '-') {
-            return usage("new: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "new: unknown option %1"), quoteForMessage(a)));
         } else if (templ.empty()) {
             templ = a;
         } else {
-            return usage("new: unexpected argument " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "new: unexpected argument %1"), quoteForMessage(a)));
         }
     }
     if (templ.empty() || out.empty())
-        return usage("new: needs a template and -o FILE");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "new: needs a template and -o FILE")));
     const ChartTemplate* t = TemplateCatalog::byName(templ);
     if (!t)
-        return usage("new: unknown template " + quoteForMessage(templ));
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "new: unknown template %1"), quoteForMessage(templ)));
     // A running tournament is never replaced by an empty chart by mistake; a dangling link
     // counts as there too.
     struct stat st {};
     if (!force && ::lstat(out.c_str(), &st) == 0)
-        return failed(out + ": already exists; give --force to replace it");
+        return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "%1: already exists; give --force to replace it"), out));
 
     ChartModel chart(*t);
     if (!playersFile.empty()) {
         std::string bytes, why;
         if (playersFile == "-") {
             if (!readInput(bytes, why))
-                return failed("standard input: cannot be read: " + why);
+                return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "standard input: cannot be read: %1"), why));
         } else if (!fileio::readStream(playersFile, bytes, why, NameList::kMaxBytes)) {
-            return failed(playersFile + ": cannot be read: " + why);
+            return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "%1: cannot be read: %2"), playersFile, why));
         }
         const std::string shownName = playersFile == "-" ? std::string("standard input") : playersFile;
         const auto read = NameList::read(bytes, NameList::isCsvFileName(playersFile));
         if (!read)
-            return failed(shownName + ": not a text file (" + NameList::whyNotText(bytes) +
-                          "); a names file is UTF-8 or Windows-1252 text, one name a line "
-                          "or a CSV whose first column holds the names");
+            return failed(
+                said(QT_TRANSLATE_NOOP(
+                         "quillon::Cli",
+                         "%1: not a text file (%2); a names file is UTF-8 or Windows-1252 text, one name a line "
+                         "or a CSV whose first column holds the names"),
+                     shownName, NameList::whyNotText(bytes)));
         std::vector<std::string> names;
         for (const std::string& name : *read)
             names.push_back(PlayerRoster::entered(name));
@@ -424,12 +429,17 @@ int Cli::cmdNew(const std::vector<std::string>& args)
             std::string listed;
             for (const std::string& name : twice)
                 listed += (listed.empty() ? "" : ", ") + quoteForMessage(name);
-            return failed(shownName + " names " + (twice.size() == 1 ? "a player" : "players") +
-                          " more than once: " + listed);
+            return failed(
+                twice.size() == 1
+                    ? said(QT_TRANSLATE_NOOP("quillon::Cli", "%1 names a player more than once: %2"), shownName, listed)
+                    : said(QT_TRANSLATE_NOOP("quillon::Cli", "%1 names players more than once: %2"), shownName,
+                           listed));
         }
         if (static_cast<int>(names.size()) > t->playerCount) {
-            m_err << "quillon-cli: " << shownName << " holds " << names.size() << " names, but " << t->name
-                  << " has only " << t->playerCount << " first-round slots\n";
+            m_err << "quillon-cli: "
+                  << said(QT_TRANSLATE_NOOP("quillon::Cli", "%1 holds %2 names, but %3 has only %4 first-round slots"),
+                          shownName, std::to_string(names.size()), t->name, std::to_string(t->playerCount))
+                  << "\n";
             return Failed;
         }
         PlayerRoster::writeFirstRound(chart, names);
@@ -450,14 +460,14 @@ int Cli::cmdShow(const std::vector<std::string>& args)
         if (a == "--json")
             json = true;
         else if (!a.empty() && a[0] == '-')
-            return usage("show: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "show: unknown option %1"), quoteForMessage(a)));
         else if (path.empty())
             path = a;
         else
-            return usage("show: unexpected argument " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "show: unexpected argument %1"), quoteForMessage(a)));
     }
     if (path.empty())
-        return usage("show: needs a FILE");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "show: needs a FILE")));
     std::string error;
     auto chart = ChartFile::open(path, error);
     if (!chart) {
@@ -547,7 +557,7 @@ int Cli::cmdShow(const std::vector<std::string>& args)
 int Cli::cmdCheck(const std::vector<std::string>& args)
 {
     if (args.size() != 1 || (!args[0].empty() && args[0][0] == '-'))
-        return usage("check: needs exactly one FILE");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "check: needs exactly one FILE")));
     std::string error;
     if (!ChartFile::open(args[0], error)) {
         m_err << "quillon-cli: " << error << "\n";
@@ -564,17 +574,17 @@ int Cli::cmdStart(const std::vector<std::string>& args)
         if ((a == "--draw" || a == "--seed") && i + 1 < args.size()) {
             (a == "--draw" ? draw : seedText) = args[++i];
         } else if (a == "--draw" || a == "--seed") {
-            return usage("start: " + a + " needs a value");
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "start: %1 needs a value"), a));
         } else if (!a.empty() && a[0] == '-') {
-            return usage("start: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "start: unknown option %1"), quoteForMessage(a)));
         } else if (path.empty()) {
             path = a;
         } else {
-            return usage("start: unexpected argument " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "start: unexpected argument %1"), quoteForMessage(a)));
         }
     }
     if (path.empty() || draw.empty())
-        return usage("start: needs a FILE and --draw random|entered|seeded");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "start: needs a FILE and --draw random|entered|seeded")));
     DrawMode mode;
     if (draw == "random")
         mode = DrawMode::Random;
@@ -583,17 +593,18 @@ int Cli::cmdStart(const std::vector<std::string>& args)
     else if (draw == "seeded")
         mode = DrawMode::Seeded;
     else
-        return usage("start: unknown draw " + quoteForMessage(draw));
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "start: unknown draw %1"), quoteForMessage(draw)));
     long long seed = 0;
     if (!seedText.empty() && (!parseInt(seedText, seed) || seed < 0))
-        return usage("start: --seed needs a whole number, not " + quoteForMessage(seedText));
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "start: --seed needs a whole number, not %1"),
+                          quoteForMessage(seedText)));
 
     std::string error;
     auto chart = ChartFile::open(path, error);
     if (!chart)
         return failed(error);
     if (chart->started())
-        return failed(path + ": the tournament has already started");
+        return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "%1: the tournament has already started"), path));
     ChartOperations::start(
         *chart, mode,
         Draw::uniformSource(seedText.empty() ? std::nullopt : std::optional(static_cast<std::uint64_t>(seed))));
@@ -615,17 +626,17 @@ int Cli::cmdPress(const std::vector<std::string>& args)
             rename = true;
             name = args[++i];
         } else if (a == "--rename") {
-            return usage("press: --rename needs a value");
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "press: --rename needs a value")));
         } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
-            return usage("press: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "press: unknown option %1"), quoteForMessage(a)));
         } else {
             positional.push_back(a);
         }
     }
     if (positional.size() != 3)
-        return usage("press: needs FILE ARRAY INDEX");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "press: needs FILE ARRAY INDEX")));
     if (rename && remove)
-        return usage("press: --rename and --remove exclude each other");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "press: --rename and --remove exclude each other")));
 
     std::string error;
     auto chart = ChartFile::open(positional[0], error);
@@ -635,10 +646,11 @@ int Cli::cmdPress(const std::vector<std::string>& args)
     Press press;
     std::string why;
     if (!playerSlot(t, positional[1], positional[2], press, why))
-        return usage("press: " + why);
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "press: %1"), why));
     press.button = other ? Button::Other : Button::Left;
     if ((rename || remove) && !(other && press.array == t.idMain))
-        return usage("press: --rename and --remove answer the Player popup of --other on lblMain");
+        return usage(said(QT_TRANSLATE_NOOP(
+            "quillon::Cli", "press: --rename and --remove answer the Player popup of --other on lblMain")));
 
     const PressResult result = ChartOperations::press(*chart, press.array, press.index, press.button);
     if (result.kind == PressResult::Ignored)
@@ -652,9 +664,9 @@ int Cli::cmdPlay(const std::vector<std::string>& args)
 {
     for (const std::string& a : args)
         if (a.size() > 1 && a[0] == '-')
-            return usage("play: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "play: unknown option %1"), quoteForMessage(a)));
     if (args.size() != 2)
-        return usage("play: needs FILE SCRIPT");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "play: needs FILE SCRIPT")));
     std::string error;
     auto chart = ChartFile::open(args[0], error);
     if (!chart)
@@ -668,7 +680,7 @@ int Cli::cmdPlay(const std::vector<std::string>& args)
     } else {
         std::string why;
         if (!fileio::readAll(args[1], script, why))
-            return failed(args[1] + ": cannot be read: " + why);
+            return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "%1: cannot be read: %2"), args[1], why));
     }
 
     // A script saved by an editor that marks UTF-8 starts with a byte order mark.
@@ -691,11 +703,12 @@ int Cli::cmdPlay(const std::vector<std::string>& args)
             continue;
         const std::string where = args[1] + ": line " + std::to_string(number) + ": ";
         if (w.size() != 3 || (w[2] != "left" && w[2] != "other"))
-            return usage("play: " + where + "expected ARRAY INDEX left|other, not " + quoteForMessage(line));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "play: %1expected ARRAY INDEX left|other, not %2"),
+                              where, quoteForMessage(line)));
         Press press;
         std::string why;
         if (!playerSlot(t, w[0], w[1], press, why))
-            return usage("play: " + where + why);
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "play: %1"), where + why));
         press.button = w[2] == "left" ? Button::Left : Button::Other;
         presses.push_back(press);
     }
@@ -725,7 +738,7 @@ int Cli::cmdExport(const std::vector<std::string>& args)
         if (a == "-o" || a == "--scale" || a == "--display" || a == "--part" || a == "--paper" ||
             a == "--orientation" || a == "--fit-pages") {
             if (i + 1 == args.size())
-                return usage("export: " + a + " needs a value");
+                return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "export: %1 needs a value"), a));
             const std::string& value = args[++i];
             if (a == "-o")
                 out = value;
@@ -742,49 +755,60 @@ int Cli::cmdExport(const std::vector<std::string>& args)
             else
                 fitText = value;
         } else if (!a.empty() && a[0] == '-') {
-            return usage("export: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "export: unknown option %1"), quoteForMessage(a)));
         } else if (path.empty()) {
             path = a;
         } else {
-            return usage("export: unexpected argument " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "export: unexpected argument %1"), quoteForMessage(a)));
         }
     }
     if (path.empty() || out.empty())
-        return usage("export: needs FILE and -o OUT.png|OUT.jpg|OUT.svg|OUT.pdf");
+        return usage(
+            said(QT_TRANSLATE_NOOP("quillon::Cli", "export: needs FILE and -o OUT.png|OUT.jpg|OUT.svg|OUT.pdf")));
     const size_t dot = out.find_last_of("./");
     std::string ext = dot != std::string::npos && out[dot] == '.' ? out.substr(dot + 1) : std::string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool jpeg = ext == "jpg" || ext == "jpeg";
     if (!jpeg && ext != "png" && ext != "svg" && ext != "pdf")
-        return usage("export: OUT must end in .png, .jpg, .jpeg, .svg or .pdf, not " + quoteForMessage(out));
+        return usage(
+            said(QT_TRANSLATE_NOOP("quillon::Cli", "export: OUT must end in .png, .jpg, .jpeg, .svg or .pdf, not %1"),
+                 quoteForMessage(out)));
     QSize screen;
     int part = 1;
     if (partText && !displayText)
-        return usage("export: --part needs --display");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "export: --part needs --display")));
     if (displayText) {
         if (scaleText || (ext != "png" && !jpeg))
-            return usage("export: --display draws a .png or .jpg picture of the screen's size, without --scale");
+            return usage(said(QT_TRANSLATE_NOOP(
+                "quillon::Cli",
+                "export: --display draws a .png or .jpg picture of the screen's size, without --scale")));
         const QStringList size = QString::fromStdString(*displayText).split(u'x');
         bool wide = false, high = false;
         if (size.size() == 2)
             screen = QSize(size[0].toInt(&wide), size[1].toInt(&high));
         if (!wide || !high || screen.width() < 320 || screen.height() < 240 || screen.width() > 8192 ||
             screen.height() > 8192)
-            return usage("export: --display needs WIDTHxHEIGHT from 320x240 to 8192x8192, not " +
-                         quoteForMessage(*displayText));
+            return usage(
+                said(QT_TRANSLATE_NOOP("quillon::Cli",
+                                       "export: --display needs WIDTHxHEIGHT from 320x240 to 8192x8192, not %1"),
+                     quoteForMessage(*displayText)));
         bool number = false;
         if (partText)
             part = QString::fromStdString(*partText).toInt(&number);
         if (partText && (!number || part < 1))
-            return usage("export: --part needs a whole number from 1, not " + quoteForMessage(*partText));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "export: --part needs a whole number from 1, not %1"),
+                              quoteForMessage(*partText)));
     }
     double scale = 1.0;
     if (scaleText) {
         if (ext == "pdf")
-            return usage("export: --scale sizes a picture (.png, .jpg, .svg); PDF pages take the paper's size");
+            return usage(said(QT_TRANSLATE_NOOP(
+                "quillon::Cli",
+                "export: --scale sizes a picture (.png, .jpg, .svg); PDF pages take the paper's size")));
         if (!parseScale(*scaleText, m_decimal, scale))
-            return usage("export: --scale needs a number from 0.5 to 8, not " + quoteForMessage(*scaleText));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "export: --scale needs a number from 0.5 to 8, not %1"),
+                              quoteForMessage(*scaleText)));
     }
     if (ext != "pdf" && (paperText || orientationText || fitText))
         return usage("export: --paper, --orientation and --fit-pages are for .pdf pages");
@@ -813,7 +837,7 @@ int Cli::cmdExport(const std::vector<std::string>& args)
     if (!chart)
         return failed(error);
     if (!drawingReady())
-        return failed("export: drawing needs a GUI application");
+        return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "export: drawing needs a GUI application")));
     // Laid out for its font as the window lays it out on opening, so both show one picture.
     FontRescaler().fitOpenedChart(*chart);
 
@@ -835,27 +859,29 @@ int Cli::cmdExport(const std::vector<std::string>& args)
     }
     if (ext == "svg") {
         if (!writeSvgPicture(*chart, scale, out, error))
-            return failed("cannot write " + out + ": " + error);
+            return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "cannot write %1: %2"), out, error));
         return Ok;
     }
     if (ext != "pdf") {
         const QImage picture = surfacePicture(*chart, scale);
         if (picture.isNull())
-            return failed("cannot write " + out + ": a picture of " +
-                          std::to_string(pictureSize(*chart, scale).width()) + " x " +
-                          std::to_string(pictureSize(*chart, scale).height()) +
-                          " pixels does not fit in memory; try a smaller --scale");
+            return failed(
+                said(QT_TRANSLATE_NOOP(
+                         "quillon::Cli",
+                         "cannot write %1: a picture of %2 x %3 pixels does not fit in memory; try a smaller --scale"),
+                     out, std::to_string(pictureSize(*chart, scale).width()),
+                     std::to_string(pictureSize(*chart, scale).height())));
         QString why;
         if (!(jpeg ? writeTournamentImage(picture, target, &why) : writePngImage(picture, target, &why)))
-            return failed("cannot write " + out + ": " + why.toStdString());
+            return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "cannot write %1: %2"), out, why.toStdString()));
         return Ok;
     }
     // Made in memory and written like every other file, so a failure leaves no half a PDF.
     const QByteArray pdf = PrintLayout::pdf(*chart, paper);
     if (pdf.isEmpty())
-        return failed("cannot make the pages of " + out);
+        return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "cannot make the pages of %1"), out));
     if (!fileio::writeAtomically(out, pdf.toStdString(), error))
-        return failed("cannot write " + out + ": " + error);
+        return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "cannot write %1: %2"), out, error));
     return Ok;
 }
 
@@ -889,23 +915,25 @@ int Cli::cmdTables(const std::vector<std::string>& args)
         if ((a == "--count" || a == "--desc") && i + 1 < args.size()) {
             (a == "--count" ? countText : description) = args[++i];
         } else if (a == "--count" || a == "--desc") {
-            return usage("tables: " + a + " needs a value");
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: %1 needs a value"), a));
         } else if (a == "--assign") {
             assign = true;
         } else if (!a.empty() && a[0] == '-') {
-            return usage("tables: unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: unknown option %1"), quoteForMessage(a)));
         } else if (path.empty()) {
             path = a;
         } else {
-            return usage("tables: unexpected argument " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: unexpected argument %1"), quoteForMessage(a)));
         }
     }
     if (path.empty() || countText.empty())
-        return usage("tables: needs FILE and --count N");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: needs FILE and --count N")));
     // The file holds at most as many tables as the window offers.
     long long count = 0;
     if (!parseInt(countText, count) || count < 0 || count > 400)
-        return usage("tables: --count needs a whole number from 0 to 400, not " + quoteForMessage(countText));
+        return usage(
+            said(QT_TRANSLATE_NOOP("quillon::Cli", "tables: --count needs a whole number from 0 to 400, not %1"),
+                 quoteForMessage(countText)));
 
     std::string error;
     auto chart = ChartFile::open(path, error);

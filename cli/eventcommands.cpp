@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/eventcommands.h"
 
+#include "cli/said.h"
 #include "engine/chartoperations.h"
 #include "engine/lateentry.h"
 #include "engine/withdrawal.h"
@@ -117,7 +118,7 @@ bool EventCommands::run(const std::string& cmd, const std::vector<std::string>& 
 int EventCommands::withdraw(const std::vector<std::string>& args)
 {
     if (args.size() != 2 || isOption(args[0]))
-        return m_cli.usage("withdraw: needs FILE NAME");
+        return m_cli.usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "withdraw: needs FILE NAME")));
     std::string error;
     auto chart = ChartFile::open(args[0], error);
     if (!chart)
@@ -134,7 +135,7 @@ int EventCommands::withdraw(const std::vector<std::string>& args)
 int EventCommands::add(const std::vector<std::string>& args)
 {
     if (args.size() != 2 || isOption(args[0]))
-        return m_cli.usage("add: needs FILE NAME");
+        return m_cli.usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "add: needs FILE NAME")));
     std::string error;
     auto chart = ChartFile::open(args[0], error);
     if (!chart)
@@ -158,32 +159,38 @@ int EventCommands::set(const std::vector<std::string>& args)
                                             "--purse", "--tables",   "--track-games"};
         if (std::find(std::begin(known), std::end(known), a) != std::end(known)) {
             if (i + 1 >= args.size())
-                return m_cli.usage("set: " + a + " needs a value");
+                return m_cli.usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "set: %1 needs a value"), a));
             options.emplace_back(a, args[++i]);
         } else if (isOption(a)) {
-            return m_cli.usage("set: unknown option " + quoteForMessage(a));
+            return m_cli.usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "set: unknown option %1"), quoteForMessage(a)));
         } else if (path.empty()) {
             path = a;
         } else {
-            return m_cli.usage("set: unexpected argument " + quoteForMessage(a));
+            return m_cli.usage(
+                said(QT_TRANSLATE_NOOP("quillon::Cli", "set: unexpected argument %1"), quoteForMessage(a)));
         }
     }
     if (path.empty() || options.empty())
-        return m_cli.usage("set: needs FILE and at least one option");
+        return m_cli.usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "set: needs FILE and at least one option")));
     // Every value is checked before the file is read, so a refusal writes nothing.
     for (const auto& [option, value] : options) {
         long long n = 0;
         if (option == "--date" && !isCalendarDate(value))
-            return m_cli.failed("set: --date needs a day as YYYY-MM-DD, not " + quoteForMessage(value));
+            return m_cli.failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "set: --date needs a day as YYYY-MM-DD, not %1"),
+                                     quoteForMessage(value)));
         if ((option == "--entry" || option == "--purse") && !isAmount(value))
-            return m_cli.failed("set: " + option + " needs an amount such as 20 or 12.50, not " +
-                                quoteForMessage(value));
+            return m_cli.failed(
+                said(QT_TRANSLATE_NOOP("quillon::Cli", "set: %1 needs an amount such as 20 or 12.50, not %2"), option,
+                     quoteForMessage(value)));
         if (option == "--tables" && !wholeNumber(value, 400, n))
-            return m_cli.failed("set: --tables needs a whole number from 0 to 400, not " + quoteForMessage(value));
+            return m_cli.failed(
+                said(QT_TRANSLATE_NOOP("quillon::Cli", "set: --tables needs a whole number from 0 to 400, not %1"),
+                     quoteForMessage(value)));
         if (option == "--track-games" && value != "on" && value != "off")
-            return m_cli.failed("set: --track-games needs on or off, not " + quoteForMessage(value));
+            return m_cli.failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "set: --track-games needs on or off, not %1"),
+                                     quoteForMessage(value)));
         if (value.find_first_of("\r\n") != std::string::npos)
-            return m_cli.failed("set: " + option + " cannot hold a line break");
+            return m_cli.failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "set: %1 cannot hold a line break"), option));
     }
     std::string error;
     auto chart = ChartFile::open(path, error);
@@ -211,10 +218,12 @@ int EventCommands::set(const std::vector<std::string>& args)
 int EventCommands::games(const std::vector<std::string>& args)
 {
     if (args.size() != 4 || isOption(args[0]))
-        return m_cli.usage("games: needs FILE ARRAY INDEX N");
+        return m_cli.usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "games: needs FILE ARRAY INDEX N")));
     long long won = 0;
     if (args[3] != "?" && !wholeNumber(args[3], 99, won))
-        return m_cli.failed("games: N is a number of games from 0 to 99, or ?, not " + quoteForMessage(args[3]));
+        return m_cli.failed(
+            said(QT_TRANSLATE_NOOP("quillon::Cli", "games: N is a number of games from 0 to 99, or ?, not %1"),
+                 quoteForMessage(args[3])));
     std::string error;
     auto chart = ChartFile::open(args[0], error);
     if (!chart)
@@ -223,11 +232,12 @@ int EventCommands::games(const std::vector<std::string>& args)
     const int array = t.arrayId(args[1]);
     long long index = 0;
     if (!wholeNumber(args[2], 1000, index))
-        return m_cli.failed("games: " + quoteForMessage(args[2]) + " is not a slot index");
+        return m_cli.failed(
+            said(QT_TRANSLATE_NOOP("quillon::Cli", "games: %1 is not a slot index"), quoteForMessage(args[2])));
     const auto at = std::find(t.gamesSlot.begin(), t.gamesSlot.end(), SlotRef{array, static_cast<int>(index)});
     if (array < 0 || at == t.gamesSlot.end())
-        return m_cli.failed("games: " + t.name + " has no games label beside " +
-                            quoteForMessage(args[1] + "(" + args[2] + ")"));
+        return m_cli.failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "games: %1 has no games label beside %2"), t.name,
+                                 quoteForMessage(args[1] + "(" + args[2] + ")")));
     const int label = t.array(t.idGames).indices[static_cast<size_t>(at - t.gamesSlot.begin())];
     ChartOperations::setGamesWon(*chart, label, args[3] == "?" ? std::string() : std::to_string(won));
     return m_cli.save(*chart) ? Cli::Ok : Cli::Failed;

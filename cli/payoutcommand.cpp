@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/payoutcommand.h"
 
+#include "cli/said.h"
 #include "payout/payoutcalculator.h"
 #include "payout/payouttext.h"
 #include "payout/placepayouts.h"
@@ -167,7 +168,11 @@ int PayoutCommand::run(const std::vector<std::string>& args, std::ostream& out, 
     for (size_t i = 0; i < matched.amounts.size(); ++i)
         chart->setText(tmpl.idPayout, static_cast<int>(i + 1), matched.amounts[i]);
     for (const std::string& place : matched.coveredTwice)
-        err << "quillon-cli: payout: more than one row pays place " << place << "; the first of them was applied\n";
+        err << "quillon-cli: "
+            << said(QT_TRANSLATE_NOOP("quillon::Cli",
+                                      "payout: more than one row pays place %1; the first of them was applied"),
+                    place)
+            << "\n";
     if (!ChartFile::save(*chart, chart->fileName(), decimal, error)) {
         err << "quillon-cli: " << error << "\n";
         return 1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/resultscommand.h"
 
+#include "cli/said.h"
 #include "engine/results.h"
 #include "persistence/chartfile.h"
 #include "persistence/quoted.h"
@@ -35,27 +36,30 @@ int ResultsCommand::run(const std::vector<std::string>& args, std::ostream& out,
         const std::string& a = args[i];
         if (a == "--format" || a == "--what") {
             if (i + 1 >= args.size())
-                return usage(a + " needs a value");
+                return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "%1 needs a value"), a));
             (a == "--format" ? format : what) = args[++i];
         } else if (a == "--bom") {
             bom = true;
         } else if (!a.empty() && a[0] == '-') {
-            return usage("unknown option " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "unknown option %1"), quoteForMessage(a)));
         } else if (path.empty()) {
             path = a;
         } else {
-            return usage("unexpected argument " + quoteForMessage(a));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "unexpected argument %1"), quoteForMessage(a)));
         }
     }
     if (path.empty())
-        return usage("needs a FILE");
+        return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "needs a FILE")));
     const bool csv = format && *format == "csv";
     if (format && !csv && *format != "json")
-        return usage("unknown format " + quoteForMessage(*format) + " (json or csv)");
+        return usage(
+            said(QT_TRANSLATE_NOOP("quillon::Cli", "unknown format %1 (json or csv)"), quoteForMessage(*format)));
     if (what && *what != "standings" && *what != "matches")
-        return usage("unknown table " + quoteForMessage(*what) + " (standings or matches)");
+        return usage(
+            said(QT_TRANSLATE_NOOP("quillon::Cli", "unknown table %1 (standings or matches)"), quoteForMessage(*what)));
     if (!csv && (what || bom))
-        return usage("--what and --bom are for --format csv; the JSON holds both tables");
+        return usage(said(
+            QT_TRANSLATE_NOOP("quillon::Cli", "--what and --bom are for --format csv; the JSON holds both tables")));
 
     std::string error;
     const auto chart = ChartFile::open(path, error);

@@ -24,7 +24,8 @@
 namespace quillon {
 namespace {
 
-const QString kNumbersOnly = QStringLiteral("You can only enter numbers into this field.");
+const char* const kNumbersOnly = QT_TRANSLATE_NOOP("quillon::PayoutDialog",
+                                                   "You can only enter numbers into this field.");
 
 double wholeNumber(const QLineEdit* field)
 {
@@ -60,7 +61,7 @@ PayoutChart PayoutChart::of(const ChartModel& chart)
 PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* parent) : QDialog(parent), m_chart(chart)
 {
     setObjectName("payoutDialog");
-    setWindowTitle("Payout Calculator");
+    setWindowTitle(tr("Payout Calculator"));
     setModal(true);
 
     auto* purse = new QGridLayout;
@@ -71,21 +72,21 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
     m_grossPurse = outputField("txtGrossPurse");
     m_totalPurse = outputField("txtTotalPurse");
     // The captions sit beside the fields, not as their buddies: a screen reader needs the names.
-    m_players->setAccessibleName(QStringLiteral("Number of players"));
-    m_entryFee->setAccessibleName(QStringLiteral("Entry fee"));
-    m_added->setAccessibleName(QStringLiteral("Added money"));
-    m_grossPurse->setAccessibleName(QStringLiteral("Gross purse"));
-    m_totalPurse->setAccessibleName(QStringLiteral("Total purse"));
-    purse->addWidget(new QLabel("# of Players:"), 0, 0);
+    m_players->setAccessibleName(tr("Number of players"));
+    m_entryFee->setAccessibleName(tr("Entry fee"));
+    m_added->setAccessibleName(tr("Added money"));
+    m_grossPurse->setAccessibleName(tr("Gross purse"));
+    m_totalPurse->setAccessibleName(tr("Total purse"));
+    purse->addWidget(new QLabel(tr("# of Players:")), 0, 0);
     purse->addWidget(m_players, 0, 1);
-    purse->addWidget(new QLabel("Entry Fee:"), 1, 0);
+    purse->addWidget(new QLabel(tr("Entry Fee:")), 1, 0);
     purse->addWidget(m_entryFee, 1, 1);
-    purse->addWidget(new QLabel("Added Money:"), 2, 0);
+    purse->addWidget(new QLabel(tr("Added Money:")), 2, 0);
     purse->addWidget(m_added, 2, 1);
     purse->setColumnMinimumWidth(2, 16);
-    purse->addWidget(new QLabel("Gross Purse:"), 0, 3);
+    purse->addWidget(new QLabel(tr("Gross Purse:")), 0, 3);
     purse->addWidget(m_grossPurse, 0, 4);
-    purse->addWidget(new QLabel("Total Purse:"), 1, 3);
+    purse->addWidget(new QLabel(tr("Total Purse:")), 1, 3);
     purse->addWidget(m_totalPurse, 1, 4);
 
     m_optionPercent = new QRadioButton("%");
@@ -95,10 +96,10 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
     m_optionPercent->setChecked(true);
     m_percentHouse = inputField("txtPercentHouse", "0");
     m_moneyHouse = inputField("txtMoneyHouse", "0");
-    m_optionPercent->setAccessibleName(QStringLiteral("House fee as a percentage"));
-    m_optionMoney->setAccessibleName(QStringLiteral("House fee as an amount"));
-    m_percentHouse->setAccessibleName(QStringLiteral("House fee percentage"));
-    m_moneyHouse->setAccessibleName(QStringLiteral("House fee amount"));
+    m_optionPercent->setAccessibleName(tr("House fee as a percentage"));
+    m_optionMoney->setAccessibleName(tr("House fee as an amount"));
+    m_percentHouse->setAccessibleName(tr("House fee percentage"));
+    m_moneyHouse->setAccessibleName(tr("House fee amount"));
     auto* house = new QHBoxLayout;
     house->addWidget(m_optionPercent);
     house->addWidget(m_percentHouse);
@@ -106,13 +107,13 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
     house->addWidget(m_optionMoney);
     house->addWidget(m_moneyHouse);
     house->addStretch();
-    purse->addWidget(new QLabel("House Fee:"), 3, 0);
+    purse->addWidget(new QLabel(tr("House Fee:")), 3, 0);
     purse->addLayout(house, 3, 1, 1, 4);
 
     auto* prizes = new QGridLayout;
-    prizes->addWidget(heading("Place"), 0, 0);
-    prizes->addWidget(heading("Percentage"), 0, 1);
-    prizes->addWidget(heading("Payout"), 0, 2);
+    prizes->addWidget(heading(tr("Place")), 0, 0);
+    prizes->addWidget(heading(tr("Percentage")), 0, 1);
+    prizes->addWidget(heading(tr("Payout")), 0, 2);
     QStringList labels;
     for (const PayoutPlace& p : kPayoutPlaces)
         labels << QString::fromUtf8(p.label.data(), static_cast<qsizetype>(p.label.size()));
@@ -131,38 +132,38 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
         payout->setObjectName(QStringLiteral("txtPayout(%1)").arg(r));
         payout->setAlignment(Qt::AlignRight);
         m_payout[static_cast<size_t>(r)] = payout;
-        place->setAccessibleName(QStringLiteral("Place, row %1").arg(r + 1));
-        m_percent[static_cast<size_t>(r)]->setAccessibleName(QStringLiteral("Percentage, row %1").arg(r + 1));
-        payout->setAccessibleName(QStringLiteral("Payout, row %1").arg(r + 1));
+        place->setAccessibleName(tr("Place, row %1").arg(r + 1));
+        m_percent[static_cast<size_t>(r)]->setAccessibleName(tr("Percentage, row %1").arg(r + 1));
+        payout->setAccessibleName(tr("Payout, row %1").arg(r + 1));
         prizes->addWidget(place, r + 1, 0);
         prizes->addWidget(m_percent[static_cast<size_t>(r)], r + 1, 1);
         prizes->addWidget(payout, r + 1, 2);
     }
     m_percentTotal = outputField("txtPercentTotal");
     m_payoutTotal = outputField("txtPayoutTotal");
-    m_percentTotal->setAccessibleName(QStringLiteral("Total percentage"));
-    m_payoutTotal->setAccessibleName(QStringLiteral("Total payout"));
+    m_percentTotal->setAccessibleName(tr("Total percentage"));
+    m_payoutTotal->setAccessibleName(tr("Total payout"));
     m_percentTotal->setMaximumWidth(m_percent[0]->maximumWidth());
     prizes->setRowMinimumHeight(kPayoutRows + 1, 6);
-    prizes->addWidget(new QLabel("Total %"), kPayoutRows + 2, 1);
-    prizes->addWidget(new QLabel("Total Payout"), kPayoutRows + 2, 2);
+    prizes->addWidget(new QLabel(tr("Total %")), kPayoutRows + 2, 1);
+    prizes->addWidget(new QLabel(tr("Total Payout")), kPayoutRows + 2, 2);
     prizes->addWidget(m_percentTotal, kPayoutRows + 3, 1);
     prizes->addWidget(m_payoutTotal, kPayoutRows + 3, 2);
     prizes->setColumnStretch(2, 1);
     // Told, never refused: a director may keep part of the purse back on purpose.
-    m_percentWarning = new QLabel("Total % is not 100.");
+    m_percentWarning = new QLabel(tr("Total % is not 100."));
     m_percentWarning->setObjectName("percentWarning");
     m_percentWarning->setStyleSheet("color: #b00000");
     m_percentWarning->setVisible(false);
     prizes->addWidget(m_percentWarning, kPayoutRows + 4, 0, 1, 3);
 
-    auto* calc = new QPushButton("&Calculate");
+    auto* calc = new QPushButton(tr("&Calculate"));
     calc->setObjectName("calculateButton");
     calc->setDefault(true);
-    auto* apply = new QPushButton("&Apply to Chart");
+    auto* apply = new QPushButton(tr("&Apply to Chart"));
     apply->setObjectName("applyButton");
     apply->setAutoDefault(false);
-    auto* close = new QPushButton("&Close");
+    auto* close = new QPushButton(tr("&Close"));
     close->setObjectName("closeButton");
     close->setAutoDefault(false);
     connect(calc, &QPushButton::clicked, this, &PayoutDialog::calculate);
@@ -247,7 +248,7 @@ PayoutInputKind PayoutDialog::kindOf(const QLineEdit* field) const
 bool PayoutDialog::checkInput(QLineEdit* field)
 {
     if (!isDigitsOnly(field->text())) {
-        rejectInput(field, kNumbersOnly);
+        rejectInput(field, tr(kNumbersOnly));
         return false;
     }
     if (!fitsInputLimit(field->text(), kindOf(field))) {
@@ -331,10 +332,11 @@ void PayoutDialog::applyToChart()
         QStringList places;
         for (const std::string& label : matched.coveredTwice)
             places << QString::fromStdString(label);
-        Prompter::instance().message(this, kProgramTitle,
-                                     "More than one row of the calculator pays place " + places.join(", ") +
-                                         "; the chart took the first of them.",
-                                     Prompter::Icon::Information);
+        Prompter::instance().message(
+            this, kProgramTitle,
+            tr("More than one row of the calculator pays place %1; the chart took the first of them.")
+                .arg(places.join(", ")),
+            Prompter::Icon::Information);
     }
 }
 

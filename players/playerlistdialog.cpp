@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -37,9 +38,12 @@
 namespace quillon {
 namespace {
 const QString kByeText = QStringLiteral("bye");
-const QString kEmptyName = QStringLiteral("Cannot add empty text into the players list.");
-const QString kDuplicate = QStringLiteral("This player already exist. Please choose another name.");
-const QString kOutOfSync = QStringLiteral("The byes are out of sync, please add the player manually in round 1");
+const char* const kEmptyName = QT_TRANSLATE_NOOP("quillon::PlayerListDialog",
+                                                 "Cannot add empty text into the players list.");
+const char* const kDuplicate = QT_TRANSLATE_NOOP("quillon::PlayerListDialog",
+                                                 "This player already exist. Please choose another name.");
+const char* const kOutOfSync = QT_TRANSLATE_NOOP("quillon::PlayerListDialog",
+                                                 "The byes are out of sync, please add the player manually in round 1");
 // A message listing every refused name would outgrow the screen.
 constexpr int kRefusalsListed = 20;
 
@@ -50,13 +54,21 @@ QString fullMessage(int size)
 {
     switch (size) {
     case 16:
-        return "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.";
+        return QCoreApplication::translate(
+            "quillon::PlayerListDialog",
+            "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 32 players.");
     case 32:
-        return "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 64 players.";
+        return QCoreApplication::translate(
+            "quillon::PlayerListDialog",
+            "This tournament is full! Use the Chart Type dropdown box to upgrade your chart to 64 players.");
     case 64:
-        return "This tournament is full! You should consider dividing the players among two 64 player charts.";
+        return QCoreApplication::translate(
+            "quillon::PlayerListDialog",
+            "This tournament is full! You should consider dividing the players among two 64 player charts.");
     default:
-        return "This tournament is full! You should consider dividing the players among two 128 player charts.";
+        return QCoreApplication::translate(
+            "quillon::PlayerListDialog",
+            "This tournament is full! You should consider dividing the players among two 128 player charts.");
     }
 }
 
@@ -107,49 +119,49 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
       m_lateChart(setup.startedChart)
 {
     setObjectName("PlayerListDialog");
-    setWindowTitle("Players");
+    setWindowTitle(tr("Players"));
     setModal(true);
 
-    auto* nameLabel = new QLabel("Player Name", this);
+    auto* nameLabel = new QLabel(tr("Player Name"), this);
     m_txtPlayer = new QLineEdit(this);
     m_txtPlayer->setObjectName("txtPlayer");
-    m_txtPlayer->setAccessibleName(QStringLiteral("Player name"));
-    m_txtPlayer->setAccessibleDescription(QStringLiteral("Enter adds the name to the list"));
+    m_txtPlayer->setAccessibleName(tr("Player name"));
+    m_txtPlayer->setAccessibleDescription(tr("Enter adds the name to the list"));
     nameLabel->setBuddy(m_txtPlayer);
-    m_cmdAdd = button("&Add", "cmdAdd", this);
+    m_cmdAdd = button(tr("&Add"), "cmdAdd", this);
     // Close keeps Alt+C; every button has a key of its own.
-    m_cmdChange = button("C&hange", "cmdChange", this);
-    m_cmdRemove = button("&Remove", "cmdRemove", this);
-    m_cmdClose = button("&Close", "cmdClose", this);
-    m_cmdImport = button("&Import…", "cmdImport", this);
-    m_cmdImport->setToolTip("Add the names of a text file, one a line, or of the first column of a CSV file");
+    m_cmdChange = button(tr("C&hange"), "cmdChange", this);
+    m_cmdRemove = button(tr("&Remove"), "cmdRemove", this);
+    m_cmdClose = button(tr("&Close"), "cmdClose", this);
+    m_cmdImport = button(tr("&Import…"), "cmdImport", this);
+    m_cmdImport->setToolTip(tr("Add the names of a text file, one a line, or of the first column of a CSV file"));
     m_list = new QListWidget(this);
     m_list->setObjectName("playerList");
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setMinimumHeight(220);
-    m_list->setAccessibleName(QStringLiteral("Players"));
-    m_list->setAccessibleDescription(QStringLiteral("The players entered, in the order they were entered"));
+    m_list->setAccessibleName(tr("Players"));
+    m_list->setAccessibleDescription(tr("The players entered, in the order they were entered"));
 
-    auto* countCaption = new QLabel("Player Count:", this);
+    auto* countCaption = new QLabel(tr("Player Count:"), this);
     m_lblPlayerCnt = new QLabel("0", this);
     m_lblPlayerCnt->setObjectName("lblPlayerCnt");
 
-    m_seedPlayers = new QCheckBox("Seed Players", this);
+    m_seedPlayers = new QCheckBox(tr("Seed Players"), this);
     m_seedPlayers->setObjectName("seedPlayers");
     m_seedPlayers->setToolTip(
-        "Select this option if you want the players distributed throughout the field according to "
-        "skill level. Enter player names in order of skill level.");
-    auto* label4 = new QLabel("When using the seeding option, enter players from highest to lowest skill level. "
-                              "Players will be distributed accordingly.",
+        tr("Select this option if you want the players distributed throughout the field according to "
+           "skill level. Enter player names in order of skill level."));
+    auto* label4 = new QLabel(tr("When using the seeding option, enter players from highest to lowest skill level. "
+                                 "Players will be distributed accordingly."),
                               this);
     label4->setObjectName("chartTypeCaption");
     label4->setWordWrap(true);
 
-    auto* typeLabel = new QLabel("Bracket Type", this);
+    auto* typeLabel = new QLabel(tr("Bracket Type"), this);
     m_cmbChartType = new QComboBox(this);
     m_cmbChartType->setObjectName("cmbChartType");
     m_cmbChartType->addItems(chartTypes());
-    m_cmbChartType->setAccessibleName(QStringLiteral("Bracket type"));
+    m_cmbChartType->setAccessibleName(tr("Bracket type"));
     typeLabel->setBuddy(m_cmbChartType);
 
     m_startedLight = new QFrame(this);
@@ -157,12 +169,12 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
     m_startedLight->setFrameShape(QFrame::Box);
     m_startedLight->setFixedSize(16, 16);
     // The light says by colour alone what the label beside it says in words.
-    m_startedLight->setAccessibleName(QStringLiteral("Tournament status light"));
+    m_startedLight->setAccessibleName(tr("Tournament status light"));
     m_startedLight->setAutoFillBackground(true);
     QPalette pal = m_startedLight->palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     m_startedLight->setPalette(pal);
-    m_lblStarted = new QLabel("Tournement Not Started", this);
+    m_lblStarted = new QLabel(tr("Tournement Not Started"), this);
     m_lblStarted->setObjectName("lblStarted");
 
     // Names on the left, what acts on them on the right; chart settings below.
@@ -250,7 +262,7 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
 void PlayerListDialog::receivePlayers(const QStringList& names)
 {
     if (m_started) {
-        m_lblStarted->setText("Tournament Started");
+        m_lblStarted->setText(tr("Tournament Started"));
         QPalette pal = m_startedLight->palette();
         pal.setColor(QPalette::Window, QColor(255, 0, 0));
         m_startedLight->setPalette(pal);
@@ -391,16 +403,16 @@ void PlayerListDialog::add()
         warn(fullMessage(capacity()));
         break;
     case Refusal::Empty:
-        warn(kEmptyName);
+        warn(tr(kEmptyName));
         break;
     case Refusal::Duplicate:
-        warn(kDuplicate);
+        warn(tr(kDuplicate));
         break;
     case Refusal::OutOfSync:
         // The field keeps what the list would have taken: a bye spelt otherwise is "bye".
         if (ByeText::isOtherSpelling(PlayerRoster::trimmed(m_txtPlayer->text().toStdString())))
             m_txtPlayer->setText(kByeText);
-        inform(m_lateEntryMessage.isEmpty() ? kOutOfSync : std::exchange(m_lateEntryMessage, QString()));
+        inform(m_lateEntryMessage.isEmpty() ? tr(kOutOfSync) : std::exchange(m_lateEntryMessage, QString()));
         break;
     }
 }
@@ -446,8 +458,8 @@ bool PlayerListDialog::pasteLines(const QString& text)
 
 void PlayerListDialog::importNames()
 {
-    const QString path = Prompter::instance().openFileName(this, "Import Players",
-                                                           "Lists of names (*.txt *.csv);;All files (*)");
+    const QString path = Prompter::instance().openFileName(this, tr("Import Players"),
+                                                           tr("Lists of names (*.txt *.csv);;All files (*)"));
     if (path.isEmpty())
         return;
     std::string bytes, why;
@@ -484,17 +496,18 @@ void PlayerListDialog::addNames(const std::vector<std::string>& names)
             continue;
         ++refused;
         full |= why == Refusal::Full;
-        const char* reason = why == Refusal::Full ? "the list is full"
-            : why == Refusal::Duplicate           ? "already in the list"
-            : why == Refusal::OutOfSync           ? "no bye is free for a late entry"
-                                                  : "empty";
+        const char* reason = why == Refusal::Full ? QT_TRANSLATE_NOOP("quillon::PlayerListDialog", "the list is full")
+            : why == Refusal::Duplicate ? QT_TRANSLATE_NOOP("quillon::PlayerListDialog", "already in the list")
+            : why == Refusal::OutOfSync
+            ? QT_TRANSLATE_NOOP("quillon::PlayerListDialog", "no bye is free for a late entry")
+            : QT_TRANSLATE_NOOP("quillon::PlayerListDialog", "empty");
         if (listed.size() < kRefusalsListed)
-            listed << text + " (" + reason + ")";
+            listed << text + " (" + tr(reason) + ")";
     }
     if (refused == 0)
         return;
-    QString message = refused == 1 ? QString("1 of the %1 names was not added:\n").arg(names.size())
-                                   : QString("%1 of the %2 names were not added:\n").arg(refused).arg(names.size());
+    QString message = refused == 1 ? tr("1 of the %1 names was not added:\n").arg(names.size())
+                                   : tr("%1 of the %2 names were not added:\n").arg(refused).arg(names.size());
     for (const QString& line : listed)
         message += "\n" + line;
     if (refused > listed.size())
@@ -545,10 +558,13 @@ void PlayerListDialog::change()
     if (!item)
         return;
     const QString old = item->text();
-    const QString answer = QString::fromStdString(PlayerRoster::trimmed(
-        Prompter::instance().input(this, "Name Change", "Enter player's name", old).value_or(QString()).toStdString()));
+    const QString answer = QString::fromStdString(
+        PlayerRoster::trimmed(Prompter::instance()
+                                  .input(this, tr("Name Change"), tr("Enter player's name"), old)
+                                  .value_or(QString())
+                                  .toStdString()));
     if (answer.isEmpty()) {
-        warn(kEmptyName);
+        warn(tr(kEmptyName));
         return;
     }
     if (!m_started) {
@@ -556,7 +572,7 @@ void PlayerListDialog::change()
         // would then take both out.
         if (answer != kByeText && answer != old &&
             !m_list->findItems(answer, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
-            warn(kDuplicate);
+            warn(tr(kDuplicate));
             return;
         }
         item->setText(answer);
@@ -564,14 +580,14 @@ void PlayerListDialog::change()
         return;
     }
     if (answer != kByeText && m_firstRound.contains(answer)) {
-        warn(kDuplicate);
+        warn(tr(kDuplicate));
         return;
     }
     if (old == kByeText) {
         // Renaming a bye entry fills only the seat it stands for, not every bye of the round.
         const int slot = item->data(kSlotRole).toInt();
         if (slot < 1 || m_firstRound[slot - 1] != kByeText) {
-            inform(kOutOfSync);
+            inform(tr(kOutOfSync));
             return;
         }
         m_firstRound[slot - 1] = answer;
@@ -618,7 +634,7 @@ void PlayerListDialog::bracketTypeChanged()
         return;  // an earlier choice stays pending
     const int size = sizeOf(chosen);
     if (size < 128 && m_playerCount > size) {
-        inform(QString("There are too many players for a %1 player chart").arg(size));
+        inform(tr("There are too many players for a %1 player chart").arg(size));
         return;
     }
     m_pendingTemplate = chosen;

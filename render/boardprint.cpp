@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/boardprint.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -13,12 +14,15 @@ std::string tableName(const ChartModel& chart, int n) { return chart.tableDesc()
 
 std::vector<std::string> slipOf(const ChartModel& chart, const BoardMatch& m, int table)
 {
-    return {table > 0 ? tableName(chart, table) : std::string("No table yet"),
-            TableBoard::describe(m),
-            m.first,
-            m.second,
-            "Games won: ________    ________",
-            "Signatures: ____________________    ____________________"};
+    return {
+        table > 0 ? tableName(chart, table)
+                  : QCoreApplication::translate("quillon::BoardPrint", "No table yet").toStdString(),
+        TableBoard::describe(m),
+        m.first,
+        m.second,
+        QCoreApplication::translate("quillon::BoardPrint", "Games won: ________    ________").toStdString(),
+        QCoreApplication::translate("quillon::BoardPrint", "Signatures: ____________________    ____________________")
+            .toStdString()};
 }
 
 }  // namespace
@@ -41,11 +45,12 @@ std::vector<std::string> BoardPrint::boardLines(const ChartModel& chart)
     std::vector<std::string> lines;
     for (const BoardTable& t : board.tables) {
         if (t.holders.empty())
-            lines.push_back(tableName(chart, t.number) + ": free");
+            lines.push_back(tableName(chart, t.number) +
+                            QCoreApplication::translate("quillon::BoardPrint", ": free").toStdString());
         for (const BoardMatch& m : t.holders)
             lines.push_back(TableBoard::callText(chart, m, t.number));
     }
-    lines.emplace_back("Up next:");
+    lines.push_back(QCoreApplication::translate("quillon::BoardPrint", "Up next:").toStdString());
     for (const BoardMatch& m : board.upNext)
         lines.push_back("  " + TableBoard::describe(m) + " - " + m.first + " v " + m.second);
     return lines;
@@ -105,7 +110,8 @@ bool BoardPrint::printCallSheet(const ChartModel& chart, QPagedPaintDevice& devi
     font.setPixelSize(std::clamp(page.height() / rows * 3 / 4, 4, page.height() / 40));
     p.setFont(font);
     const int line = p.fontMetrics().lineSpacing();
-    p.drawText(QRect(0, 0, page.width(), line), Qt::AlignLeft, QStringLiteral("Call sheet"));
+    p.drawText(QRect(0, 0, page.width(), line), Qt::AlignLeft,
+               QCoreApplication::translate("quillon::BoardPrint", "Call sheet"));
     int y = line * 2;
     for (const std::string& s : lines) {
         p.drawText(QRect(0, y, page.width(), line), Qt::AlignLeft,

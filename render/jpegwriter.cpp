@@ -4,6 +4,8 @@
 #include "persistence/fileio.h"
 #include "render/jpegbuffer.h"
 
+#include <QCoreApplication>
+
 #include <string>
 #include <turbojpeg.h>
 
@@ -35,10 +37,10 @@ bool saveJpeg(const JpegBuffer& image, const QString& path, int quality, QString
     Encoder encoder;
     if (!encoder.handle)
         return fail(error,
-                    QStringLiteral("Failed to initialise the IJL library: ") +
+                    QCoreApplication::translate("quillon::JpegWriter", "Failed to initialise the IJL library: ") +
                         QString::fromLocal8Bit(tjGetErrorStr2(nullptr)));
     if (!image.bottomRow())
-        return fail(error, QStringLiteral("Failed to save to JPG no image"));
+        return fail(error, QCoreApplication::translate("quillon::JpegWriter", "Failed to save to JPG no image"));
 
     unsigned long size = 0;
     // Bottom-up rows with their padding, as the buffer holds them; the picture comes out upright.
@@ -47,7 +49,8 @@ bool saveJpeg(const JpegBuffer& image, const QString& path, int quality, QString
     if (tjCompress2(encoder.handle, image.bottomRow(), image.width(), image.bytesPerRow(), image.height(), TJPF_BGR,
                     &encoder.jpeg, &size, TJSAMP_444, quality, TJFLAG_BOTTOMUP) != 0)
         return fail(error,
-                    QStringLiteral("Failed to save to JPG ") + QString::fromLocal8Bit(tjGetErrorStr2(encoder.handle)));
+                    QCoreApplication::translate("quillon::JpegWriter", "Failed to save to JPG ") +
+                        QString::fromLocal8Bit(tjGetErrorStr2(encoder.handle)));
 
     // Linux keeps no settable creation time, so only the permissions and the access and
     // modification times of a replaced picture can go over to the new one.
@@ -55,7 +58,9 @@ bool saveJpeg(const JpegBuffer& image, const QString& path, int quality, QString
     if (!fileio::writeAtomically(path.toLocal8Bit().toStdString(),
                                  std::string(reinterpret_cast<const char*>(encoder.jpeg), size), why,
                                  fileio::Keep::ModeAndTimes))
-        return fail(error, QStringLiteral("Failed to save to JPG ") + QString::fromLocal8Bit(why.c_str()));
+        return fail(error,
+                    QCoreApplication::translate("quillon::JpegWriter", "Failed to save to JPG ") +
+                        QString::fromLocal8Bit(why.c_str()));
     return true;
 }
 

@@ -2,8 +2,8 @@
 #include "render/printlayout.h"
 
 #include "render/chartpainter.h"
-#include "render/pageplan.h"
 #include "render/fontrescaler.h"
+#include "render/pageplan.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -7,6 +7,7 @@
 #include "render/jpegwriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -50,7 +51,7 @@ bool writeTournamentImage(const QImage& picture, const QString& path, QString* e
     JpegBuffer buffer;
     if (!buffer.createFromPicture(picture)) {
         if (error)
-            *error = QStringLiteral("The picture could not be made.");
+            *error = QCoreApplication::translate("quillon::TournamentImage", "The picture could not be made.");
         return false;
     }
     return JpegWriter::saveJpeg(buffer, path, kTournamentImageQuality, error);
@@ -62,7 +63,7 @@ bool writePngImage(const QImage& picture, const QString& path, QString* error)
     png.open(QIODevice::WriteOnly);
     if (picture.isNull() || !picture.save(&png, "PNG")) {
         if (error)
-            *error = QStringLiteral("The picture could not be made.");
+            *error = QCoreApplication::translate("quillon::TournamentImage", "The picture could not be made.");
         return false;
     }
     std::string why;

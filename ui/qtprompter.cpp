@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -183,8 +184,10 @@ std::optional<ChartFont> QtPrompter::pickFont(QWidget* parent, const ChartFont& 
     QFontDialog dialog(start, parent);
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     // No effects group: underline and strikeout are not offered.
+    // Found by Qt's own title for it, which follows the user's language.
+    const char* const effects = "Effects";
     for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
-        if (box->title().contains("Effects"))
+        if (box->title().contains(QCoreApplication::translate("QFontDialog", effects)))
             box->hide();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include "ui/prompter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -44,10 +45,11 @@ bool showSaveDialog(const SaveDialog& dialog, QString& path)
             path += QLatin1Char('.') + dialog.defaultExt;
         if (!dialog.overwritePrompt || !QFileInfo::exists(path))
             return true;
-        const QString question =
-            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
-        if (prompter.ask(dialog.owner, QStringLiteral("Confirm Save As"), question, Prompter::Buttons::YesNo,
-                         Prompter::Icon::Warning) == Prompter::Answer::Yes)
+        const QString question = QCoreApplication::translate("quillon::SaveFileDialog",
+                                                             "%1 already exists.\nDo you want to replace it?")
+                                     .arg(QFileInfo(path).fileName());
+        if (prompter.ask(dialog.owner, QCoreApplication::translate("quillon::SaveFileDialog", "Confirm Save As"),
+                         question, Prompter::Buttons::YesNo, Prompter::Icon::Warning) == Prompter::Answer::Yes)
             return true;
         // No: back to the dialog, on the name just chosen.
         proposed = path;

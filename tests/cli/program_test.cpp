@@ -122,4 +122,29 @@ TEST(CliProgram, ItsOwnErrorsStillReachStandardError)
     }
 }
 
+TEST(CliProgram, MessagesFollowTheLocale)
+{
+    const struct Case {
+        const char* locale;
+        const char* message;
+    } cases[] = {
+        {"de_DE.UTF-8", "quillon-cli: unbekannter Befehl \"frobnicate\"\n"},
+        {"es_ES.UTF-8", "quillon-cli: orden desconocida \"frobnicate\"\n"},
+        // LANG=C and a language nobody translated stay in English.
+        {"C", "quillon-cli: unknown command \"frobnicate\"\n"},
+        {"sw_KE.UTF-8", "quillon-cli: unknown command \"frobnicate\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.locale));
+        const Outcome run = runProgram({QStringLiteral("frobnicate")}, env);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(QString::fromUtf8(run.err).section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n'),
+                  QString::fromUtf8(c.message));
+    }
+}
+
 }  // namespace
