@@ -265,22 +265,6 @@ void ChartSurface::fitTrackGamesBox()
         side == native ? QString() : QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
 }
 
-int ChartSurface::scrollReferencePixels() const
-{
-    return static_cast<int>(
-        std::lround(twipsToPixels(static_cast<int>(m_document.model().layout().scrollReference())) * m_zoom));
-}
-
-int ChartSurface::scrollTargetPixels(int viewportWidth) const
-{
-    const ChartLayout& layout = m_document.model().layout();
-    const int reference = scrollReferencePixels();
-    const int right = std::max(layout.descriptionBox(EventDetailsBox).right(),
-                               layout.descriptionBox(PlaceTableBox).right());
-    const int rightEdge = static_cast<int>(std::lround((twipsToPixels(right) + 8) * m_zoom));
-    return std::max(0, std::min(rightEdge - viewportWidth, reference));
-}
-
 void ChartSurface::setFoundSeats(const std::vector<SlotRef>& seats, int current)
 {
     m_found = seats;

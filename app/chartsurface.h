@@ -39,17 +39,12 @@ public:
     QRect toWidget(const QRect& chartRect) const;
     QPointF toChart(const QPointF& widgetPoint) const;
 
-    // The top left of the first round with its heading, in widget pixels at the zoom: where
-    // a chart opens.
+    // The top left of the first round and the labels over its first seat, in widget pixels
+    // at the zoom: where a chart opens.
     QPoint firstRoundTopLeft() const;
     // Seats Edit > Find outlines; current is the one it shows (-1: none).
     void setFoundSeats(const std::vector<SlotRef>& seats, int current);
     const std::vector<SlotRef>& foundSeats() const { return m_found; }
-
-    int scrollReferencePixels() const;
-    // Where to scroll so the reference edge stands in view with as much bracket as fits
-    // to its left.
-    int scrollTargetPixels(int viewportWidth) const;
 
     QLineEdit* detailField(int detail) const { return m_details[static_cast<size_t>(detail)]; }
     QLineEdit* finishField(int row) const { return m_finish[static_cast<size_t>(row - 1)]; }

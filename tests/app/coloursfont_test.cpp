@@ -163,9 +163,11 @@ TEST(ColourPresets, EveryTextOfEveryPresetButClassicStandsOutFromItsGround)
         const auto it = std::find_if(presets.begin(), presets.end(), [&](const auto& p) { return p.name == name; });
         ASSERT_NE(it, presets.end());
         const ColourSet& c = it->colours;
+        // High contrast promises the stricter 7:1 of enhanced contrast.
+        const double least = it->name == "High contrast" ? 7.0 : 4.5;
         for (const TextOnGround& pair : ColourPresets::textsOnGrounds()) {
             const std::int32_t text = pair.text == ColourPresets::kFixedBlack ? 0 : c[static_cast<size_t>(pair.text)];
-            EXPECT_GE(ColourPresets::contrast(text, c[static_cast<size_t>(pair.ground)]), 4.5)
+            EXPECT_GE(ColourPresets::contrast(text, c[static_cast<size_t>(pair.ground)]), least)
                 << ColourPresets::describe(pair).toStdString();
         }
         EXPECT_TRUE(ColourPresets::shortfalls(c).empty());

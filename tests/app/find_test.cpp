@@ -10,6 +10,7 @@
 #include "tests/app/guitest.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -137,6 +138,9 @@ TEST_F(FindTest, CtrlFFindsOutlinesAndShowsThePlayerReadablyAndF3StepsThroughHis
     EXPECT_TRUE(main.action("actionFindNext")->shortcuts().contains(QKeySequence(Qt::Key_F3)));
     EXPECT_TRUE(main.action("actionFindPrevious")->shortcuts().contains(QKeySequence(Qt::SHIFT | Qt::Key_F3)));
     EXPECT_FALSE(main.action("actionFind")->isEnabled()) << "no chart, nothing to find";
+    const QList<QAction*> edit = main.findChild<QMenu*>("editMenu")->actions();
+    for (const char* id : {"actionFind", "actionFindNext", "actionFindPrevious"})
+        EXPECT_TRUE(edit.contains(main.action(id))) << id << " is in the Edit menu";
 
     ChartWindow* c = started("frm128de");
     const int idMain = c->model().chartTemplate().idMain;
