@@ -253,6 +253,9 @@ void PlayersDisplay::chartChanged()
 
 void PlayersDisplay::advance()
 {
+    // A time changed in the options while the display runs holds from the next part on.
+    if (m_partTimer.isActive())
+        m_partTimer.setInterval(PlayersDisplaySettings::secondsPerPart() * 1000);
     const int count = partCount();
     if (m_part + 1 < count) {
         ++m_part;
@@ -326,6 +329,11 @@ void PlayersDisplay::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!m_document) {
         painter.fillRect(rect(), Qt::black);
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setPixelSize(static_cast<int>(displayNameFloor(size()) * 2));
+        painter.setFont(font);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No chart is open"));
         return;
     }
     const ChartModel& chart = m_document->model();
