@@ -4,12 +4,14 @@
 #include "render/chartpainter.h"
 #include "render/displaylayout.h"
 #include "render/displaypainter.h"
+#include "render/fontrescaler.h"
 #include "tests/render/samplecharts.h"
 #include "tests/render/textrecorder.h"
 
 #include <QPainter>
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 namespace quillon {
@@ -25,6 +27,8 @@ std::vector<DrawnText> drawnTexts(const ChartModel& chart, const DisplayLayout& 
     painter.end();
     return device.texts();
 }
+
+constexpr const char* kLongName = "Annabelle Baker-Fitzgerald";
 
 QRect slotRect(const ChartModel& chart, int arrayId, int index)
 {
@@ -45,13 +49,31 @@ TEST(DisplayNameFloor, FollowsTheScreenHeight)
 // player of the part drawn whole, no seat cut by the part's edge, and the part inside its area.
 TEST(DisplayParts, EveryTemplateReadableWholeAndInside)
 {
-    for (const QSize screen : {QSize(1920, 1080), QSize(1280, 720)}) {
+    const struct {
+        QSize screen;
+        std::optional<ChartFont> font;  // the template's own when none
+    } setups[] = {{{1920, 1080}, std::nullopt},
+                  {{1280, 720}, std::nullopt},
+                  {{1920, 1080}, ChartFont{"DejaVu Sans", 12.0f, true}}};
+    for (const auto& [screen, font] : setups) {
         const double floor = displayNameFloor(screen);
         const DisplayFrameGeometry g = DisplayLayout::frameGeometry(screen);
         for (const ChartTemplate& t : TemplateCatalog::all()) {
-            SCOPED_TRACE(t.name + " at " + std::to_string(screen.height()));
+            SCOPED_TRACE(t.name + " at " + std::to_string(screen.height()) + (font ? " in a larger font" : ""));
             ChartModel chart(t);
+            if (font) {
+                FontRescaler rescaler;
+                rescaler.init(chart);
+                chart.setFont(*font);
+                ASSERT_EQ(rescaler.rescale(chart, 0), std::nullopt);
+            }
             fillSampleChart(chart, 3);
+            // One name too long for its seat: cut with "…", never drawn smaller.
+            for (size_t id = 0; id < t.arrays.size(); ++id)
+                if (t.arrays[id].kind == SlotArrayKind::Player)
+                    for (int index : t.arrays[id].indices)
+                        if (chart.text(static_cast<int>(id), index) == "Ann Baker")
+                            chart.setText(static_cast<int>(id), index, kLongName);
             const DisplayLayout layout(chart, screen);
             ASSERT_FALSE(layout.parts().empty());
             for (size_t k = 0; k < layout.parts().size(); ++k) {
@@ -78,7 +100,10 @@ TEST(DisplayParts, EveryTemplateReadableWholeAndInside)
                 }
                 double smallest = 1e9;
                 for (const DrawnText& d : texts) {
-                    const auto at = wanted.find(d.text.toStdString());
+                    const std::string text = d.text.toStdString();
+                    const bool cut = d.text.endsWith(QChar(0x2026)) && d.text.size() > 8 &&
+                        std::string(kLongName).starts_with(d.text.chopped(1).toStdString());
+                    const auto at = wanted.find(cut ? std::string(kLongName) : text);
                     if (at == wanted.end())
                         continue;
                     // A name drawn in the chart area: the part's seats, not the band's lines.
