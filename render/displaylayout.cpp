@@ -169,7 +169,7 @@ void DisplayLayout::collect()
         const Match& match = t.matches[m];
         if (columnOf[static_cast<size_t>(match.array)] < 0)
             continue;
-        Element e{matchLabels[m], columnOf[static_cast<size_t>(match.array)]};
+        Element e{matchLabels[m], columnOf[static_cast<size_t>(match.array)], QRect()};
         const int first = seatAt(match.array, 2 * match.p - 1);
         growSeat(first, matchLabels[m]);  // the labels stand over the first seat
         for (int seat : {first, seatAt(match.array, 2 * match.p)})

@@ -129,11 +129,10 @@ TEST(DisplayParts, WholeChartOnlyWhereItFitsAndSidesForDoubleElimination)
         const DisplayLayout layout(chart, screen);
         const auto& parts = layout.parts();
         const bool whole = parts.front().kind == DisplayPartKind::Whole;
-        if (whole)
+        if (whole) {
             EXPECT_EQ(parts.size(), DisplayLayout::hasPlaces(chart) ? 2U : 1U);
-        // A fitted whole chart is drawn at the largest scale the area takes, at least the floor's.
-        if (whole)
             EXPECT_GE(layout.nameHeight(parts.front()), 24.0);
+        }
         // A double elimination not shown whole shows its winners' side before its losers'.
         if (!whole && t.loserRounds > 0) {
             size_t lastWinners = 0, firstLosers = parts.size();
@@ -151,6 +150,28 @@ TEST(DisplayParts, WholeChartOnlyWhereItFitsAndSidesForDoubleElimination)
     }
 }
 
+// A wide screen (2560 x 1080) takes the 16-player single elimination whole, as large as the
+// area allows.
+TEST(DisplayParts, SmallChartWholeOnAWideScreen)
+{
+    const QSize screen(2560, 1080);
+    for (const char* name : {"frm16se"}) {
+        ChartModel chart(*TemplateCatalog::byName(name));
+        fillSampleChart(chart, 1);
+        const DisplayLayout layout(chart, screen);
+        ASSERT_EQ(layout.parts().size(), 1U) << name;
+        const DisplayPart& whole = layout.parts().front();
+        EXPECT_EQ(whole.kind, DisplayPartKind::Whole) << name;
+        EXPECT_EQ(whole.source, QRect(QPoint(0, 0), ChartPainter::surfaceSize(chart))) << name;
+        const QRect area = DisplayLayout::frameGeometry(screen).chartArea;
+        const QSizeF shown = QSizeF(whole.source.size()) * layout.scaleOf(whole);
+        // Fills the area one way, fits it the other.
+        EXPECT_TRUE(std::abs(shown.width() - area.width()) < 1 || std::abs(shown.height() - area.height()) < 1);
+        EXPECT_LE(shown.width(), area.width() + 0.5);
+        EXPECT_LE(shown.height(), area.height() + 0.5);
+    }
+}
+
 // Before play every round is still to be played, so every seat of every template is shown.
 TEST(DisplayParts, EverySeatOfAChartBeforePlayIsInAPart)
 {
@@ -160,11 +181,13 @@ TEST(DisplayParts, EverySeatOfAChartBeforePlayIsInAPart)
             for (int i = 1; i <= t.playerCount; ++i)
                 chart.setText(t.idMain, i, "Player " + std::to_string(i));
             const DisplayLayout layout(chart, screen);
-            for (size_t id = 0; id < t.arrays.size(); ++id)
-                if (t.arrays[id].kind == SlotArrayKind::Player)
-                    for (int index : t.arrays[id].indices)
-                        EXPECT_GE(layout.partOf(static_cast<int>(id), index), 0)
-                            << t.name << " " << t.arrays[id].name << "(" << index << ")";
+            for (size_t id = 0; id < t.arrays.size(); ++id) {
+                if (t.arrays[id].kind != SlotArrayKind::Player)
+                    continue;
+                for (int index : t.arrays[id].indices)
+                    EXPECT_GE(layout.partOf(static_cast<int>(id), index), 0)
+                        << t.name << " " << t.arrays[id].name << "(" << index << ")";
+            }
         }
 }
 
