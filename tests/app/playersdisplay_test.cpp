@@ -221,6 +221,27 @@ TEST_F(PlayersDisplayTest, CyclesThroughTheOpenChartsOrStaysOnOne)
     EXPECT_EQ(display->shown(), &b->document());
 }
 
+// Closing the chart in view leaves the display on the chart now active, or on a notice.
+TEST_F(PlayersDisplayTest, OutlivesTheChartsItShows)
+{
+    ChartWindow* a = started("frm32de");
+    ChartWindow* b = started("frm128de");
+    display->setRunning(true);
+    ASSERT_EQ(display->shown(), &b->document());
+    prompter.answers.push_back(Prompter::Answer::No);  // don't save
+    b->parentWidget()->close();
+    flushEvents();
+    EXPECT_EQ(display->shown(), &a->document());
+    EXPECT_TRUE(frameTexts().contains("Player 1"));
+    prompter.answers.push_back(Prompter::Answer::No);
+    a->parentWidget()->close();
+    flushEvents();
+    EXPECT_EQ(display->shown(), nullptr);
+    EXPECT_EQ(frameTexts(), QStringList{"No chart is open"});
+    display->advance();  // the timer's turn with nothing to show
+    EXPECT_TRUE(display->running());
+}
+
 // View > Players' Display Shows: the active chart, each in turn, one chart kept, the screen.
 TEST_F(PlayersDisplayTest, TheMenuChoosesTheChartAndTheScreen)
 {
