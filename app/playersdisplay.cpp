@@ -155,6 +155,7 @@ void PlayersDisplay::setRunning(bool on)
     if (!on) {
         m_partTimer.stop();
         hide();
+        m_window->activateWindow();  // back to work where the display covered the window
         emit runningChanged(false);
         return;
     }
