@@ -117,6 +117,8 @@ PlayersDisplay::PlayersDisplay(MainWindow* window)
         });
 }
 
+PlayersDisplay::~PlayersDisplay() = default;
+
 QList<ChartDocument*> PlayersDisplay::openCharts() const
 {
     QList<ChartDocument*> out;
@@ -153,6 +155,7 @@ void PlayersDisplay::setRunning(bool on)
     if (!on) {
         m_partTimer.stop();
         hide();
+        m_window->activateWindow();  // back to work where the display covered the window
         emit runningChanged(false);
         return;
     }
@@ -177,7 +180,7 @@ int PlayersDisplay::partCount() const
 {
     if (!m_document)
         return 0;
-    return static_cast<int>(DisplayLayout(m_document->model(), size()).parts().size());
+    return static_cast<int>(layout().parts().size());
 }
 
 void PlayersDisplay::follow(ChartDocument* document)
@@ -188,6 +191,7 @@ void PlayersDisplay::follow(ChartDocument* document)
         disconnect(c);
     m_connections.clear();
     m_document = document;
+    m_layout.reset();
     m_part = 0;
     m_key.clear();
     m_names.clear();
@@ -205,22 +209,32 @@ QString PlayersDisplay::currentKey() const
 {
     if (!m_document)
         return {};
-    const DisplayLayout layout(m_document->model(), size());
-    if (layout.parts().empty())
+    const auto& parts = layout().parts();
+    if (parts.empty())
         return {};
-    return layout.parts()[static_cast<size_t>(m_part) % layout.parts().size()].key;
+    return parts[static_cast<size_t>(m_part) % parts.size()].key;
 }
 
 void PlayersDisplay::remember() { m_key = currentKey(); }
 
 ChartDocument* PlayersDisplay::shown() const { return m_document; }
 
+const DisplayLayout& PlayersDisplay::layout() const
+{
+    // Made again after every change of the chart or the size, so a frame costs no layout.
+    if (!m_layout || m_layoutSize != size())
+        m_layout = std::make_unique<DisplayLayout>(m_document->model(), size());
+    m_layoutSize = size();
+    return *m_layout;
+}
+
 void PlayersDisplay::chartChanged()
 {
     if (!m_document)
         return;
     const ChartModel& chart = m_document->model();
-    const DisplayLayout layout(chart, size());
+    m_layout.reset();  // the chart it was made for may even be another object now
+    const DisplayLayout& layout = this->layout();
     const auto names = playerNames(chart);
     // The part in view stays where it was; a change shown only in another part brings that one.
     int keep = layout.indexOf(m_key);
@@ -253,6 +267,9 @@ void PlayersDisplay::chartChanged()
 
 void PlayersDisplay::advance()
 {
+    // A time changed in the options while the display runs holds from the next part on.
+    if (m_partTimer.isActive())
+        m_partTimer.setInterval(PlayersDisplaySettings::secondsPerPart() * 1000);
     const int count = partCount();
     if (m_part + 1 < count) {
         ++m_part;
@@ -326,15 +343,19 @@ void PlayersDisplay::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!m_document) {
         painter.fillRect(rect(), Qt::black);
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setPixelSize(static_cast<int>(displayNameFloor(size()) * 2));
+        painter.setFont(font);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No chart is open"));
         return;
     }
     const ChartModel& chart = m_document->model();
-    const DisplayLayout layout(chart, size());
     DisplayFrame frame;
     frame.part = m_part;
     frame.title = QString::fromStdString(chart.detail(Detail::TourneyName));
     frame.call = m_call;
-    DisplayPainter::paint(painter, chart, layout, size(), frame);
+    DisplayPainter::paint(painter, chart, layout(), size(), frame);
 }
 
 void PlayersDisplay::keyPressEvent(QKeyEvent* event)
@@ -363,7 +384,8 @@ void PlayersDisplay::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // Another size has other parts: keep the one in view where it still exists.
     if (m_document) {
-        const int at = DisplayLayout(m_document->model(), size()).indexOf(m_key);
+        m_layout.reset();
+        const int at = layout().indexOf(m_key);
         m_part = at >= 0 ? at : 0;
     }
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QMainWindow;
@@ -17,6 +18,7 @@ class QScreen;
 namespace quillon {
 
 class ChartDocument;
+class DisplayLayout;
 class MainWindow;
 
 // What the display remembers between runs.
@@ -68,12 +70,15 @@ protected:
 
 private:
     explicit PlayersDisplay(MainWindow* window);
+    ~PlayersDisplay() override;
     QList<ChartDocument*> openCharts() const;
     ChartDocument* activeChart() const;
     void follow(ChartDocument* document);
     void chartChanged();
     void remember();
     QString currentKey() const;
+    // The parts of the shown chart (one must be shown) for the window's size.
+    const DisplayLayout& layout() const;
 
     MainWindow* m_window;
     QPointer<ChartDocument> m_document;
@@ -85,6 +90,8 @@ private:
     QString m_key;  // of the part in view, to find it again after a change
     QString m_call;
     std::vector<std::vector<std::string>> m_names;  // player seats as last drawn
+    mutable std::unique_ptr<DisplayLayout> m_layout;
+    mutable QSize m_layoutSize;
 };
 
 }  // namespace quillon

@@ -126,7 +126,7 @@ const CommandHelp kCommandHelp[] = {
      "usage: quillon-cli check FILE\n"
      "  Reads FILE; prints what is wrong and on which line and exits 1, or exits 0.\n"},
     {"export",
-     "usage: quillon-cli export FILE -o OUT.png|OUT.jpg|OUT.svg|OUT.pdf [--scale F]\n"
+     "usage: quillon-cli export FILE -o OUT.png|OUT.jpg|OUT.svg|OUT.pdf [--scale F | --display WxH [--part K]]\n"
      "       quillon-cli export FILE -o OUT.pdf [--paper P] [--orientation O] [--fit-pages N]\n"
      "  The kind of file follows OUT's extension.\n"
      "  -o OUT.png    the chart as its window shows it at 100 %, in the chart's own font and colours\n"
@@ -144,7 +144,7 @@ const CommandHelp kCommandHelp[] = {
      "                same drawing, sharper, not laid out again. Not for .pdf\n"
      "  --display WxH what the players' display shows on a screen of W x H pixels (e.g. 1920x1080),\n"
      "                as .png or .jpg; a chart too large to read whole comes in parts\n"
-     "  --part K      the display's part K (from 1; 1 when not given); one past the last is refused\n"},
+     "  --part K      the display's part K, from 1 (the first when not given); a part past the last is refused\n"},
 };
 
 // One escaping for every JSON text the program writes.

@@ -169,7 +169,7 @@ void DisplayLayout::collect()
         const Match& match = t.matches[m];
         if (columnOf[static_cast<size_t>(match.array)] < 0)
             continue;
-        Element e{matchLabels[m], columnOf[static_cast<size_t>(match.array)]};
+        Element e{matchLabels[m], columnOf[static_cast<size_t>(match.array)], QRect()};
         const int first = seatAt(match.array, 2 * match.p - 1);
         growSeat(first, matchLabels[m]);  // the labels stand over the first seat
         for (int seat : {first, seatAt(match.array, 2 * match.p)})
@@ -254,11 +254,19 @@ QRect DisplayLayout::sideRect(bool losers) const
 QRect DisplayLayout::tidy(QRect r, const std::vector<int>& own) const
 {
     auto isOwn = [&](const Element& e) { return std::find(own.begin(), own.end(), e.column) != own.end(); };
-    // A seat of another round reaching into the part is left out whole, by the cut that keeps
-    // the most of the part and every seat of its own rounds: a name is never cut at its edge.
-    for (const Element& seat : m_seats) {
-        const QRect s = seat.slot;
-        if (isOwn(seat) || !s.intersects(r) || r.contains(s))
+    // A seat of another round (or a box such as a column's header) reaching into the part is
+    // left out whole, by the cut that keeps the most of the part and every seat of its own
+    // rounds: a name is never cut at its edge.
+    std::vector<QRect> whole;
+    for (const Element& seat : m_seats)
+        if (!isOwn(seat))
+            whole.push_back(seat.slot);
+    const ChartLayout& layout = m_chart.layout();
+    for (int i = 0; i < layout.descriptionBoxCount(); ++i)
+        if (!layout.descriptionBox(i).isEmpty())
+            whole.push_back(twipsToPixels(layout.descriptionBox(i)));
+    for (const QRect& s : whole) {
+        if (!s.intersects(r) || r.contains(s))
             continue;
         QRect best;
         auto consider = [&](const QRect& c) {

@@ -12,6 +12,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
@@ -216,6 +219,59 @@ TEST_F(PlayersDisplayTest, CyclesThroughTheOpenChartsOrStaysOnOne)
     for (int i = 0; i < 20; ++i)
         display->advance();
     EXPECT_EQ(display->shown(), &b->document());
+}
+
+// Closing the chart in view leaves the display on the chart now active, or on a notice.
+TEST_F(PlayersDisplayTest, OutlivesTheChartsItShows)
+{
+    ChartWindow* a = started("frm32de");
+    ChartWindow* b = started("frm128de");
+    display->setRunning(true);
+    ASSERT_EQ(display->shown(), &b->document());
+    prompter.answers.push_back(Prompter::Answer::No);  // don't save
+    b->parentWidget()->close();
+    flushEvents();
+    EXPECT_EQ(display->shown(), &a->document());
+    EXPECT_TRUE(frameTexts().contains("Player 1"));
+    prompter.answers.push_back(Prompter::Answer::No);
+    a->parentWidget()->close();
+    flushEvents();
+    EXPECT_EQ(display->shown(), nullptr);
+    EXPECT_EQ(frameTexts(), QStringList{"No chart is open"});
+    display->advance();  // the timer's turn with nothing to show
+    EXPECT_TRUE(display->running());
+}
+
+// View > Players' Display Shows: the active chart, each in turn, one chart kept, the screen.
+TEST_F(PlayersDisplayTest, TheMenuChoosesTheChartAndTheScreen)
+{
+    ChartWindow* a = started("frm16se");
+    ChartWindow* b = started("frm32se");
+    QMenu menu;
+    display->fillMenu(&menu);
+    QStringList texts;
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    const QString screen = QStringLiteral("Screen %1 (%2 x %3)")
+                               .arg(main.screen()->name())
+                               .arg(main.screen()->geometry().width())
+                               .arg(main.screen()->geometry().height());
+    EXPECT_EQ(texts,
+              (QStringList{"The &Active Chart", "Each Open Chart in &Turn", a->document().caption(),
+                           b->document().caption(), screen}));
+    EXPECT_TRUE(menu.actions().front()->isChecked());
+
+    display->setRunning(true);
+    ASSERT_EQ(display->shown(), &b->document());
+    menu.actions().at(2)->trigger();  // stay on the first chart
+    EXPECT_EQ(display->shown(), &a->document());
+    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+    EXPECT_EQ(display->shown(), &a->document());
+    menu.actions().at(0)->trigger();  // back to the active chart
+    EXPECT_EQ(display->shown(), &b->document());
+    menu.actions().last()->trigger();
+    EXPECT_EQ(PlayersDisplaySettings::screenName(), main.screen()->name());
 }
 
 TEST_F(PlayersDisplayTest, SecondsPerPartAreAnOption)

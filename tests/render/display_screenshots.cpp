@@ -39,7 +39,9 @@ int main(int argc, char** argv)
         for (size_t k = 0; k < layout.parts().size(); ++k) {
             DisplayFrame frame;
             frame.part = static_cast<int>(k);
-            const QImage image = DisplayPainter::picture(chart, screen, frame);
+            // Few colours are drawn, so a palette keeps the pictures small for the repository.
+            const QImage image = DisplayPainter::picture(chart, screen, frame)
+                                     .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
             const QString file =
                 QStringLiteral("%1/display-%2-%3.png").arg(out, QString::fromStdString(t.name)).arg(k + 1);
             if (!image.save(file)) {

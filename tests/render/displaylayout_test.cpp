@@ -4,12 +4,14 @@
 #include "render/chartpainter.h"
 #include "render/displaylayout.h"
 #include "render/displaypainter.h"
+#include "render/fontrescaler.h"
 #include "tests/render/samplecharts.h"
 #include "tests/render/textrecorder.h"
 
 #include <QPainter>
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 namespace quillon {
@@ -25,6 +27,8 @@ std::vector<DrawnText> drawnTexts(const ChartModel& chart, const DisplayLayout& 
     painter.end();
     return device.texts();
 }
+
+constexpr const char* kLongName = "Annabelle Baker-Fitzgerald";
 
 QRect slotRect(const ChartModel& chart, int arrayId, int index)
 {
@@ -45,13 +49,31 @@ TEST(DisplayNameFloor, FollowsTheScreenHeight)
 // player of the part drawn whole, no seat cut by the part's edge, and the part inside its area.
 TEST(DisplayParts, EveryTemplateReadableWholeAndInside)
 {
-    for (const QSize screen : {QSize(1920, 1080), QSize(1280, 720)}) {
+    const struct {
+        QSize screen;
+        std::optional<ChartFont> font;  // the template's own when none
+    } setups[] = {{{1920, 1080}, std::nullopt},
+                  {{1280, 720}, std::nullopt},
+                  {{1920, 1080}, ChartFont{"DejaVu Sans", 12.0f, true}}};
+    for (const auto& [screen, font] : setups) {
         const double floor = displayNameFloor(screen);
         const DisplayFrameGeometry g = DisplayLayout::frameGeometry(screen);
         for (const ChartTemplate& t : TemplateCatalog::all()) {
-            SCOPED_TRACE(t.name + " at " + std::to_string(screen.height()));
+            SCOPED_TRACE(t.name + " at " + std::to_string(screen.height()) + (font ? " in a larger font" : ""));
             ChartModel chart(t);
+            if (font) {
+                FontRescaler rescaler;
+                rescaler.init(chart);
+                chart.setFont(*font);
+                ASSERT_EQ(rescaler.rescale(chart, 0), std::nullopt);
+            }
             fillSampleChart(chart, 3);
+            // One name too long for its seat: cut with "…", never drawn smaller.
+            for (size_t id = 0; id < t.arrays.size(); ++id)
+                if (t.arrays[id].kind == SlotArrayKind::Player)
+                    for (int index : t.arrays[id].indices)
+                        if (chart.text(static_cast<int>(id), index) == "Ann Baker")
+                            chart.setText(static_cast<int>(id), index, kLongName);
             const DisplayLayout layout(chart, screen);
             ASSERT_FALSE(layout.parts().empty());
             for (size_t k = 0; k < layout.parts().size(); ++k) {
@@ -78,7 +100,10 @@ TEST(DisplayParts, EveryTemplateReadableWholeAndInside)
                 }
                 double smallest = 1e9;
                 for (const DrawnText& d : texts) {
-                    const auto at = wanted.find(d.text.toStdString());
+                    const std::string text = d.text.toStdString();
+                    const bool cut = d.text.endsWith(QChar(0x2026)) && d.text.size() > 8 &&
+                        std::string(kLongName).starts_with(d.text.chopped(1).toStdString());
+                    const auto at = wanted.find(cut ? std::string(kLongName) : text);
                     if (at == wanted.end())
                         continue;
                     // A name drawn in the chart area: the part's seats, not the band's lines.
@@ -104,11 +129,10 @@ TEST(DisplayParts, WholeChartOnlyWhereItFitsAndSidesForDoubleElimination)
         const DisplayLayout layout(chart, screen);
         const auto& parts = layout.parts();
         const bool whole = parts.front().kind == DisplayPartKind::Whole;
-        if (whole)
+        if (whole) {
             EXPECT_EQ(parts.size(), DisplayLayout::hasPlaces(chart) ? 2U : 1U);
-        // A fitted whole chart is drawn at the largest scale the area takes, at least the floor's.
-        if (whole)
             EXPECT_GE(layout.nameHeight(parts.front()), 24.0);
+        }
         // A double elimination not shown whole shows its winners' side before its losers'.
         if (!whole && t.loserRounds > 0) {
             size_t lastWinners = 0, firstLosers = parts.size();
@@ -126,6 +150,28 @@ TEST(DisplayParts, WholeChartOnlyWhereItFitsAndSidesForDoubleElimination)
     }
 }
 
+// A wide screen (2560 x 1080) takes the 16-player single elimination whole, as large as the
+// area allows.
+TEST(DisplayParts, SmallChartWholeOnAWideScreen)
+{
+    const QSize screen(2560, 1080);
+    for (const char* name : {"frm16se"}) {
+        ChartModel chart(*TemplateCatalog::byName(name));
+        fillSampleChart(chart, 1);
+        const DisplayLayout layout(chart, screen);
+        ASSERT_EQ(layout.parts().size(), 1U) << name;
+        const DisplayPart& whole = layout.parts().front();
+        EXPECT_EQ(whole.kind, DisplayPartKind::Whole) << name;
+        EXPECT_EQ(whole.source, QRect(QPoint(0, 0), ChartPainter::surfaceSize(chart))) << name;
+        const QRect area = DisplayLayout::frameGeometry(screen).chartArea;
+        const QSizeF shown = QSizeF(whole.source.size()) * layout.scaleOf(whole);
+        // Fills the area one way, fits it the other.
+        EXPECT_TRUE(std::abs(shown.width() - area.width()) < 1 || std::abs(shown.height() - area.height()) < 1);
+        EXPECT_LE(shown.width(), area.width() + 0.5);
+        EXPECT_LE(shown.height(), area.height() + 0.5);
+    }
+}
+
 // Before play every round is still to be played, so every seat of every template is shown.
 TEST(DisplayParts, EverySeatOfAChartBeforePlayIsInAPart)
 {
@@ -135,11 +181,13 @@ TEST(DisplayParts, EverySeatOfAChartBeforePlayIsInAPart)
             for (int i = 1; i <= t.playerCount; ++i)
                 chart.setText(t.idMain, i, "Player " + std::to_string(i));
             const DisplayLayout layout(chart, screen);
-            for (size_t id = 0; id < t.arrays.size(); ++id)
-                if (t.arrays[id].kind == SlotArrayKind::Player)
-                    for (int index : t.arrays[id].indices)
-                        EXPECT_GE(layout.partOf(static_cast<int>(id), index), 0)
-                            << t.name << " " << t.arrays[id].name << "(" << index << ")";
+            for (size_t id = 0; id < t.arrays.size(); ++id) {
+                if (t.arrays[id].kind != SlotArrayKind::Player)
+                    continue;
+                for (int index : t.arrays[id].indices)
+                    EXPECT_GE(layout.partOf(static_cast<int>(id), index), 0)
+                        << t.name << " " << t.arrays[id].name << "(" << index << ")";
+            }
         }
 }
 

@@ -123,6 +123,31 @@ TEST(FitText, TheEllipsisStandsAtTheEndTheNameIsReadTo)
     }
 }
 
+// Cut keeps the font's size, for a display read from afar: a long name loses its end at once.
+TEST(FitText, CutKeepsTheSizeAndCutsAtOnce)
+{
+    const QFontMetricsF metrics(templateFont());
+    const struct {
+        const char* text;
+        double room;
+        bool whole;
+    } cases[] = {{"Ann Baker", 1.0, true}, {"Maximilian Alexander", 0.9, false}, {"Maximilian Alexander", 0.5, false}};
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const double width = metrics.horizontalAdvance(text) * c.room;
+        const FittedText fitted = fitText(text, width, metrics, TextFit::Cut);
+        EXPECT_EQ(fitted.scale, 1.0) << c.text << " " << c.room;
+        EXPECT_LE(metrics.horizontalAdvance(fitted.text), width + 1e-6) << c.text << " " << c.room;
+        if (c.whole) {
+            EXPECT_EQ(fitted.text, text);
+        } else {
+            ASSERT_FALSE(fitted.text.isEmpty());
+            EXPECT_EQ(fitted.text.back(), QChar(kEllipsis));
+            EXPECT_TRUE(text.startsWith(fitted.text.chopped(1))) << fitted.text.toStdString();
+        }
+    }
+}
+
 TEST(FitText, EmptyTextsAndFieldsWithoutRoomDrawNothing)
 {
     const QFontMetricsF metrics(templateFont());
