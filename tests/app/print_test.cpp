@@ -663,3 +663,65 @@ TEST(Print, LongNamesTitleAndPayoutsPrintWholeFitted)
         EXPECT_GT(elided, 0) << "the bracket's slots are narrower than these names at the smallest size";
     }
 }
+
+TEST(Print, ThePaperChosenInThePreviewIsRememberedForPrintAndPreview)
+{
+    ScriptedPrompter prompter;
+    ChartModel chart(tmpl("frm32de"));
+    label(chart);
+    QTemporaryDir dir;
+    struct Restore {
+        ~Restore()
+        {
+            setPrinterFactory({});
+            rememberPaper(defaultPaper(), QPageLayout::Portrait);
+        }
+    } restore;
+    const struct Case {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        bool fitted;  // closed on the fitted plan: its turn of the paper is not remembered
+        QPageSize::PageSizeId remembered;
+        QPageLayout::Orientation rememberedOrientation;
+    } cases[] = {
+        {QPageSize::Letter, QPageLayout::Landscape, false, QPageSize::Letter, QPageLayout::Landscape},
+        {QPageSize::A3, QPageLayout::Portrait, false, QPageSize::A3, QPageLayout::Portrait},
+        {QPageSize::Legal, QPageLayout::Landscape, true, QPageSize::A3, QPageLayout::Portrait},
+        // A paper not offered by name keeps the last one; the orientation follows.
+        {QPageSize::B5, QPageLayout::Landscape, false, QPageSize::A3, QPageLayout::Landscape},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QPageSize::name(c.paper).toStdString() + (c.fitted ? " fitted" : ""));
+        // The paper as the preview's page setup and orientation buttons leave it.
+        RecordingPrinter printer;
+        const auto dialog = makePrintPreview(nullptr, chart, printer);
+        if (c.fitted)
+            dialog->findChild<QAction*>(QStringLiteral("fitToPages"))->trigger();
+        printer.setPageLayout(
+            QPageLayout(QPageSize(c.paper), c.orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        dialog->show();
+        dialog->reject();
+        const PaperChoice remembered = rememberedPaper();
+        EXPECT_EQ(remembered.paper, c.remembered);
+        EXPECT_EQ(remembered.orientation, c.rememberedOrientation);
+
+        // Print takes it: its pages are of that paper and orientation.
+        const QString out = dir.filePath(QStringLiteral("print.pdf"));
+        setPrinterFactory([&] {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(out);
+            return p;
+        });
+        ASSERT_TRUE(printTourney(nullptr, chart));
+        QSizeF want = QPageSize(c.remembered).size(QPageSize::Point);
+        if (c.rememberedOrientation == QPageLayout::Landscape)
+            want.transpose();
+        const auto pages = pdfPages(out);
+        ASSERT_FALSE(pages.empty());
+        for (const QSizeF& page : pages) {
+            EXPECT_NEAR(page.width(), want.width(), 1.0);
+            EXPECT_NEAR(page.height(), want.height(), 1.0);
+        }
+    }
+}
