@@ -196,7 +196,30 @@ std::vector<std::pair<int, int>> cutInto(const std::vector<std::pair<int, int>>&
         pieces.emplace_back(pos, end);
         pos = end;
     }
-    return pieces;
+    // As many pieces, more even: no sliver of a page after full ones.
+    if (pieces.size() < 2 || (forced && *forced))
+        return pieces;
+    std::vector<std::pair<int, int>> even;
+    pos = from;
+    for (size_t left = pieces.size(); left > 0 && (pos = cuts.contentFrom(pos, to)) < to; --left) {
+        const int most = std::min(to, pos + room);
+        int end = most;
+        if (left > 1 && most < to) {
+            const int target = pos + (to - pos + static_cast<int>(left) - 1) / static_cast<int>(left);
+            end = 0;
+            for (int d = 0; end == 0 && (target - d > pos || target + d <= most); ++d) {
+                if (target + d <= most && target + d > pos && cuts.free(target + d))
+                    end = target + d;
+                else if (target - d > pos && target - d <= most && cuts.free(target - d))
+                    end = target - d;
+            }
+            if (end == 0)
+                return pieces;
+        }
+        even.emplace_back(pos, end);
+        pos = end;
+    }
+    return cuts.contentFrom(pos, to) < to ? pieces : even;
 }
 
 QString columnHeading(const SlotArray& a)
@@ -386,11 +409,8 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
                     break;
             }
             for (const auto& [y0, y1] : rows)
-                set.pages.push_back({QRect(x0, y0, x1 - x0, y1 - y0),
-                                     region.side,
-                                     {},
-                                     {},
-                                     apart && !region.details ? event : QRect()});
+                set.pages.push_back(
+                    {QRect(x0, y0, x1 - x0, y1 - y0), region.side, {}, {}, apart && !region.details ? event : QRect()});
             x0 = x1;
         }
     }
