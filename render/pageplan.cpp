@@ -229,12 +229,22 @@ QString columnHeading(const SlotArray& a)
     return QStringLiteral("Round %1").arg(a.round + 1);
 }
 
+// The page that shows a point, or the nearest beside it for a point in a blank between pages.
 int pageAt(const std::vector<PlannedPage>& pages, QPoint p)
 {
-    for (size_t i = 0; i < pages.size(); ++i)
-        if (pages[i].part.contains(p))
+    int nearest = -1, best = 40;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const QRect& r = pages[i].part;
+        if (r.contains(p))
             return static_cast<int>(i);
-    return -1;
+        // Only beside a page: blanks between groups of rounds.
+        const int dx = std::max({r.left() - p.x(), p.x() - r.right(), 0});
+        if (p.y() >= r.top() && p.y() <= r.bottom() && dx < best) {
+            best = dx;
+            nearest = static_cast<int>(i);
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -386,33 +396,79 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
                     rows.emplace_back(u.rect.top(), u.rect.top() + u.rect.height());
             return cutInto(rows, region.area.top(), region.area.bottom() + 1, roomH, forced);
         };
-        int x0 = left;
-        while ((x0 = columnCuts.contentFrom(x0, right)) < right) {
-            // The widest group of rounds whose rows can be cut between matches; fewer rounds
-            // leave more places to cut, down to one column, which is cut where it must be.
-            int x1 = std::min(right, x0 + roomW);
-            while (x1 > x0 && !columnCuts.free(x1))
-                --x1;
-            if (x1 <= x0)
-                x1 = std::min(right, x0 + roomW);
+        struct Group {
+            int x0, x1;
             std::vector<std::pair<int, int>> rows;
-            for (int end = x1; end > x0; --end) {
-                if (end != x1 && !columnCuts.free(end))
-                    continue;
-                bool forced = false;
-                auto tried = rowsOf(x0, end, &forced);
-                if (!forced || rows.empty()) {
-                    rows = std::move(tried);
-                    x1 = end;
+        };
+        struct Columns {
+            std::vector<Group> groups;
+            size_t pages = 0;
+            bool forced = false;
+        };
+        auto columnsOf = [&](int width) {
+            Columns out;
+            int x0 = left;
+            while ((x0 = columnCuts.contentFrom(x0, right)) < right) {
+                // The widest group of rounds whose rows can be cut between matches; fewer
+                // rounds leave more places to cut, down to one column, cut where it must be.
+                int x1 = std::min(right, x0 + width);
+                while (x1 > x0 && !columnCuts.free(x1))
+                    --x1;
+                if (x1 <= x0) {
+                    x1 = std::min(right, x0 + width);
+                    out.forced = true;
                 }
-                if (!forced)
-                    break;
+                std::vector<std::pair<int, int>> rows;
+                bool rowsForced = true;
+                for (int end = x1; end > x0; --end) {
+                    if (end != x1 && !columnCuts.free(end))
+                        continue;
+                    bool forced = false;
+                    auto tried = rowsOf(x0, end, &forced);
+                    if (!forced || rows.empty()) {
+                        rows = std::move(tried);
+                        x1 = end;
+                        rowsForced = forced;
+                    }
+                    if (!forced)
+                        break;
+                }
+                out.forced |= rowsForced;
+                out.pages += rows.size();
+                out.groups.push_back({x0, x1, std::move(rows)});
+                x0 = x1;
             }
-            for (const auto& [y0, y1] : rows)
-                set.pages.push_back(
-                    {QRect(x0, y0, x1 - x0, y1 - y0), region.side, {}, {}, apart && !region.details ? event : QRect()});
-            x0 = x1;
+            return out;
+        };
+        // The widest groups first; then groups as narrow as they can be without more pages,
+        // so that the last is not a lone column.
+        Columns chosen = columnsOf(roomW);
+        if (chosen.groups.size() > 1) {
+            int lo = (right - left) / static_cast<int>(chosen.groups.size()), hi = roomW;
+            for (int i = 0; i < 8 && lo < hi; ++i) {
+                const int mid = (lo + hi) / 2;
+                Columns tried = columnsOf(mid);
+                if (tried.groups.size() <= chosen.groups.size() && tried.pages <= chosen.pages &&
+                    (!tried.forced || chosen.forced)) {
+                    chosen = std::move(tried);
+                    hi = mid;
+                } else {
+                    lo = mid + 1;
+                }
+            }
         }
+        // The blank between two groups goes with the left one while it has room: the lines
+        // that cross it are drawn there.
+        for (size_t i = 0; i + 1 < chosen.groups.size(); ++i)
+            chosen.groups[i].x1 = std::max(chosen.groups[i].x1,
+                                           std::min(chosen.groups[i + 1].x0, chosen.groups[i].x0 + roomW));
+        for (const Group& g : chosen.groups)
+            for (const auto& [y0, y1] : g.rows)
+                set.pages.push_back({QRect(g.x0, y0, g.x1 - g.x0, y1 - y0),
+                                     region.side,
+                                     {},
+                                     {},
+                                     apart && !region.details ? event : QRect()});
     }
 
     // The headings of the round columns each page shows.
@@ -466,6 +522,13 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
                 j = {Qt::BottomEdge, inside.x(), {}};
             else
                 j = {Qt::TopEdge, inside.x(), {}};
+            // A line leaves across an edge, not along it.
+            const bool sideways = j.edge == Qt::LeftEdge || j.edge == Qt::RightEdge;
+            if (sideways ? inside.x() == outside.x() : inside.y() == outside.y())
+                return;
+            // Above and below lie the rows of the same group, nothing beside them.
+            if (!sideways && !set.pages[static_cast<size_t>(there)].part.contains(outside))
+                return;
             const QString arrow = j.edge == Qt::LeftEdge || j.edge == Qt::TopEdge ? QStringLiteral("←")
                                                                                   : QStringLiteral("→");
             j.text = (number > 0 ? QString::number(number) + QLatin1Char(' ') : QString()) + arrow +
