@@ -39,7 +39,6 @@ std::vector<Unit> unitsOf(const PrintLayout& print, int tallest)
     const ChartLayout& layout = model.layout();
     const QPoint origin = print.chartOrigin();
     auto has = [&](int id, int index) { return id >= 0 && layout.hasRect(id, index); };
-    auto ink = [&](int id, int index, Qt::Alignment) { return labelInk(print, id, index); };
 
     // A seat with its own labels: games figure and notes such as "Loser of 52".
     std::map<std::pair<int, int>, QRect> seats;
@@ -57,13 +56,13 @@ std::vector<Unit> unitsOf(const PrintLayout& print, int tallest)
         for (size_t pos = 0; pos < t.gamesSlot.size() && pos < t.array(t.idGames).indices.size(); ++pos) {
             const int index = t.array(t.idGames).indices[pos];
             if (has(t.idGames, index))
-                attach(t.gamesSlot[pos], ink(t.idGames, index, Qt::AlignRight));
+                attach(t.gamesSlot[pos], labelInk(print, t.idGames, index));
         }
     std::map<int, std::vector<QRect>> numbersOf;  // match -> its number labels
     for (const MatchNumberLabel& l : t.matchNumberLabels) {
         if (!has(t.idMatchNumber, l.index))
             continue;
-        const QRect r = ink(t.idMatchNumber, l.index, Qt::AlignLeft);
+        const QRect r = labelInk(print, t.idMatchNumber, l.index);
         if (r.isEmpty())
             continue;
         if (l.kind == NoteKind::MatchNumber)
@@ -80,7 +79,7 @@ std::vector<Unit> unitsOf(const PrintLayout& print, int tallest)
         const auto b = seats.find({match.array, 2 * match.p});
         std::vector<QRect> labels = numbersOf[static_cast<int>(m)];
         if (match.tableIndex >= 0 && has(t.idTables, match.tableIndex) && model.tableCount() > 0)
-            if (const QRect r = ink(t.idTables, match.tableIndex, Qt::AlignHCenter); !r.isEmpty())
+            if (const QRect r = labelInk(print, t.idTables, match.tableIndex); !r.isEmpty())
                 labels.push_back(r);
         if (a == seats.end() || b == seats.end())
             continue;
@@ -227,24 +226,6 @@ QString columnHeading(const SlotArray& a)
     if (a.losers)
         return QStringLiteral("Losers' round %1").arg(a.round);
     return QStringLiteral("Round %1").arg(a.round + 1);
-}
-
-// The page that shows a point, or the nearest beside it for a point in a blank between pages.
-int pageAt(const std::vector<PlannedPage>& pages, QPoint p)
-{
-    int nearest = -1, best = 40;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        const QRect& r = pages[i].part;
-        if (r.contains(p))
-            return static_cast<int>(i);
-        // Only beside a page: blanks between groups of rounds.
-        const int dx = std::max({r.left() - p.x(), p.x() - r.right(), 0});
-        if (p.y() >= r.top() && p.y() <= r.bottom() && dx < best) {
-            best = dx;
-            nearest = static_cast<int>(i);
-        }
-    }
-    return nearest;
 }
 
 }  // namespace
@@ -507,8 +488,26 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
     for (const TwipLine& tl : layout.lines()) {
         const QPoint a = QPoint(twipsToPixels(tl.x1), twipsToPixels(tl.y1)) + print.chartOrigin();
         const QPoint b = QPoint(twipsToPixels(tl.x2), twipsToPixels(tl.y2)) + print.chartOrigin();
-        const int from = pageAt(set.pages, a), to = pageAt(set.pages, b);
-        if (from < 0 || to < 0 || from == to)
+        if (a.x() != b.x() && a.y() != b.y())
+            continue;  // the bracket draws straight lines only
+        // The stretches of the line each page shows, in order along it.
+        struct Stretch {
+            int along, page;
+            QPoint first, last;
+        };
+        std::vector<Stretch> stretches;
+        const QPoint lo(std::min(a.x(), b.x()), std::min(a.y(), b.y()));
+        const QPoint hi(std::max(a.x(), b.x()), std::max(a.y(), b.y()));
+        for (size_t i = 0; i < set.pages.size(); ++i) {
+            const QRect& r = set.pages[i].part;
+            const QPoint first(std::max(lo.x(), r.left()), std::max(lo.y(), r.top()));
+            const QPoint last(std::min(hi.x(), r.right()), std::min(hi.y(), r.bottom()));
+            if (first.x() <= last.x() && first.y() <= last.y())
+                stretches.push_back({first.x() + first.y(), static_cast<int>(i), first, last});
+        }
+        std::sort(stretches.begin(), stretches.end(),
+                  [](const Stretch& x, const Stretch& y) { return x.along < y.along; });
+        if (stretches.size() < 2)
             continue;
         const int number = std::max(numberAt(a), numberAt(b));
         auto join = [&](int here, int there, QPoint inside, QPoint outside) {
@@ -526,9 +525,6 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
             const bool sideways = j.edge == Qt::LeftEdge || j.edge == Qt::RightEdge;
             if (sideways ? inside.x() == outside.x() : inside.y() == outside.y())
                 return;
-            // Above and below lie the rows of the same group, nothing beside them.
-            if (!sideways && !set.pages[static_cast<size_t>(there)].part.contains(outside))
-                return;
             const QString arrow = j.edge == Qt::LeftEdge || j.edge == Qt::TopEdge ? QStringLiteral("←")
                                                                                   : QStringLiteral("→");
             j.text = (number > 0 ? QString::number(number) + QLatin1Char(' ') : QString()) + arrow +
@@ -540,8 +536,14 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
                     return;
             joins.push_back(j);
         };
-        join(from, to, a, b);
-        join(to, from, b, a);
+        for (size_t k = 0; k + 1 < stretches.size(); ++k) {
+            const Stretch& x = stretches[k];
+            const Stretch& y = stretches[k + 1];
+            if (x.page == y.page)
+                continue;
+            join(x.page, y.page, x.last, y.first);
+            join(y.page, x.page, y.first, x.last);
+        }
     }
     return set;
 }

@@ -4,6 +4,7 @@
 #include "persistence/chartfile.h"
 #include "persistence/tournamentfile.h"
 #include "render/chartpainter.h"
+#include "render/pageplan.h"
 #include "render/printlayout.h"
 #include "render/textfit.h"
 #include "tests/app/guitest.h"
@@ -722,6 +723,44 @@ TEST(Print, ThePaperChosenInThePreviewIsRememberedForPrintAndPreview)
         for (const QSizeF& page : pages) {
             EXPECT_NEAR(page.width(), want.width(), 1.0);
             EXPECT_NEAR(page.height(), want.height(), 1.0);
+        }
+    }
+}
+
+TEST(Print, ReadablePagesSayWhereEachLineRunsOnAndBack)
+{
+    // Each note at an edge names a page that points back.
+    const QSizeF a4 = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                  QPageLayout::Millimeter)
+                          .paintRect(QPageLayout::Point)
+                          .size();
+    static const QRegularExpression note(QStringLiteral("(→|←) p\\. (\\d+)$"));
+    for (const ChartTemplate& t : TemplateCatalog::all()) {
+        SCOPED_TRACE(t.name);
+        ChartModel chart(t);
+        label(chart);
+        const PageSet set = planPages(PrintLayout(chart), a4);
+        ASSERT_FALSE(set.pages.empty());
+        std::map<int, std::set<int>> onward;  // page -> the pages its notes name
+        for (size_t i = 0; i < set.pages.size(); ++i)
+            for (const PageJoin& j : set.pages[i].joins) {
+                const auto m = note.match(j.text);
+                ASSERT_TRUE(m.hasMatch()) << j.text.toStdString();
+                const bool forward = m.captured(1) == QStringLiteral("→");
+                EXPECT_EQ(forward, j.edge == Qt::RightEdge || j.edge == Qt::BottomEdge) << j.text.toStdString();
+                onward[static_cast<int>(i) + 1].insert(m.captured(2).toInt());
+            }
+        for (const auto& [page, others] : onward)
+            for (int other : others)
+                EXPECT_TRUE(onward[other].count(page)) << "page " << page << " names " << other << ", not back";
+        // A page that shares its side with others is joined to one of them.
+        std::map<QString, int> perSide;
+        for (const PlannedPage& p : set.pages)
+            perSide[p.side] += p.headings.empty() ? 0 : 1;
+        for (size_t i = 0; i < set.pages.size(); ++i) {
+            if (!set.pages[i].headings.empty() && perSide[set.pages[i].side] > 1) {
+                EXPECT_FALSE(set.pages[i].joins.empty()) << "page " << i + 1 << " joins no other";
+            }
         }
     }
 }
