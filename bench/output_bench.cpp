@@ -100,6 +100,20 @@ void BM_ExportPdf128de(benchmark::State& state)
 }
 BENCHMARK(BM_ExportPdf128de)->Unit(benchmark::kMillisecond);
 
+void BM_ExportPdfFitted128de(benchmark::State& state)
+{
+    const ChartModel chart = fullChart();
+    const QString path = QDir::temp().filePath(QStringLiteral("quillon-bench-128de-fitted.pdf"));
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        benchmark::DoNotOptimize(printChart(chart, printer, PrintLayout::fitPlanOf(chart.chartTemplate())));
+    }
+    QFile::remove(path);
+}
+BENCHMARK(BM_ExportPdfFitted128de)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

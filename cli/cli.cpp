@@ -139,7 +139,7 @@ const CommandHelp kCommandHelp[] = {
      "  --paper P     A4, Letter, A3 or Legal; A4, or Letter where the system measures in inches\n"
      "  --orientation portrait (the default) or landscape\n"
      "  --fit-pages N the whole chart on 1 page, 2 halves or 4 quarters instead, as large as\n"
-     "                the paper holds it (N as the chart's own plan: its orientation too)\n"
+     "                the paper holds it; at the chart's own count in the chart's own orientation\n"
      "  --scale F     a picture F times the window's size, F from 0.5 to 8 (e.g. 2 or 1.5); the\n"
      "                same drawing, sharper, not laid out again. Not for .pdf\n"
      "  --display WxH what the players' display shows on a screen of W x H pixels (e.g. 1920x1080),\n"

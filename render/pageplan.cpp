@@ -39,7 +39,6 @@ std::vector<Unit> unitsOf(const PrintLayout& print, int tallest)
     const ChartLayout& layout = model.layout();
     const QPoint origin = print.chartOrigin();
     auto has = [&](int id, int index) { return id >= 0 && layout.hasRect(id, index); };
-    auto ink = [&](int id, int index, Qt::Alignment) { return labelInk(print, id, index); };
 
     // A seat with its own labels: games figure and notes such as "Loser of 52".
     std::map<std::pair<int, int>, QRect> seats;
@@ -57,13 +56,13 @@ std::vector<Unit> unitsOf(const PrintLayout& print, int tallest)
         for (size_t pos = 0; pos < t.gamesSlot.size() && pos < t.array(t.idGames).indices.size(); ++pos) {
             const int index = t.array(t.idGames).indices[pos];
             if (has(t.idGames, index))
-                attach(t.gamesSlot[pos], ink(t.idGames, index, Qt::AlignRight));
+                attach(t.gamesSlot[pos], labelInk(print, t.idGames, index));
         }
     std::map<int, std::vector<QRect>> numbersOf;  // match -> its number labels
     for (const MatchNumberLabel& l : t.matchNumberLabels) {
         if (!has(t.idMatchNumber, l.index))
             continue;
-        const QRect r = ink(t.idMatchNumber, l.index, Qt::AlignLeft);
+        const QRect r = labelInk(print, t.idMatchNumber, l.index);
         if (r.isEmpty())
             continue;
         if (l.kind == NoteKind::MatchNumber)
@@ -80,7 +79,7 @@ std::vector<Unit> unitsOf(const PrintLayout& print, int tallest)
         const auto b = seats.find({match.array, 2 * match.p});
         std::vector<QRect> labels = numbersOf[static_cast<int>(m)];
         if (match.tableIndex >= 0 && has(t.idTables, match.tableIndex) && model.tableCount() > 0)
-            if (const QRect r = ink(t.idTables, match.tableIndex, Qt::AlignHCenter); !r.isEmpty())
+            if (const QRect r = labelInk(print, t.idTables, match.tableIndex); !r.isEmpty())
                 labels.push_back(r);
         if (a == seats.end() || b == seats.end())
             continue;
@@ -196,7 +195,30 @@ std::vector<std::pair<int, int>> cutInto(const std::vector<std::pair<int, int>>&
         pieces.emplace_back(pos, end);
         pos = end;
     }
-    return pieces;
+    // As many pieces, more even: no sliver of a page after full ones.
+    if (pieces.size() < 2 || (forced && *forced))
+        return pieces;
+    std::vector<std::pair<int, int>> even;
+    pos = from;
+    for (size_t left = pieces.size(); left > 0 && (pos = cuts.contentFrom(pos, to)) < to; --left) {
+        const int most = std::min(to, pos + room);
+        int end = most;
+        if (left > 1 && most < to) {
+            const int target = pos + (to - pos + static_cast<int>(left) - 1) / static_cast<int>(left);
+            end = 0;
+            for (int d = 0; end == 0 && (target - d > pos || target + d <= most); ++d) {
+                if (target + d <= most && target + d > pos && cuts.free(target + d))
+                    end = target + d;
+                else if (target - d > pos && target - d <= most && cuts.free(target - d))
+                    end = target - d;
+            }
+            if (end == 0)
+                return pieces;
+        }
+        even.emplace_back(pos, end);
+        pos = end;
+    }
+    return cuts.contentFrom(pos, to) < to ? pieces : even;
 }
 
 QString columnHeading(const SlotArray& a)
@@ -204,14 +226,6 @@ QString columnHeading(const SlotArray& a)
     if (a.losers)
         return QStringLiteral("Losers' round %1").arg(a.round);
     return QStringLiteral("Round %1").arg(a.round + 1);
-}
-
-int pageAt(const std::vector<PlannedPage>& pages, QPoint p)
-{
-    for (size_t i = 0; i < pages.size(); ++i)
-        if (pages[i].part.contains(p))
-            return static_cast<int>(i);
-    return -1;
 }
 
 }  // namespace
@@ -363,36 +377,79 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
                     rows.emplace_back(u.rect.top(), u.rect.top() + u.rect.height());
             return cutInto(rows, region.area.top(), region.area.bottom() + 1, roomH, forced);
         };
-        int x0 = left;
-        while ((x0 = columnCuts.contentFrom(x0, right)) < right) {
-            // The widest group of rounds whose rows can be cut between matches; fewer rounds
-            // leave more places to cut, down to one column, which is cut where it must be.
-            int x1 = std::min(right, x0 + roomW);
-            while (x1 > x0 && !columnCuts.free(x1))
-                --x1;
-            if (x1 <= x0)
-                x1 = std::min(right, x0 + roomW);
+        struct Group {
+            int x0, x1;
             std::vector<std::pair<int, int>> rows;
-            for (int end = x1; end > x0; --end) {
-                if (end != x1 && !columnCuts.free(end))
-                    continue;
-                bool forced = false;
-                auto tried = rowsOf(x0, end, &forced);
-                if (!forced || rows.empty()) {
-                    rows = std::move(tried);
-                    x1 = end;
+        };
+        struct Columns {
+            std::vector<Group> groups;
+            size_t pages = 0;
+            bool forced = false;
+        };
+        auto columnsOf = [&](int width) {
+            Columns out;
+            int x0 = left;
+            while ((x0 = columnCuts.contentFrom(x0, right)) < right) {
+                // The widest group of rounds whose rows can be cut between matches; fewer
+                // rounds leave more places to cut, down to one column, cut where it must be.
+                int x1 = std::min(right, x0 + width);
+                while (x1 > x0 && !columnCuts.free(x1))
+                    --x1;
+                if (x1 <= x0) {
+                    x1 = std::min(right, x0 + width);
+                    out.forced = true;
                 }
-                if (!forced)
-                    break;
+                std::vector<std::pair<int, int>> rows;
+                bool rowsForced = true;
+                for (int end = x1; end > x0; --end) {
+                    if (end != x1 && !columnCuts.free(end))
+                        continue;
+                    bool forced = false;
+                    auto tried = rowsOf(x0, end, &forced);
+                    if (!forced || rows.empty()) {
+                        rows = std::move(tried);
+                        x1 = end;
+                        rowsForced = forced;
+                    }
+                    if (!forced)
+                        break;
+                }
+                out.forced |= rowsForced;
+                out.pages += rows.size();
+                out.groups.push_back({x0, x1, std::move(rows)});
+                x0 = x1;
             }
-            for (const auto& [y0, y1] : rows)
-                set.pages.push_back({QRect(x0, y0, x1 - x0, y1 - y0),
+            return out;
+        };
+        // The widest groups first; then groups as narrow as they can be without more pages,
+        // so that the last is not a lone column.
+        Columns chosen = columnsOf(roomW);
+        if (chosen.groups.size() > 1) {
+            int lo = (right - left) / static_cast<int>(chosen.groups.size()), hi = roomW;
+            for (int i = 0; i < 8 && lo < hi; ++i) {
+                const int mid = (lo + hi) / 2;
+                Columns tried = columnsOf(mid);
+                if (tried.groups.size() <= chosen.groups.size() && tried.pages <= chosen.pages &&
+                    (!tried.forced || chosen.forced)) {
+                    chosen = std::move(tried);
+                    hi = mid;
+                } else {
+                    lo = mid + 1;
+                }
+            }
+        }
+        // The blank between two groups goes with the left one while it has room: the lines
+        // that cross it are drawn there.
+        for (size_t i = 0; i + 1 < chosen.groups.size(); ++i)
+            chosen.groups[i].x1 = std::max(chosen.groups[i].x1,
+                                           std::min(chosen.groups[i + 1].x0, chosen.groups[i].x0 + roomW));
+        for (const Group& g : chosen.groups)
+            for (const auto& [y0, y1] : g.rows)
+                set.pages.push_back({QRect(g.x0, y0, g.x1 - g.x0, y1 - y0),
                                      region.side,
                                      {},
                                      {},
                                      apart && !region.details ? event : QRect()});
-            x0 = x1;
-        }
     }
 
     // The headings of the round columns each page shows.
@@ -431,8 +488,26 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
     for (const TwipLine& tl : layout.lines()) {
         const QPoint a = QPoint(twipsToPixels(tl.x1), twipsToPixels(tl.y1)) + print.chartOrigin();
         const QPoint b = QPoint(twipsToPixels(tl.x2), twipsToPixels(tl.y2)) + print.chartOrigin();
-        const int from = pageAt(set.pages, a), to = pageAt(set.pages, b);
-        if (from < 0 || to < 0 || from == to)
+        if (a.x() != b.x() && a.y() != b.y())
+            continue;  // the bracket draws straight lines only
+        // The stretches of the line each page shows, in order along it.
+        struct Stretch {
+            int along, page;
+            QPoint first, last;
+        };
+        std::vector<Stretch> stretches;
+        const QPoint lo(std::min(a.x(), b.x()), std::min(a.y(), b.y()));
+        const QPoint hi(std::max(a.x(), b.x()), std::max(a.y(), b.y()));
+        for (size_t i = 0; i < set.pages.size(); ++i) {
+            const QRect& r = set.pages[i].part;
+            const QPoint first(std::max(lo.x(), r.left()), std::max(lo.y(), r.top()));
+            const QPoint last(std::min(hi.x(), r.right()), std::min(hi.y(), r.bottom()));
+            if (first.x() <= last.x() && first.y() <= last.y())
+                stretches.push_back({first.x() + first.y(), static_cast<int>(i), first, last});
+        }
+        std::sort(stretches.begin(), stretches.end(),
+                  [](const Stretch& x, const Stretch& y) { return x.along < y.along; });
+        if (stretches.size() < 2)
             continue;
         const int number = std::max(numberAt(a), numberAt(b));
         auto join = [&](int here, int there, QPoint inside, QPoint outside) {
@@ -446,6 +521,10 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
                 j = {Qt::BottomEdge, inside.x(), {}};
             else
                 j = {Qt::TopEdge, inside.x(), {}};
+            // A line leaves across an edge, not along it.
+            const bool sideways = j.edge == Qt::LeftEdge || j.edge == Qt::RightEdge;
+            if (sideways ? inside.x() == outside.x() : inside.y() == outside.y())
+                return;
             const QString arrow = j.edge == Qt::LeftEdge || j.edge == Qt::TopEdge ? QStringLiteral("←")
                                                                                   : QStringLiteral("→");
             j.text = (number > 0 ? QString::number(number) + QLatin1Char(' ') : QString()) + arrow +
@@ -457,8 +536,14 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
                     return;
             joins.push_back(j);
         };
-        join(from, to, a, b);
-        join(to, from, b, a);
+        for (size_t k = 0; k + 1 < stretches.size(); ++k) {
+            const Stretch& x = stretches[k];
+            const Stretch& y = stretches[k + 1];
+            if (x.page == y.page)
+                continue;
+            join(x.page, y.page, x.last, y.first);
+            join(y.page, x.page, y.first, x.last);
+        }
     }
     return set;
 }

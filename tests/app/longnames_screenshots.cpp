@@ -39,7 +39,8 @@ QImage grabSurface(ChartWindow& c)
 
 QImage paper(const ChartModel& chart)
 {
-    const PrintLayout layout(chart);
+    // The whole layout on one sheet, footer included.
+    const PrintLayout layout(chart, PagePlan::Whole);
     QImage image(layout.size(), QImage::Format_RGB32);
     QPainter p(&image);
     layout.paint(p);

@@ -4,6 +4,7 @@
 #include "persistence/chartfile.h"
 #include "persistence/tournamentfile.h"
 #include "render/chartpainter.h"
+#include "render/pageplan.h"
 #include "render/printlayout.h"
 #include "render/textfit.h"
 #include "tests/app/guitest.h"
@@ -661,5 +662,105 @@ TEST(Print, LongNamesTitleAndPayoutsPrintWholeFitted)
             EXPECT_GE(whole.count(payouts[(row - 1) % payouts.size()]), 1u) << "place " << row;
         }
         EXPECT_GT(elided, 0) << "the bracket's slots are narrower than these names at the smallest size";
+    }
+}
+
+TEST(Print, ThePaperChosenInThePreviewIsRememberedForPrintAndPreview)
+{
+    ScriptedPrompter prompter;
+    ChartModel chart(tmpl("frm32de"));
+    label(chart);
+    QTemporaryDir dir;
+    struct Restore {
+        ~Restore()
+        {
+            setPrinterFactory({});
+            rememberPaper(defaultPaper(), QPageLayout::Portrait);
+        }
+    } restore;
+    const struct Case {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        bool fitted;  // closed on the fitted plan: its turn of the paper is not remembered
+        QPageSize::PageSizeId remembered;
+        QPageLayout::Orientation rememberedOrientation;
+    } cases[] = {
+        {QPageSize::Letter, QPageLayout::Landscape, false, QPageSize::Letter, QPageLayout::Landscape},
+        {QPageSize::A3, QPageLayout::Portrait, false, QPageSize::A3, QPageLayout::Portrait},
+        {QPageSize::Legal, QPageLayout::Landscape, true, QPageSize::A3, QPageLayout::Portrait},
+        // A paper not offered by name keeps the last one; the orientation follows.
+        {QPageSize::B5, QPageLayout::Landscape, false, QPageSize::A3, QPageLayout::Landscape},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QPageSize::name(c.paper).toStdString() + (c.fitted ? " fitted" : ""));
+        // The paper as the preview's page setup and orientation buttons leave it.
+        RecordingPrinter printer;
+        const auto dialog = makePrintPreview(nullptr, chart, printer);
+        if (c.fitted)
+            dialog->findChild<QAction*>(QStringLiteral("fitToPages"))->trigger();
+        printer.setPageLayout(
+            QPageLayout(QPageSize(c.paper), c.orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        dialog->show();
+        dialog->reject();
+        const PaperChoice remembered = rememberedPaper();
+        EXPECT_EQ(remembered.paper, c.remembered);
+        EXPECT_EQ(remembered.orientation, c.rememberedOrientation);
+
+        // Print takes it: its pages are of that paper and orientation.
+        const QString out = dir.filePath(QStringLiteral("print.pdf"));
+        setPrinterFactory([&] {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(out);
+            return p;
+        });
+        ASSERT_TRUE(printTourney(nullptr, chart));
+        QSizeF want = QPageSize(c.remembered).size(QPageSize::Point);
+        if (c.rememberedOrientation == QPageLayout::Landscape)
+            want.transpose();
+        const auto pages = pdfPages(out);
+        ASSERT_FALSE(pages.empty());
+        for (const QSizeF& page : pages) {
+            EXPECT_NEAR(page.width(), want.width(), 1.0);
+            EXPECT_NEAR(page.height(), want.height(), 1.0);
+        }
+    }
+}
+
+TEST(Print, ReadablePagesSayWhereEachLineRunsOnAndBack)
+{
+    // Each note at an edge names a page that points back.
+    const QSizeF a4 = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                  QPageLayout::Millimeter)
+                          .paintRect(QPageLayout::Point)
+                          .size();
+    static const QRegularExpression note(QStringLiteral("(→|←) p\\. (\\d+)$"));
+    for (const ChartTemplate& t : TemplateCatalog::all()) {
+        SCOPED_TRACE(t.name);
+        ChartModel chart(t);
+        label(chart);
+        const PageSet set = planPages(PrintLayout(chart), a4);
+        ASSERT_FALSE(set.pages.empty());
+        std::map<int, std::set<int>> onward;  // page -> the pages its notes name
+        for (size_t i = 0; i < set.pages.size(); ++i)
+            for (const PageJoin& j : set.pages[i].joins) {
+                const auto m = note.match(j.text);
+                ASSERT_TRUE(m.hasMatch()) << j.text.toStdString();
+                const bool forward = m.captured(1) == QStringLiteral("→");
+                EXPECT_EQ(forward, j.edge == Qt::RightEdge || j.edge == Qt::BottomEdge) << j.text.toStdString();
+                onward[static_cast<int>(i) + 1].insert(m.captured(2).toInt());
+            }
+        for (const auto& [page, others] : onward)
+            for (int other : others)
+                EXPECT_TRUE(onward[other].count(page)) << "page " << page << " names " << other << ", not back";
+        // A page that shares its side with others is joined to one of them.
+        std::map<QString, int> perSide;
+        for (const PlannedPage& p : set.pages)
+            perSide[p.side] += p.headings.empty() ? 0 : 1;
+        for (size_t i = 0; i < set.pages.size(); ++i) {
+            if (!set.pages[i].headings.empty() && perSide[set.pages[i].side] > 1) {
+                EXPECT_FALSE(set.pages[i].joins.empty()) << "page " << i + 1 << " joins no other";
+            }
+        }
     }
 }
