@@ -226,7 +226,7 @@ std::vector<Command> MainWindow::commandRows()
          .separatorBefore = true,
          .make = [this] { return m_tableBoard->toggleViewAction(); }},
         {.id = "actionFullScreen",
-         .text = tr("&Full Screen"),
+         .text = tr("F&ull Screen"),
          .menu = "viewMenu",
          .separatorBefore = true,
          .keys = keys({Qt::Key_F11}, QKeySequence::FullScreen),

@@ -1038,10 +1038,6 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
         <translation>An Fenster an&amp;passen</translation>
     </message>
     <message>
-        <source>&amp;Full Screen</source>
-        <translation>&amp;Vollbild</translation>
-    </message>
-    <message>
         <source>&amp;Players</source>
         <translation>&amp;Spieler</translation>
     </message>
@@ -1164,6 +1160,10 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
     <message>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Vollbild</translation>
     </message>
 </context>
 <context>

@@ -979,7 +979,7 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
     </message>
     <message>
         <source>Picture as &amp;PNG…</source>
-        <translation>Imagen &amp;PNG…</translation>
+        <translation>Imagen P&amp;NG…</translation>
     </message>
     <message>
         <source>Picture as JP&amp;EG…</source>
@@ -1036,10 +1036,6 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
     <message>
         <source>&amp;Fit to Window</source>
         <translation>Ajustar a la &amp;ventana</translation>
-    </message>
-    <message>
-        <source>&amp;Full Screen</source>
-        <translation>Pantalla &amp;completa</translation>
     </message>
     <message>
         <source>&amp;Players</source>
@@ -1164,6 +1160,10 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
     <message>
         <source>Toolbar</source>
         <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>Pantalla &amp;completa</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -277,6 +278,35 @@ TEST_P(TranslatedWindows, MenusSpeakTheLanguage)
         EXPECT_NE(file, QStringLiteral("&File"));
     else
         EXPECT_EQ(file, QStringLiteral("&File"));
+}
+
+// Two entries of one menu on the same underlined letter: the key then only cycles between them.
+QStringList sharedAccessKeys(const QList<QAction*>& actions, const QString& where)
+{
+    QStringList out;
+    QMap<QString, QString> taken;
+    for (QAction* a : actions) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(a->text());
+        if (!key.isEmpty()) {
+            const QString k = key.toString();
+            if (taken.contains(k))
+                out << QStringLiteral("%1: \"%2\" and \"%3\" share %4").arg(where, taken[k], a->text(), k);
+            taken.insert(k, a->text());
+        }
+        if (a->menu())
+            out += sharedAccessKeys(a->menu()->actions(), shown(a->text()));
+    }
+    return out;
+}
+
+TEST_P(TranslatedWindows, EachMenuUnderlinesDifferentLetters)
+{
+    started();
+    QApplication::processEvents();
+    const QStringList shared = sharedAccessKeys(main->menuBar()->actions(), QStringLiteral("menu bar"));
+    EXPECT_TRUE(shared.isEmpty()) << GetParam().locale << ":\n" << shared.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_P(TranslatedWindows, NoTextIsCut)
