@@ -1426,7 +1426,7 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>Schl&amp;ießen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Import…</source>

@@ -301,6 +301,30 @@ QStringList sharedAccessKeys(const QList<QAction*>& actions, const QString& wher
     return out;
 }
 
+// The same within one window: buttons, check boxes and the labels that lead to a field.
+QStringList sharedAccessKeys(QWidget* window)
+{
+    QStringList out;
+    QMap<QString, QString> taken;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            text = l->text();
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            continue;
+        const QString k = key.toString();
+        if (taken.contains(k))
+            out << QStringLiteral("\"%1\" and \"%2\" share %3").arg(taken[k], text, k);
+        taken.insert(k, text);
+    }
+    return out;
+}
+
 TEST_P(TranslatedWindows, EachMenuUnderlinesDifferentLetters)
 {
     started();
@@ -315,6 +339,7 @@ TEST_P(TranslatedWindows, NoTextIsCut)
     c->surface().tablesBox()->setCurrentText("4");
     QApplication::processEvents();
     QStringList cut = cutTexts(main.get());
+    QStringList shared;
     for (QAction* a : main->menuBar()->actions())
         if (a->menu())
             cut += cutMenuEntries(a->menu());
@@ -354,9 +379,14 @@ TEST_P(TranslatedWindows, NoTextIsCut)
         QApplication::processEvents();
         for (const QString& problem : cutTexts(w.get()))
             cut << QStringLiteral("%1: %2").arg(QString::fromLatin1(k.name), problem);
+        for (const QString& problem : sharedAccessKeys(w.get()))
+            shared << QStringLiteral("%1: %2").arg(QString::fromLatin1(k.name), problem);
         w->hide();
     }
     EXPECT_TRUE(cut.isEmpty()) << GetParam().locale << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+    // The English captions are the program's own as they stand; a translation adds no clash.
+    if (GetParam().translated)
+        EXPECT_TRUE(shared.isEmpty()) << GetParam().locale << ":\n" << shared.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows,
