@@ -69,6 +69,30 @@
         <source>Call sheet</source>
         <translation>Aufrufliste</translation>
     </message>
+    <message>
+        <source>Match %1, losers&apos; round %2</source>
+        <translation>Spiel %1, Verliererrunde %2</translation>
+    </message>
+    <message>
+        <source>Match %1, round %2</source>
+        <translation>Spiel %1, Runde %2</translation>
+    </message>
+    <message>
+        <source>losers&apos; round %1</source>
+        <translation>Verliererrunde %1</translation>
+    </message>
+    <message>
+        <source>round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 - %4 v %5</source>
+        <translation>%1 %2: %3 - %4 gegen %5</translation>
+    </message>
+    <message>
+        <source>%1 - %2 v %3</source>
+        <translation>%1 - %2 gegen %3</translation>
+    </message>
 </context>
 <context>
     <name>quillon::ChartAccessibility</name>

@@ -69,6 +69,30 @@
         <source>Call sheet</source>
         <translation>Lista de llamadas</translation>
     </message>
+    <message>
+        <source>Match %1, losers&apos; round %2</source>
+        <translation>Partida %1, ronda de perdedores %2</translation>
+    </message>
+    <message>
+        <source>Match %1, round %2</source>
+        <translation>Partida %1, ronda %2</translation>
+    </message>
+    <message>
+        <source>losers&apos; round %1</source>
+        <translation>ronda de perdedores %1</translation>
+    </message>
+    <message>
+        <source>round %1</source>
+        <translation>ronda %1</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 - %4 v %5</source>
+        <translation>%1 %2: %3 - %4 vs. %5</translation>
+    </message>
+    <message>
+        <source>%1 - %2 v %3</source>
+        <translation>%1 - %2 vs. %3</translation>
+    </message>
 </context>
 <context>
     <name>quillon::ChartAccessibility</name>
