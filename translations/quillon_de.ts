@@ -1781,6 +1781,41 @@ Wiederherstellen öffnet sie mit ihren Änderungen zum Speichern; Verwerfen lös
         <source>Discard</source>
         <translation>Verwerfen</translation>
     </message>
+    <message>
+        <source>quillon: unknown option %1
+Try &apos;quillon --help&apos; for more information.
+</source>
+        <translation>quillon: unbekannte Option %1
+„quillon --help“ zeigt weitere Informationen.
+</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::StartUpArgs</name>
+    <message>
+        <source>usage: quillon [--new-instance] [FILE.qln]
+Runs Quillon, the elimination tournament charts, and opens FILE.qln in it.
+A Quillon already running takes the file over, and this start ends.
+
+  --new-instance  a Quillon of its own, even when one is running
+  -h, --help      this text
+  -V, --version   the version
+  --              every word after it is part of the file&apos;s name
+
+quillon-cli runs the same charts without a window; quillon-cli --help lists its commands.
+</source>
+        <translation>Aufruf: quillon [--new-instance] [DATEI.qln]
+Startet Quillon, die Turnierbäume für K.-o.-Turniere, und öffnet darin DATEI.qln.
+Ein bereits laufendes Quillon übernimmt die Datei, und dieser Start endet.
+
+  --new-instance  ein eigenes Quillon, auch wenn schon eines läuft
+  -h, --help      dieser Text
+  -V, --version   die Version
+  --              jedes Wort danach gehört zum Dateinamen
+
+quillon-cli bearbeitet dieselben Turnierbäume ohne Fenster; quillon-cli --help listet seine Befehle.
+</translation>
+    </message>
 </context>
 <context>
     <name>quillon::TableBoardPanel</name>

@@ -1781,6 +1781,41 @@ Restaurar los abre con sus cambios, para guardarlos; Descartar borra los cambios
         <source>Discard</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>quillon: unknown option %1
+Try &apos;quillon --help&apos; for more information.
+</source>
+        <translation>quillon: opción desconocida %1
+Pruebe «quillon --help» para más información.
+</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::StartUpArgs</name>
+    <message>
+        <source>usage: quillon [--new-instance] [FILE.qln]
+Runs Quillon, the elimination tournament charts, and opens FILE.qln in it.
+A Quillon already running takes the file over, and this start ends.
+
+  --new-instance  a Quillon of its own, even when one is running
+  -h, --help      this text
+  -V, --version   the version
+  --              every word after it is part of the file&apos;s name
+
+quillon-cli runs the same charts without a window; quillon-cli --help lists its commands.
+</source>
+        <translation>uso: quillon [--new-instance] [ARCHIVO.qln]
+Inicia Quillon, los cuadros de torneos de eliminación, y abre en él ARCHIVO.qln.
+Si ya hay un Quillon en marcha, este recibe el archivo y este inicio termina.
+
+  --new-instance  un Quillon propio, aunque ya haya uno en marcha
+  -h, --help      este texto
+  -V, --version   la versión
+  --              cada palabra que sigue forma parte del nombre del archivo
+
+quillon-cli maneja los mismos cuadros sin ventana; quillon-cli --help enumera sus órdenes.
+</translation>
+    </message>
 </context>
 <context>
     <name>quillon::TableBoardPanel</name>
