@@ -1692,7 +1692,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Still in</source>
-        <translation>Sigue en juego</translation>
+        <translation>En juego</translation>
     </message>
     <message>
         <source>Champion</source>
