@@ -385,8 +385,9 @@ TEST_P(TranslatedWindows, NoTextIsCut)
     }
     EXPECT_TRUE(cut.isEmpty()) << GetParam().locale << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
     // The English captions are the program's own as they stand; a translation adds no clash.
-    if (GetParam().translated)
+    if (GetParam().translated) {
         EXPECT_TRUE(shared.isEmpty()) << GetParam().locale << ":\n" << shared.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows,
