@@ -8,6 +8,7 @@
 #include "engine/byetext.h"
 #include "engine/presscheck.h"
 #include "engine/tableboard.h"
+#include "render/boardprint.h"
 #include "render/chartpainter.h"
 #include "ui/prompter.h"
 
@@ -181,7 +182,7 @@ std::string ChartWindow::holderText(int match) const
     b.number = m.number;
     b.losers = chart.chartTemplate().array(m.array).losers;
     b.round = b.losers ? chart.chartTemplate().array(m.array).round : chart.chartTemplate().array(m.array).round + 1;
-    return TableBoard::describe(b) + ", " + chart.text(m.array, 2 * m.p - 1) + " v " + chart.text(m.array, 2 * m.p);
+    return BoardPrint::matchName(b) + ", " + chart.text(m.array, 2 * m.p - 1) + " v " + chart.text(m.array, 2 * m.p);
 }
 
 void ChartWindow::clickTableLabel(int index, const QPoint& globalPos)

@@ -257,7 +257,7 @@ std::vector<Command> MainWindow::commandRows()
          .run = [this](bool on) { PlayersDisplay::of(this)->setRunning(on); }},
         {.menu = "viewMenu", .submenu = "displayMenu"},
         {.id = "actionFullScreen",
-         .text = tr("&Full Screen"),
+         .text = tr("F&ull Screen"),
          .menu = "viewMenu",
          .separatorBefore = true,
          .keys = keys({Qt::Key_F11}, QKeySequence::FullScreen),

@@ -147,6 +147,8 @@ int StartUp::programMain(int& argc, char** argv)
             raw << QString::fromLocal8Bit(argv[i]);
         const StartUpArguments asked = parseStartUpArguments(raw);
         if (asked.help || asked.version) {
+            // A core application, which needs no display, so the help is in the user's language.
+            QCoreApplication core(argc, argv);
             std::fputs((asked.help ? startUpUsage() : startUpVersion()).toLocal8Bit().constData(), stdout);
             return 0;
         }
@@ -166,8 +168,12 @@ int StartUp::programMain(int& argc, char** argv)
     const QStringList args = QApplication::arguments().mid(1);
     const StartUpArguments start = parseStartUpArguments(args);
     if (!start.unknownOptions.isEmpty()) {
-        std::fprintf(stderr, "quillon: unknown option %s\nTry 'quillon --help' for more information.\n",
-                     start.unknownOptions.front().toLocal8Bit().constData());
+        std::fputs(QCoreApplication::translate(
+                       "quillon::StartUp", "quillon: unknown option %1\nTry 'quillon --help' for more information.\n")
+                       .arg(start.unknownOptions.front())
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         return 2;
     }
     // A file for the program already running opens there, and this start ends; the first

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startupargs.h"
 
+#include <QCoreApplication>
+
 #ifndef QUILLON_VERSION
 #error "QUILLON_VERSION comes from the project's version in CMake"
 #endif
@@ -44,7 +46,8 @@ StartUpArguments parseStartUpArguments(const QStringList& args)
 
 QString startUpUsage()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "quillon::StartUpArgs",
         "usage: quillon [--new-instance] [FILE.qln]\n"
         "Runs Quillon, the elimination tournament charts, and opens FILE.qln in it.\n"
         "A Quillon already running takes the file over, and this start ends.\n"

@@ -162,7 +162,7 @@ void TableBoardPanel::rebuild()
         ++busy;
         for (const BoardMatch& m : t.holders) {
             auto* row = new QTreeWidgetItem(
-                {name, QString::fromStdString(TableBoard::describe(m)), players(m), clockText(m.wait.tableTime)});
+                {name, QString::fromStdString(BoardPrint::matchName(m)), players(m), clockText(m.wait.tableTime)});
             if (t.holders.size() > 1)
                 row->setToolTip(0, tr("This table was given to more than one match"));
             rows << row;
@@ -172,7 +172,7 @@ void TableBoardPanel::rebuild()
     rows.clear();
     int place = 0;
     for (const BoardMatch& m : board.upNext) {
-        auto* row = new QTreeWidgetItem({QString::number(++place), QString::fromStdString(TableBoard::describe(m)),
+        auto* row = new QTreeWidgetItem({QString::number(++place), QString::fromStdString(BoardPrint::matchName(m)),
                                          players(m), clockText(m.wait.playableTime)});
         row->setData(0, Qt::UserRole, m.match);
         rows << row;
@@ -201,11 +201,11 @@ bool TableBoardPanel::callUp(int row)
     const BoardMatch m = board.upNext[static_cast<size_t>(row)];
     const int table = TableBoard::nextFreeTable(chart);
     if (table == 0) {
-        emit announced(tr("No table is free for %1").arg(QString::fromStdString(TableBoard::describe(m))));
+        emit announced(tr("No table is free for %1").arg(QString::fromStdString(BoardPrint::matchName(m))));
         return false;
     }
     m_document->giveMatchTable(m.match, table);
-    emit announced(tr("Call: ") + QString::fromStdString(TableBoard::callText(m_document->model(), m, table)));
+    emit announced(tr("Call: ") + QString::fromStdString(BoardPrint::callText(m_document->model(), m, table)));
     return true;
 }
 

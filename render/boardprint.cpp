@@ -17,7 +17,7 @@ std::vector<std::string> slipOf(const ChartModel& chart, const BoardMatch& m, in
     return {
         table > 0 ? tableName(chart, table)
                   : QCoreApplication::translate("quillon::BoardPrint", "No table yet").toStdString(),
-        TableBoard::describe(m),
+        BoardPrint::matchName(m),
         m.first,
         m.second,
         QCoreApplication::translate("quillon::BoardPrint", "Games won: ________    ________").toStdString(),
@@ -26,6 +26,29 @@ std::vector<std::string> slipOf(const ChartModel& chart, const BoardMatch& m, in
 }
 
 }  // namespace
+
+std::string BoardPrint::matchName(const BoardMatch& m)
+{
+    const QString round = QString::number(m.round);
+    QString s;
+    if (m.number)
+        s = m.losers ? QCoreApplication::translate("quillon::BoardPrint", "Match %1, losers' round %2")
+                           .arg(QString::number(m.number), round)
+                     : QCoreApplication::translate("quillon::BoardPrint", "Match %1, round %2")
+                           .arg(QString::number(m.number), round);
+    else
+        s = m.losers ? QCoreApplication::translate("quillon::BoardPrint", "losers' round %1").arg(round)
+                     : QCoreApplication::translate("quillon::BoardPrint", "round %1").arg(round);
+    return s.toStdString();
+}
+
+std::string BoardPrint::callText(const ChartModel& chart, const BoardMatch& m, int table)
+{
+    return QCoreApplication::translate("quillon::BoardPrint", "%1 %2: %3 - %4 v %5")
+        .arg(QString::fromStdString(chart.tableDesc()), QString::number(table), QString::fromStdString(matchName(m)),
+             QString::fromStdString(m.first), QString::fromStdString(m.second))
+        .toStdString();
+}
 
 std::vector<std::vector<std::string>> BoardPrint::slipTexts(const ChartModel& chart)
 {
@@ -48,11 +71,15 @@ std::vector<std::string> BoardPrint::boardLines(const ChartModel& chart)
             lines.push_back(tableName(chart, t.number) +
                             QCoreApplication::translate("quillon::BoardPrint", ": free").toStdString());
         for (const BoardMatch& m : t.holders)
-            lines.push_back(TableBoard::callText(chart, m, t.number));
+            lines.push_back(callText(chart, m, t.number));
     }
     lines.push_back(QCoreApplication::translate("quillon::BoardPrint", "Up next:").toStdString());
     for (const BoardMatch& m : board.upNext)
-        lines.push_back("  " + TableBoard::describe(m) + " - " + m.first + " v " + m.second);
+        lines.push_back("  " +
+                        QCoreApplication::translate("quillon::BoardPrint", "%1 - %2 v %3")
+                            .arg(QString::fromStdString(matchName(m)), QString::fromStdString(m.first),
+                                 QString::fromStdString(m.second))
+                            .toStdString());
     return lines;
 }
 

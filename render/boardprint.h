@@ -21,6 +21,11 @@ public:
     // and the waiting matches in calling order.
     static std::vector<std::string> boardLines(const ChartModel& chart);
 
+    // A match as the board names it ("Match 12, round 2"), and the line that calls it to its
+    // table, in the user's language.
+    static std::string matchName(const BoardMatch& m);
+    static std::string callText(const ChartModel& chart, const BoardMatch& m, int table);
+
     // Six slips to a page with cut marks between them; false when the device cannot be drawn on.
     static bool printSlips(const ChartModel& chart, QPagedPaintDevice& device);
     // The board on one page, its text shrunk to fit a long Up next list.

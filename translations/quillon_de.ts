@@ -69,6 +69,30 @@
         <source>Call sheet</source>
         <translation>Aufrufliste</translation>
     </message>
+    <message>
+        <source>Match %1, losers&apos; round %2</source>
+        <translation>Spiel %1, Verliererrunde %2</translation>
+    </message>
+    <message>
+        <source>Match %1, round %2</source>
+        <translation>Spiel %1, Runde %2</translation>
+    </message>
+    <message>
+        <source>losers&apos; round %1</source>
+        <translation>Verliererrunde %1</translation>
+    </message>
+    <message>
+        <source>round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 - %4 v %5</source>
+        <translation>%1 %2: %3 - %4 gegen %5</translation>
+    </message>
+    <message>
+        <source>%1 - %2 v %3</source>
+        <translation>%1 - %2 gegen %3</translation>
+    </message>
 </context>
 <context>
     <name>quillon::ChartAccessibility</name>
@@ -1038,10 +1062,6 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
         <translation>An Fenster an&amp;passen</translation>
     </message>
     <message>
-        <source>&amp;Full Screen</source>
-        <translation>&amp;Vollbild</translation>
-    </message>
-    <message>
         <source>&amp;Players</source>
         <translation>&amp;Spieler</translation>
     </message>
@@ -1164,6 +1184,10 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
     <message>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Vollbild</translation>
     </message>
 </context>
 <context>
@@ -1426,7 +1450,7 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>Schl&amp;ießen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
@@ -1756,6 +1780,41 @@ Wiederherstellen öffnet sie mit ihren Änderungen zum Speichern; Verwerfen lös
     <message>
         <source>Discard</source>
         <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>quillon: unknown option %1
+Try &apos;quillon --help&apos; for more information.
+</source>
+        <translation>quillon: unbekannte Option %1
+„quillon --help“ zeigt weitere Informationen.
+</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::StartUpArgs</name>
+    <message>
+        <source>usage: quillon [--new-instance] [FILE.qln]
+Runs Quillon, the elimination tournament charts, and opens FILE.qln in it.
+A Quillon already running takes the file over, and this start ends.
+
+  --new-instance  a Quillon of its own, even when one is running
+  -h, --help      this text
+  -V, --version   the version
+  --              every word after it is part of the file&apos;s name
+
+quillon-cli runs the same charts without a window; quillon-cli --help lists its commands.
+</source>
+        <translation>Aufruf: quillon [--new-instance] [DATEI.qln]
+Startet Quillon, die Turnierbäume für K.-o.-Turniere, und öffnet darin DATEI.qln.
+Ein bereits laufendes Quillon übernimmt die Datei, und dieser Start endet.
+
+  --new-instance  ein eigenes Quillon, auch wenn schon eines läuft
+  -h, --help      dieser Text
+  -V, --version   die Version
+  --              jedes Wort danach gehört zum Dateinamen
+
+quillon-cli bearbeitet dieselben Turnierbäume ohne Fenster; quillon-cli --help listet seine Befehle.
+</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,30 @@
         <source>Call sheet</source>
         <translation>Lista de llamadas</translation>
     </message>
+    <message>
+        <source>Match %1, losers&apos; round %2</source>
+        <translation>Partida %1, ronda de perdedores %2</translation>
+    </message>
+    <message>
+        <source>Match %1, round %2</source>
+        <translation>Partida %1, ronda %2</translation>
+    </message>
+    <message>
+        <source>losers&apos; round %1</source>
+        <translation>ronda de perdedores %1</translation>
+    </message>
+    <message>
+        <source>round %1</source>
+        <translation>ronda %1</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 - %4 v %5</source>
+        <translation>%1 %2: %3 - %4 vs. %5</translation>
+    </message>
+    <message>
+        <source>%1 - %2 v %3</source>
+        <translation>%1 - %2 vs. %3</translation>
+    </message>
 </context>
 <context>
     <name>quillon::ChartAccessibility</name>
@@ -979,7 +1003,7 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
     </message>
     <message>
         <source>Picture as &amp;PNG…</source>
-        <translation>Imagen &amp;PNG…</translation>
+        <translation>Imagen P&amp;NG…</translation>
     </message>
     <message>
         <source>Picture as JP&amp;EG…</source>
@@ -1036,10 +1060,6 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
     <message>
         <source>&amp;Fit to Window</source>
         <translation>Ajustar a la &amp;ventana</translation>
-    </message>
-    <message>
-        <source>&amp;Full Screen</source>
-        <translation>Pantalla &amp;completa</translation>
     </message>
     <message>
         <source>&amp;Players</source>
@@ -1164,6 +1184,10 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
     <message>
         <source>Toolbar</source>
         <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>Pantalla &amp;completa</translation>
     </message>
 </context>
 <context>
@@ -1668,7 +1692,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Still in</source>
-        <translation>Sigue en juego</translation>
+        <translation>En juego</translation>
     </message>
     <message>
         <source>Champion</source>
@@ -1756,6 +1780,41 @@ Restaurar los abre con sus cambios, para guardarlos; Descartar borra los cambios
     <message>
         <source>Discard</source>
         <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>quillon: unknown option %1
+Try &apos;quillon --help&apos; for more information.
+</source>
+        <translation>quillon: opción desconocida %1
+Pruebe «quillon --help» para más información.
+</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::StartUpArgs</name>
+    <message>
+        <source>usage: quillon [--new-instance] [FILE.qln]
+Runs Quillon, the elimination tournament charts, and opens FILE.qln in it.
+A Quillon already running takes the file over, and this start ends.
+
+  --new-instance  a Quillon of its own, even when one is running
+  -h, --help      this text
+  -V, --version   the version
+  --              every word after it is part of the file&apos;s name
+
+quillon-cli runs the same charts without a window; quillon-cli --help lists its commands.
+</source>
+        <translation>uso: quillon [--new-instance] [ARCHIVO.qln]
+Inicia Quillon, los cuadros de torneos de eliminación, y abre en él ARCHIVO.qln.
+Si ya hay un Quillon en marcha, este recibe el archivo y este inicio termina.
+
+  --new-instance  un Quillon propio, aunque ya haya uno en marcha
+  -h, --help      este texto
+  -V, --version   la versión
+  --              cada palabra que sigue forma parte del nombre del archivo
+
+quillon-cli maneja los mismos cuadros sin ventana; quillon-cli --help enumera sus órdenes.
+</translation>
     </message>
 </context>
 <context>

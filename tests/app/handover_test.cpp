@@ -257,6 +257,35 @@ TEST_F(HandOverTest, TenStartsAtOnceLeaveOneProgramWithEveryFile)
 #if defined(QUILLON_PROGRAM) && defined(QUILLON_CLI_PROGRAM)
 // --help and --version print and end with status 0, without a window: the platform named
 // does not exist, so opening any window would end the program with an error.
+// The help speaks the user's language; LANG=C and a language nobody translated give English.
+TEST(TerminalOptions, HelpFollowsTheLocale)
+{
+    const struct Case {
+        const char* lang;
+        QString starts;
+    } cases[] = {
+        {"de_DE.UTF-8", "Aufruf: quillon "},
+        {"es_ES.UTF-8", "uso: quillon "},
+        {"C", "usage: quillon "},
+        {"sw_KE.UTF-8", "usage: quillon "},
+    };
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "no-such-platform");
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        env.insert("LANG", QString::fromLatin1(c.lang));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QUILLON_PROGRAM), {QStringLiteral("--help")});
+        ASSERT_TRUE(p.waitForFinished(kDeadlineMs));
+        EXPECT_EQ(p.exitCode(), 0);
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(out.startsWith(c.starts)) << out.toStdString();
+    }
+}
+
 TEST(TerminalOptions, HelpAndVersionPrintAndEndWithoutAWindow)
 {
     const struct Case {

@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -279,12 +280,66 @@ TEST_P(TranslatedWindows, MenusSpeakTheLanguage)
         EXPECT_EQ(file, QStringLiteral("&File"));
 }
 
+// Two entries of one menu on the same underlined letter: the key then only cycles between them.
+QStringList sharedAccessKeys(const QList<QAction*>& actions, const QString& where)
+{
+    QStringList out;
+    QMap<QString, QString> taken;
+    for (QAction* a : actions) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(a->text());
+        if (!key.isEmpty()) {
+            const QString k = key.toString();
+            if (taken.contains(k))
+                out << QStringLiteral("%1: \"%2\" and \"%3\" share %4").arg(where, taken[k], a->text(), k);
+            taken.insert(k, a->text());
+        }
+        if (a->menu())
+            out += sharedAccessKeys(a->menu()->actions(), shown(a->text()));
+    }
+    return out;
+}
+
+// The same within one window: buttons, check boxes and the labels that lead to a field.
+QStringList sharedAccessKeys(QWidget* window)
+{
+    QStringList out;
+    QMap<QString, QString> taken;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            text = l->text();
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty())
+            continue;
+        const QString k = key.toString();
+        if (taken.contains(k))
+            out << QStringLiteral("\"%1\" and \"%2\" share %3").arg(taken[k], text, k);
+        taken.insert(k, text);
+    }
+    return out;
+}
+
+TEST_P(TranslatedWindows, EachMenuUnderlinesDifferentLetters)
+{
+    started();
+    QApplication::processEvents();
+    const QStringList shared = sharedAccessKeys(main->menuBar()->actions(), QStringLiteral("menu bar"));
+    EXPECT_TRUE(shared.isEmpty()) << GetParam().locale << ":\n" << shared.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_P(TranslatedWindows, NoTextIsCut)
 {
     ChartWindow* c = started();
     c->surface().tablesBox()->setCurrentText("4");
     QApplication::processEvents();
     QStringList cut = cutTexts(main.get());
+    QStringList shared;
     for (QAction* a : main->menuBar()->actions())
         if (a->menu())
             cut += cutMenuEntries(a->menu());
@@ -324,9 +379,15 @@ TEST_P(TranslatedWindows, NoTextIsCut)
         QApplication::processEvents();
         for (const QString& problem : cutTexts(w.get()))
             cut << QStringLiteral("%1: %2").arg(QString::fromLatin1(k.name), problem);
+        for (const QString& problem : sharedAccessKeys(w.get()))
+            shared << QStringLiteral("%1: %2").arg(QString::fromLatin1(k.name), problem);
         w->hide();
     }
     EXPECT_TRUE(cut.isEmpty()) << GetParam().locale << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+    // The English captions are the program's own as they stand; a translation adds no clash.
+    if (GetParam().translated) {
+        EXPECT_TRUE(shared.isEmpty()) << GetParam().locale << ":\n" << shared.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows,

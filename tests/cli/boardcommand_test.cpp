@@ -232,4 +232,30 @@ TEST_F(BoardCommandTest, SlipsForEveryPlayableMatch)
     EXPECT_EQ(run({"slips", f}), Cli::Usage);
 }
 
+// The board's words for a match, now in the user's language, read in English as the engine
+// writes them; names that look like placeholders are taken as they are.
+TEST_F(BoardCommandTest, MatchNamesReadAsTheEngineWritesThem)
+{
+    std::string error;
+    auto chart = ChartFile::open(seated(), error);
+    ASSERT_TRUE(chart) << error;
+    const struct Case {
+        int number;
+        int round;
+        bool losers;
+        const char* first;
+    } cases[] = {{5, 2, false, "Ann"}, {12, 1, true, "Cy"}, {0, 3, true, "%1 Bo"}, {0, 4, false, "Di %2"}};
+    for (const Case& c : cases) {
+        BoardMatch m;
+        m.number = c.number;
+        m.round = c.round;
+        m.losers = c.losers;
+        m.first = c.first;
+        m.second = "%3 Ed";
+        SCOPED_TRACE(TableBoard::describe(m));
+        EXPECT_EQ(BoardPrint::matchName(m), TableBoard::describe(m));
+        EXPECT_EQ(BoardPrint::callText(*chart, m, 7), TableBoard::callText(*chart, m, 7));
+    }
+}
+
 }  // namespace
