@@ -448,8 +448,8 @@ TEST_F(RecoveryTest, EachChartIsRestoredOrDiscardedOnItsOwn)
         {
             QFile f(spring);
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 2, 1), QTime(8, 0), Qt::UTC),
-                                      QFileDevice::FileModificationTime));
+            ASSERT_TRUE(
+                f.setFileTime(QDateTime(QDate(2026, 2, 1), QTime(8, 0), Qt::UTC), QFileDevice::FileModificationTime));
         }
         std::vector<QDateTime> changed;
         for (size_t i = 0; i < charts.size(); ++i) {
