@@ -486,9 +486,10 @@ TEST_F(RecoveryTest, EachChartIsRestoredOrDiscardedOnItsOwn)
             EXPECT_TRUE(question.text.contains("Last change: " +
                                                locale.toString(changed[i].toLocalTime(), QLocale::ShortFormat)))
                 << question.text.toStdString();
-            if (charts.size() > 1)
+            if (charts.size() > 1) {
                 EXPECT_TRUE(question.text.contains(QString("chart %1 of %2").arg(i + 1).arg(charts.size())))
                     << question.text.toStdString();
+            }
         }
 
         QStringList captions;
