@@ -9,8 +9,10 @@
 #include "engine/presscheck.h"
 #include "engine/tableboard.h"
 #include "render/boardprint.h"
+#include "engine/withdrawal.h"
 #include "render/chartpainter.h"
 #include "ui/prompter.h"
+#include "ui/removequestion.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -153,6 +155,18 @@ std::optional<std::string> ChartWindow::askPlayer(const QPoint& globalPos, int i
         if (name && !name->isEmpty())
             return name->toStdString();
     } else if (chosen == 2) {
+        const std::string name = model().text(model().chartTemplate().idMain, index);
+        if (Withdrawal::hasPlayed(model(), name) && !model().isWithdrawn(name)) {
+            const RemoveAnswer answer = askRemovingAPlayerWhoPlayed(this, QString::fromStdString(name));
+            if (answer == RemoveAnswer::Withdraw) {
+                const WithdrawResult r = m_document->withdraw(name);
+                if (r.kind == WithdrawResult::Refused)
+                    Prompter::instance().message(this, kProgramTitle, QString::fromStdString(r.message),
+                                                 Prompter::Icon::Warning);
+            }
+            if (answer != RemoveAnswer::Remove)
+                return std::nullopt;
+        }
         return std::string("bye");
     }
     return std::nullopt;

@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quillon {
 namespace {
 
@@ -57,12 +59,22 @@ QTreeWidget* makeList(const QStringList& headers, const char* name, const QStrin
     return list;
 }
 
+// Wide enough by default for the players' names beside the match; a saved window layout or
+// the user's own drag still decides the width.
+class BoardBody : public QWidget {
+public:
+    QSize sizeHint() const override
+    {
+        return {std::max(440, QWidget::sizeHint().width()), QWidget::sizeHint().height()};
+    }
+};
+
 }  // namespace
 
 TableBoardPanel::TableBoardPanel(QWidget* parent) : QDockWidget(tr("Table Board"), parent)
 {
     setObjectName(QStringLiteral("tableBoard"));
-    auto* body = new QWidget;
+    auto* body = new BoardBody;
     auto* layout = new QVBoxLayout(body);
     m_summary = new QLabel;
     m_tables = makeList({tr("Table"), tr("Match"), tr("Players"), tr("Since")}, "boardTables", tr("Tables"));
@@ -163,6 +175,7 @@ void TableBoardPanel::rebuild()
         for (const BoardMatch& m : t.holders) {
             auto* row = new QTreeWidgetItem(
                 {name, QString::fromStdString(BoardPrint::matchName(m)), players(m), clockText(m.wait.tableTime)});
+            row->setToolTip(2, players(m));  // the whole names where the column cuts them short
             if (t.holders.size() > 1)
                 row->setToolTip(0, tr("This table was given to more than one match"));
             rows << row;
@@ -175,6 +188,7 @@ void TableBoardPanel::rebuild()
         auto* row = new QTreeWidgetItem({QString::number(++place), QString::fromStdString(BoardPrint::matchName(m)),
                                          players(m), clockText(m.wait.playableTime)});
         row->setData(0, Qt::UserRole, m.match);
+        row->setToolTip(2, players(m));
         rows << row;
     }
     m_upNext->addTopLevelItems(rows);

@@ -5,6 +5,7 @@
 #include "engine/chartmodel.h"
 #include "engine/lateentry.h"
 #include "engine/recount.h"
+#include "engine/withdrawal.h"
 
 #include <algorithm>
 #include <array>
@@ -124,8 +125,11 @@ void PlayerRoster::apply(ChartModel& chart, const PlayerListRequest& request)
     }
     writeFirstRound(chart, request.firstRound);
     chart.setSeeded(request.seeded);
-    if (chart.started())
+    if (chart.started()) {
         Recount::run(chart);
+        for (const std::string& name : request.withdrawals)
+            Withdrawal::withdraw(chart, name);
+    }
 }
 
 }  // namespace quillon

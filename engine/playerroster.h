@@ -24,6 +24,9 @@ struct PlayerListRequest {
         std::string name;
     };
     std::vector<LateEntryStep> lateEntries;
+    // Players the list withdrew (Remove on a player who has played), in order; each
+    // withdrawn once the first round is written.
+    std::vector<std::string> withdrawals;
 };
 
 class PlayerRoster {

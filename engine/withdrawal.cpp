@@ -169,6 +169,24 @@ bool Withdrawal::forfeitPass(ChartModel& chart)
     return wrote;
 }
 
+bool Withdrawal::hasPlayed(const ChartModel& chart, const std::string& name)
+{
+    if (!ByeText::isRealPlayer(name))
+        return false;
+    const ChartTemplate& t = chart.chartTemplate();
+    for (const PressRoute& route : t.routes)
+        for (int p = 1; 2 * p <= t.array(route.array).size(); ++p) {
+            const std::string& a = chart.text(route.array, 2 * p - 1);
+            const std::string& b = chart.text(route.array, 2 * p);
+            if ((a != name && b != name) || !ByeText::isRealPlayer(a) || !ByeText::isRealPlayer(b))
+                continue;
+            const SlotRef seat = decisionSeat(t, route.array, p);
+            if (seat.array >= 0 && !chart.text(seat.array, seat.index).empty())
+                return true;
+        }
+    return false;
+}
+
 bool Withdrawal::placePass(ChartModel& chart)
 {
     if (chart.withdrawn().empty())

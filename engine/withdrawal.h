@@ -38,6 +38,10 @@ public:
     // on a chart without withdrawn players. True when it wrote anything.
     static bool placePass(ChartModel& chart);
 
+    // True once the player has a result against a real opponent: a match he is seated in
+    // that is decided, won or lost. Going on past a bye is no match.
+    static bool hasPlayed(const ChartModel& chart, const std::string& name);
+
     // The seat of the match decided by the slots (arrayId, 2p-1) and (arrayId, 2p): the
     // first player slot the winner goes to; nullptr-like {-1, 0} for the champion's slot.
     static SlotRef decisionSeat(const ChartTemplate& t, int arrayId, int p);

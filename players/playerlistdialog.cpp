@@ -6,9 +6,11 @@
 #include "engine/lateentry.h"
 #include "engine/recount.h"
 #include "engine/templatecatalog.h"
+#include "engine/withdrawal.h"
 #include "persistence/fileio.h"
 #include "persistence/namelist.h"
 #include "ui/prompter.h"
+#include "ui/removequestion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -613,6 +615,26 @@ void PlayerListDialog::remove()
             m_list->setCurrentRow(std::min(row, m_list->count() - 1));
     } else {
         const QString old = item->text();
+        const bool withdrawn = std::find(m_withdrawals.begin(), m_withdrawals.end(), old.toStdString()) !=
+            m_withdrawals.end();
+        if (!withdrawn && m_lateChart && !m_lateChart->isWithdrawn(old.toStdString()) &&
+            Withdrawal::hasPlayed(*m_lateChart, old.toStdString())) {
+            const RemoveAnswer answer = askRemovingAPlayerWhoPlayed(this, old);
+            if (answer == RemoveAnswer::Withdraw) {
+                // His name stays in the first round, struck through; the chart withdraws him
+                // when the list closes.
+                m_withdrawals.push_back(old.toStdString());
+                QFont f = item->font();
+                f.setStrikeOut(true);
+                item->setFont(f);
+                item->setToolTip(QStringLiteral("Withdraws when the list closes: forfeits the matches still to come"));
+            }
+            if (answer != RemoveAnswer::Remove)
+                return;
+        }
+        std::erase(m_withdrawals, old.toStdString());
+        item->setFont(m_list->font());
+        item->setToolTip(QString());
         item->setText(kByeText);
         for (QString& text : m_firstRound)
             if (text == old)
@@ -672,6 +694,7 @@ void PlayerListDialog::closing()
         m_request.firstRound.push_back(name.toStdString());
     m_request.seeded = m_seedPlayers->isChecked();
     m_request.lateEntries = m_lateEntries;
+    m_request.withdrawals = m_withdrawals;
     // Null unless another template was accepted.
     m_request.chartType = m_pendingTemplate.isEmpty() ? nullptr
                                                       : TemplateCatalog::byDisplayName(m_pendingTemplate.toStdString());

@@ -93,6 +93,7 @@ private:
     QString m_lateEntryMessage;  // where the last late entry went, or why it could not
     std::optional<ChartModel> m_lateChart;
     std::vector<PlayerListRequest::LateEntryStep> m_lateEntries;
+    std::vector<std::string> m_withdrawals;
     QString m_initialTemplate;
     QString m_pendingTemplate;
     bool m_openingComplete = false;

@@ -116,8 +116,28 @@ bool BoardPrint::printSlips(const ChartModel& chart, QPagedPaintDevice& device)
             QFont f = font;
             f.setBold(k == 0);
             p.setFont(f);
-            p.drawText(QRect(inner.left(), y, inner.width(), line * 2), Qt::AlignLeft | Qt::AlignTop,
-                       p.fontMetrics().elidedText(QString::fromStdString(slips[i][k]), Qt::ElideRight, inner.width()));
+            const QString text = QString::fromStdString(slips[i][k]);
+            const qsizetype blanks = text.indexOf(QStringLiteral(": _"));
+            if (blanks < 0) {
+                p.drawText(QRect(inner.left(), y, inner.width(), line * 2), Qt::AlignLeft | Qt::AlignTop,
+                           p.fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
+            } else {
+                // "Games won: ____  ____": the label, then one ruled field per player sharing
+                // the rest of the line, so the fields always fit the slip.
+                const QString label = text.left(blanks + 1);
+                p.drawText(QRect(inner.left(), y, inner.width(), line * 2), Qt::AlignLeft | Qt::AlignTop, label);
+                const int from = inner.left() + p.fontMetrics().horizontalAdvance(label + QLatin1Char(' '));
+                const int fields = static_cast<int>(
+                    text.mid(blanks + 2).split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+                const int gap = line;
+                const int width = (inner.right() - from - gap * (fields - 1)) / std::max(1, fields);
+                const int base = y + p.fontMetrics().ascent();
+                p.setPen(QPen(Qt::black, 0));
+                for (int n = 0; n < fields && width > 0; ++n) {
+                    const int x = from + n * (width + gap);
+                    p.drawLine(x, base, x + width, base);
+                }
+            }
             y += k == 3 || k == 1 ? line * 2 : line + line / 2;
         }
     }
@@ -130,18 +150,34 @@ bool BoardPrint::printCallSheet(const ChartModel& chart, QPagedPaintDevice& devi
     if (!p.begin(&device))
         return false;
     const std::vector<std::string> lines = boardLines(chart);
-    const QRect page = p.viewport();
+    const QRect viewport = p.viewport();
+    // A margin of its own, so the sheet reads the same on a printer without one.
+    const QRect page = viewport.adjusted(viewport.width() / 16, viewport.width() / 16, -viewport.width() / 16,
+                                         -viewport.width() / 16);
     QFont font(QStringLiteral("DejaVu Sans"));
-    // One page: the lines share its height, never larger than a comfortable reading size.
+    // One page: the lines share its height, never larger than a comfortable reading size, and
+    // the longest line fits across.
     const int rows = static_cast<int>(lines.size()) + 2;
-    font.setPixelSize(std::clamp(page.height() / rows * 3 / 4, 4, page.height() / 40));
+    int size = std::clamp(page.height() / rows * 3 / 4, 4, page.height() / 40);
+    font.setPixelSize(size);
     p.setFont(font);
+    int widest = 1;
+    for (const std::string& s : lines)
+        widest = std::max(widest, p.fontMetrics().horizontalAdvance(QString::fromStdString(s)));
+    if (widest > page.width()) {
+        size = std::max(4, size * page.width() / widest);
+        font.setPixelSize(size);
+    }
+    QFont title = font;
+    title.setBold(true);
+    p.setFont(title);
     const int line = p.fontMetrics().lineSpacing();
-    p.drawText(QRect(0, 0, page.width(), line), Qt::AlignLeft,
+    p.drawText(QRect(page.left(), page.top(), page.width(), line), Qt::AlignLeft,
                QCoreApplication::translate("quillon::BoardPrint", "Call sheet"));
-    int y = line * 2;
+    p.setFont(font);
+    int y = page.top() + line * 2;
     for (const std::string& s : lines) {
-        p.drawText(QRect(0, y, page.width(), line), Qt::AlignLeft,
+        p.drawText(QRect(page.left(), y, page.width(), line), Qt::AlignLeft,
                    p.fontMetrics().elidedText(QString::fromStdString(s), Qt::ElideRight, page.width()));
         y += line;
     }

@@ -487,3 +487,61 @@ TEST_F(MainWindowTest, ALaterSeatsPopupClearsOnlyWhenAsked)
 }
 
 }  // namespace
+
+namespace {
+
+// Remove Player on a player who has played: a bye in his seat would bring back the players he
+// has beaten, so the popup offers his withdrawal first.
+TEST_F(MainWindowTest, RemovingAPlayerWhoHasPlayedOffersHisWithdrawalFirst)
+{
+    QStringList names;
+    for (int i = 1; i <= 16; ++i)
+        names << QString("P%1").arg(i);
+    const struct Case {
+        const char* what;
+        int seat;
+        int answer;  // Withdraw, Remove Anyway, Cancel; -1 the box closed; -2 not asked
+        bool withdrawn;
+        const char* seatAfter;
+    } cases[] = {
+        {"has not played: removed at once", 5, -2, false, "bye"},
+        {"won match 1, Withdraw", 1, 0, true, "P1"},
+        {"lost match 1, Withdraw", 2, 0, true, "P2"},
+        {"won match 1, Remove Anyway", 1, 1, false, "bye"},
+        {"won match 1, Cancel", 1, 2, false, "P1"},
+        {"won match 1, the box closed", 1, -1, false, "P1"},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        ChartWindow* c = started("frm16de", names);
+        const int main_ = id(c, "lblMain");
+        c->pressSlot(main_, 1, Qt::LeftButton, QPoint());  // P1 beats P2
+        const std::string player = text(c, "lblMain", tc.seat);
+        const int steps = c->document().undoStack().index();
+        prompter.asked.clear();
+        prompter.offered.clear();
+        prompter.popups = {2};  // Remove Player
+        if (tc.answer != -2)
+            prompter.choices = {tc.answer};
+        c->pressSlot(main_, tc.seat, Qt::RightButton, QPoint());
+        if (tc.answer == -2) {
+            EXPECT_TRUE(prompter.offered.empty());
+        } else {
+            ASSERT_EQ(prompter.offered.size(), 1u);
+            EXPECT_EQ(prompter.offered[0].buttons, (QStringList{"Withdraw", "Remove Anyway", "Cancel"}));
+            EXPECT_EQ(prompter.offered[0].defaultButton, 0);
+            EXPECT_TRUE(prompter.asked[0].text.startsWith(
+                QString("%1 has already played. Withdraw %1 instead?").arg(QString::fromStdString(player))))
+                << prompter.asked[0].text.toStdString();
+        }
+        EXPECT_EQ(c->model().isWithdrawn(player), tc.withdrawn);
+        EXPECT_EQ(text(c, "lblMain", tc.seat), tc.seatAfter);
+        const bool changed = tc.withdrawn || std::string(tc.seatAfter) == "bye";
+        EXPECT_EQ(c->document().undoStack().index(), steps + (changed ? 1 : 0));
+        prompter.answers = {Answer::No};
+        c->parentWidget()->close();
+        flushEvents();
+    }
+}
+
+}  // namespace

@@ -448,8 +448,8 @@ TEST_F(RecoveryTest, EachChartIsRestoredOrDiscardedOnItsOwn)
         {
             QFile f(spring);
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 2, 1), QTime(8, 0), Qt::UTC),
-                                      QFileDevice::FileModificationTime));
+            ASSERT_TRUE(
+                f.setFileTime(QDateTime(QDate(2026, 2, 1), QTime(8, 0), Qt::UTC), QFileDevice::FileModificationTime));
         }
         std::vector<QDateTime> changed;
         for (size_t i = 0; i < charts.size(); ++i) {
@@ -486,9 +486,10 @@ TEST_F(RecoveryTest, EachChartIsRestoredOrDiscardedOnItsOwn)
             EXPECT_TRUE(question.text.contains("Last change: " +
                                                locale.toString(changed[i].toLocalTime(), QLocale::ShortFormat)))
                 << question.text.toStdString();
-            if (charts.size() > 1)
+            if (charts.size() > 1) {
                 EXPECT_TRUE(question.text.contains(QString("chart %1 of %2").arg(i + 1).arg(charts.size())))
                     << question.text.toStdString();
+            }
         }
 
         QStringList captions;

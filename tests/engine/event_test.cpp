@@ -352,6 +352,32 @@ TEST(Event, ALateEntryIsRefusedWhenFullOrEveryByesOpponentPlayedOn)
     EXPECT_FALSE(LateEntry::add(e.chart, "BYE").placed);
 }
 
+TEST(Event, APlayerHasPlayedOnceAMatchOfHisIsDecided)
+{
+    ChartModel c(tmpl("frm16de"));
+    const ChartTemplate& t = c.chartTemplate();
+    for (int i = 1; i <= 15; ++i)
+        c.setText(t.idMain, i, "p" + std::to_string(i));
+    Draw::start(c, DrawMode::Entered, [] { return 0.0; });  // p15 faces the bye in seat 16
+    for (const char* press : {"lblMain(1)", "lblMain(4)"}) {
+        const Key k = key(t, press);
+        Advancement::press(c, k.array, k.index, Button::Left);
+    }
+    const struct {
+        const char* name;
+        bool played;
+    } cases[] = {
+        {"p1", true},  // won match 1
+        {"p2", true},  // lost match 1
+        {"p4", true},  // won match 2 from the lower seat
+        {"p5", false},  // his match is still to play
+        {"p15", false},  // went on past the bye
+        {"bye", false}, {"nobody", false},
+    };
+    for (const auto& tc : cases)
+        EXPECT_EQ(Withdrawal::hasPlayed(c, tc.name), tc.played) << tc.name;
+}
+
 TEST(Event, PressesThatLookLikeSlipsAreNamed)
 {
     ChartModel c(tmpl("frm16de"));

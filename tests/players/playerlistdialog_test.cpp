@@ -465,6 +465,57 @@ TEST_F(PlayerListTest, RemoveAfterTheStartLeavesAByeAndLowersTheCount)
     EXPECT_EQ(firstRound().count("bye"), 5);
 }
 
+// Remove on a player who has played asks first: Withdraw keeps his name and results and
+// withdraws him as the list closes, Remove Anyway leaves the bye, Cancel changes nothing.
+TEST_F(PlayerListTest, RemovingAPlayerWhoHasPlayedOffersHisWithdrawal)
+{
+    const struct Case {
+        const char* what;
+        int answer;  // Withdraw, Remove Anyway, Cancel; -1 the box closed
+        bool withdrawn;
+        const char* seatAfter;
+        const char* matchOneWinner;
+    } cases[] = {
+        {"Withdraw", 0, true, "p1", "p1"},
+        {"Remove Anyway", 1, false, "bye", "p2"},  // the player he beat is back
+        {"Cancel", 2, false, "p1", "p1"},
+        {"the box closed", -1, false, "p1", "p1"},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        makeChart("frm16de", players(16));
+        startInEnteredOrder();
+        ChartOperations::press(*chart, "lblMain", 1, Button::Left);  // p1 beats p2
+        open();
+        prompter.asked.clear();
+        prompter.offered.clear();
+        prompter.choices = {tc.answer};
+        select("p1");
+        button("cmdRemove")->click();
+        ASSERT_EQ(prompter.offered.size(), 1u);
+        EXPECT_EQ(prompter.offered[0].buttons, (QStringList{"Withdraw", "Remove Anyway", "Cancel"}));
+        EXPECT_EQ(prompter.offered[0].defaultButton, 0);
+        EXPECT_TRUE(prompter.asked[0].text.startsWith("p1 has already played. Withdraw p1 instead?"));
+        EXPECT_EQ(entries()[0], tc.seatAfter);
+        EXPECT_EQ(list()->item(0)->font().strikeOut(), tc.withdrawn);
+        closeList();
+        EXPECT_EQ(slot(1), tc.seatAfter);
+        EXPECT_EQ(chart->isWithdrawn("p1"), tc.withdrawn);
+        EXPECT_EQ(chart->slotText("lblWinner1", 1), tc.matchOneWinner) << "his result";
+    }
+
+    // A player who has not played is removed without a question.
+    makeChart("frm16de", players(16));
+    startInEnteredOrder();
+    open();
+    prompter.offered.clear();
+    select("p5");
+    button("cmdRemove")->click();
+    EXPECT_TRUE(prompter.offered.empty());
+    EXPECT_EQ(entries()[4], "bye");
+    closeList();
+}
+
 TEST_F(PlayerListTest, ClosingUnchangedKeepsAStartedFirstRound)
 {
     makeChart("frm32de", players(20));
