@@ -84,6 +84,35 @@ private:
     TextFit m_fit;
 };
 
+// The table count selector, drawn as the chart draws its fields: its arrow takes a square of
+// its height, and its value the rest, whole at any zoom (the style's arrow keeps one size and
+// would crowd the value out of a small box).
+class FittedCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QStyleOptionFrame panel;
+        panel.initFrom(this);
+        panel.rect = rect();
+        panel.lineWidth = 1;
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+        const QRect all = rect().adjusted(1, 1, -1, -1);
+        const int side = std::min(all.height(), all.width() / 3);
+        const QRect arrow(all.right() - side + 1, all.top() + (all.height() - side) / 2, side, side);
+        QStyleOption indicator;
+        indicator.initFrom(this);
+        indicator.rect = arrow.adjusted(side / 5, side / 5, -side / 5, -side / 5);
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &indicator, &p, this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        const QRect value(all.left() + 1, all.top(), arrow.left() - all.left() - 2, all.height());
+        drawFittedText(p, value, Qt::AlignLeft, currentText(), TextFit::Shrink);
+    }
+};
+
 }  // namespace
 
 ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_document(document)
@@ -107,7 +136,7 @@ ChartSurface::ChartSurface(ChartDocument& document) : QWidget(nullptr), m_docume
             return;
         m_document.setTableDescription(s.toStdString());
     });
-    m_tables = new QComboBox(this);
+    m_tables = new FittedCombo(this);
     m_tables->setObjectName("cmbTables");
     for (int i = 0; i <= 400; ++i)
         m_tables->addItem(QString::number(i));

@@ -847,6 +847,8 @@ void ChartLayout::rescale(double vRatio, double hRatio, int newTextHeightTwips, 
     m_width = lround(m_width * hRatio);
     m_height = lround(m_height * vRatio);
     m_textFieldHeight = newTextHeightTwips;
+    m_valueRoom = {lround(m_valueRoom.finishers * hRatio), lround(m_valueRoom.payouts * hRatio)};
+    m_widthForValues = lround(m_widthForValues * hRatio);
     buildGrid();
 }
 
@@ -923,12 +925,18 @@ bool ChartLayout::giveValuesRoom(const ChartTemplate& t, ValueRoom room)
     const int boxElement = PlaceTableBox < descriptionBoxCount() ? m_descriptionBoxes[PlaceTableBox] : -1;
     if (boxElement < 0 || t.placeRows <= 0 || !hasRect(t.idFinish, 1) || !hasRect(t.idPayout, 1))
         return false;
-    const int finishers = std::max(0, room.finishers - rect(t.idFinish, 1).width);
-    const int payouts = std::max(0, room.payouts - rect(t.idPayout, 1).width);
+    // What the columns would be without room given, and what they take now.
+    const int baseFinishers = rect(t.idFinish, 1).width - m_valueRoom.finishers;
+    const int basePayouts = rect(t.idPayout, 1).width - m_valueRoom.payouts;
+    const ValueRoom given{std::max(0, room.finishers - baseFinishers), std::max(0, room.payouts - basePayouts)};
+    const int finishers = given.finishers - m_valueRoom.finishers;
+    const int payouts = given.payouts - m_valueRoom.payouts;
     if (finishers == 0 && payouts == 0)
         return false;
     TwipRect& box = m_elements[static_cast<size_t>(boxElement)].r;
     const TwipRect before = box;
+    const int baseWidth = m_width - m_widthForValues;
+    const int baseRight = before.right() - m_valueRoom.finishers - m_valueRoom.payouts;
     auto elementOf = [&](int arrayId, int index) -> TwipRect& {
         return m_elements[static_cast<size_t>(m_slotElement[static_cast<size_t>(arrayId)][static_cast<size_t>(index)])]
             .r;
@@ -964,9 +972,11 @@ bool ChartLayout::giveValuesRoom(const ChartTemplate& t, ValueRoom room)
         }
     }
     box.width += finishers + payouts;
+    m_valueRoom = given;
     // The surface keeps its margin beyond a table that reaches past its edge.
-    const int margin = std::clamp(m_width - before.right(), 0, 120);  // eight pixels at most
-    m_width = std::max(m_width, box.right() + margin);
+    const int margin = std::clamp(baseWidth - baseRight, 0, 120);  // eight pixels at most
+    m_width = std::max(baseWidth, box.right() + margin);
+    m_widthForValues = m_width - baseWidth;
     buildGrid();
     return true;
 }

@@ -102,7 +102,8 @@ public:
     };
     // Value columns narrower than asked grow: the place table widens to the right, and what
     // stands right of it beside it moves along; the surface widens when the table would pass
-    // its edge. Columns never narrow. True when anything moved.
+    // its edge. Room no longer asked for is given back, down to the columns' own widths.
+    // True when anything moved.
     bool giveValuesRoom(const ChartTemplate& t, ValueRoom room);
 
 private:
@@ -132,6 +133,8 @@ private:
     int m_textFieldHeight = 0;
     bool m_singleElimination = false;
     int m_idMain = -1;
+    ValueRoom m_valueRoom;  // what the place table's value columns took beyond their own width
+    int m_widthForValues = 0;  // what the surface grew by for them
 
     // Hit-test buckets over the surface.
     int m_gridCell = 600;

@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -42,6 +43,11 @@ QFont chartFont(const ChartFont& f, const QPaintDevice* device)
     font.setItalic(f.italic);
     font.setStrikeOut(f.strikethrough);
     font.setUnderline(f.underline);
+    // A PDF embeds outline fonts only: the system's colour emoji would leave gaps there, so
+    // emoji come from a font that draws them in outline before the system's own fallback.
+    if (device && device->paintEngine() && device->paintEngine()->type() == QPaintEngine::Pdf) {
+        font.setFamilies({font.family(), QStringLiteral("Symbola"), QStringLiteral("Noto Emoji")});
+    }
     return font;
 }
 

@@ -25,7 +25,9 @@ std::optional<FontRescaler::Metrics> FontRescaler::measureWithQt(const ChartFont
 {
     const QFont f = chartFont(font, nullptr);
     const QFontMetrics fm(f);
-    const Metrics m{fm.height(), fm.averageCharWidth(), QFontMetricsF(f).horizontalAdvance(kSample)};
+    const QFontMetricsF exact(f);
+    const Metrics m{fm.height(), fm.averageCharWidth(), exact.horizontalAdvance(kSample),
+                    exact.ascent() + exact.descent()};
     if (m.height <= 0 || m.averageWidth <= 0)
         return std::nullopt;
     return m;
@@ -100,8 +102,10 @@ FontRescaler::Problem FontRescaler::rescale(ChartModel& chart, int leftMargin)
     const double h = now->textWidth > 0 && m_base.textWidth > 0
         ? now->textWidth / m_base.textWidth
         : static_cast<double>(now->averageWidth) / m_base.averageWidth;
+    // The character cell in whole pixels can fall short of the letters at small sizes.
+    const int fieldHeight = std::max(now->height, static_cast<int>(std::ceil(now->lineHeight - 1e-6)));
     if (v != 1.0 || h != 1.0)
-        chart.mutableLayout().rescale(v, h, now->height * kTwipsPerPixel, leftMargin);
+        chart.mutableLayout().rescale(v, h, fieldHeight * kTwipsPerPixel, leftMargin);
     giveCaptionsRoom(chart);
     giveValuesRoom(chart);
     if (onRescaled)

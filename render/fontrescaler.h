@@ -20,6 +20,8 @@ public:
         // A line of sample text, pixels with fractions; 0 when not measured. Texts widen with
         // it, where the average width (whole pixels) lags behind by up to a pixel a letter.
         double textWidth = 0;
+        // Ascent and descent with fractions; 0 when not measured. A text field is never lower.
+        double lineHeight = 0;
     };
     // How a font is measured; replaceable so tests can give exact metrics.
     using Measure = std::function<std::optional<Metrics>(const ChartFont&)>;

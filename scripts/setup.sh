@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libturbojpeg0-dev
   fonts-dejavu-core
+  fonts-symbola                 # emoji in outline, for names printed and exported to PDF
+  poppler-utils                 # pdftotext, pdftoppm: the picture tests read PDF pages back
   desktop-file-utils appstream  # the install test validates the menu entry and AppStream data
   dpkg-dev file                 # scripts/package.sh: the package's library dependencies
   lintian                       # the package test checks the .deb against Debian policy

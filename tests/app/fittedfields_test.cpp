@@ -33,7 +33,7 @@ TEST_F(FittedFieldsTest, LongTextsShowWholeInTheirFieldsWhileNotEdited)
     ChartWindow* c = main.newChartWindow("frm32de");
     ChartDocument& doc = c->document();
     ChartSurface& surface = c->surface();
-    const QString title = QStringLiteral("Spring Open 9-Ball Championship 2026");
+    const QString title = QStringLiteral("Spring Open 9-Ball Club");
     const QString name = QStringLiteral("Maximilian Alexander von Hohenbe");
     const QString tooLong = QStringLiteral("The Annual Spring Open 9-Ball Championship of the Riverside Club 2026");
     doc.setDetail(Detail::Purse, "$123,456.78");
@@ -115,13 +115,13 @@ TEST_F(FittedFieldsTest, AFieldBeingEditedShowsItsTextAtTheFullSize)
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     ChartWindow* c = main.newChartWindow("frm16se");
-    c->document().setPayout(1, "$12,345,678.90");
-    QLineEdit* payout = c->surface().payoutField(1);
-    ASSERT_LT(drawnTexts(payout).at(0).scaleX(), 1.0);
-    payout->setFocus();
+    c->document().setDetail(Detail::TourneyName, "The Annual Spring Open 9-Ball Championship of the Riverside Club");
+    QLineEdit* title = c->surface().detailField(static_cast<int>(Detail::TourneyName));
+    ASSERT_LT(drawnTexts(title).at(0).scaleX(), 1.0);
+    title->setFocus();
     QApplication::processEvents();
-    ASSERT_TRUE(payout->hasFocus());
-    for (const DrawnText& d : drawnTexts(payout))
+    ASSERT_TRUE(title->hasFocus());
+    for (const DrawnText& d : drawnTexts(title))
         EXPECT_EQ(d.scaleX(), 1.0) << d.text.toStdString();
 }
 

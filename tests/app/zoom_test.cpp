@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/zoom.h"
 #include "tests/app/guitest.h"
+#include "tests/render/textrecorder.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -619,6 +620,41 @@ TEST_F(ZoomTest, ARepaintedPartMatchesTheWholePicture)
             SCOPED_TRACE(std::to_string(percent) + "% at " + std::to_string(part.x()) + "," + std::to_string(part.y()));
             const QImage alone = s.grab(part).toImage();
             EXPECT_TRUE(alone == whole.copy(part));
+        }
+    }
+}
+
+TEST_F(ZoomTest, EveryFieldShowsItsValueWholeAtEveryZoom)
+{
+    ChartWindow* c = started("frm16se");
+    ChartSurface& s = c->surface();
+    s.tablesBox()->setCurrentText("40");
+    c->document().setDetail(Detail::Purse, "$12,345.00");
+    c->document().setPayout(1, "$6,172.50");
+    const std::pair<const char*, QWidget*> fields[] = {
+        {"tables box", s.tablesBox()},
+        {"purse", s.detailField(static_cast<int>(Detail::Purse))},
+        {"first payout", s.payoutField(1)},
+    };
+    const QString values[] = {"40", "$12,345.00", "$6,172.50"};
+    std::vector<double> zooms;
+    for (double z = Zoom::kMinPercent; z < Zoom::kMaxPercent; z = Zoom::stepIn(z))
+        zooms.push_back(z);
+    zooms.push_back(Zoom::kMaxPercent);
+    zooms.push_back(37);  // a fitted zoom between the steps
+    for (double zoom : zooms) {
+        c->setZoomMode({false, zoom});
+        for (size_t i = 0; i < std::size(fields); ++i) {
+            SCOPED_TRACE(std::string(fields[i].first) + " at " + std::to_string(zoom) + " %");
+            QWidget* w = fields[i].second;
+            TextRecordingDevice device(w->size());
+            w->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+            const auto drawn = std::find_if(device.texts().begin(), device.texts().end(),
+                                            [](const DrawnText& d) { return !d.shown().isEmpty(); });
+            ASSERT_NE(drawn, device.texts().end()) << "the value is drawn";
+            EXPECT_EQ(drawn->shown(), values[i]);
+            EXPECT_GE(drawn->deviceRect().left(), -0.01);
+            EXPECT_LE(drawn->deviceRect().right(), w->width() + 0.01) << "inside its box";
         }
     }
 }

@@ -11,12 +11,14 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quillon;
 
@@ -198,5 +200,89 @@ TEST(ChartPicture, ACutNameShowsItsEllipsisAtTheEndItIsReadToInEveryFormat)
             QPoint(static_cast<int>((r.right() + r.width() / 4) * kScale), static_cast<int>(r.bottom() * kScale) - 2));
         EXPECT_EQ(ellipsisSide(surfacePicture(*chart, kScale), box), c.side) << "the raster picture";
         EXPECT_EQ(svgEllipsisSide(*chart), c.side) << "the SVG picture";
+    }
+}
+
+namespace {
+
+// Standard output of a program run to its end; nothing when it could not run or failed.
+std::optional<QByteArray> output(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return p.readAllStandardOutput();
+}
+
+struct Word {
+    QString text;
+    QRectF box;  // points
+};
+
+// The words of a PDF's first page where poppler reads them.
+std::vector<Word> wordsOf(const QString& pdf)
+{
+    std::vector<Word> words;
+    QXmlStreamReader xml(output("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}).value_or(QByteArray()));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("word"))
+            continue;
+        const auto a = xml.attributes();
+        const QRectF box(QPointF(a.value("xMin").toDouble(), a.value("yMin").toDouble()),
+                         QPointF(a.value("xMax").toDouble(), a.value("yMax").toDouble()));
+        words.push_back({xml.readElementText(), box});
+    }
+    return words;
+}
+
+}  // namespace
+
+TEST(ChartPicture, EmojiInNamesPrintInThePdf)
+{
+    ensureGuiApplication();
+    QTemporaryDir dir;
+    const QString players = dir.filePath("players.txt");
+    {
+        QFile f(players);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Anna \xF0\x9F\x8E\xB1 Baker\nBo \xF0\x9F\x98\x80 Li\nCarl Dunn\nDora Eck\n");
+    }
+    const QString chart = dir.filePath("emoji.qln");
+    const QString pdf = dir.filePath("emoji.pdf");
+    ASSERT_TRUE(output(QUILLON_CLI_PROGRAM, {"new", "frm16se", "-o", chart, "--players", players}).has_value());
+    ASSERT_TRUE(output(QUILLON_CLI_PROGRAM, {"export", chart, "-o", pdf}).has_value());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const std::vector<Word> words = wordsOf(pdf);
+    ASSERT_FALSE(words.empty()) << "pdftotext (poppler-utils) reads the page";
+    constexpr double kDotsPerPoint = 4;
+    const QString page = dir.filePath("page");
+    output("pdftoppm", {"-r", QString::number(72 * kDotsPerPoint), "-f", "1", "-l", "1", "-png", pdf, page});
+    const QImage image(page + "-1.png");
+    ASSERT_FALSE(image.isNull()) << "pdftoppm (poppler-utils) draws the page";
+    struct Case {
+        const char* before;
+        const char* after;
+        bool emoji;
+    } cases[] = {{"Anna", "Baker", true}, {"Bo", "Li", true}, {"Carl", "Dunn", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        const auto first = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == c.before; });
+        ASSERT_NE(first, words.end());
+        ASSERT_NE(first + 1, words.end());
+        ASSERT_EQ((first + 1)->text, c.after);
+        // What stands between the two words: the emoji's ink, or a space's nothing.
+        const QRectF gap(QPointF(first->box.right(), first->box.top()),
+                         QPointF((first + 1)->box.left(), first->box.bottom()));
+        int ink = 0;
+        for (int y = static_cast<int>(gap.top() * kDotsPerPoint); y < static_cast<int>(gap.bottom() * kDotsPerPoint);
+             ++y)
+            for (int x = static_cast<int>(gap.left() * kDotsPerPoint) + 2;
+                 x < static_cast<int>(gap.right() * kDotsPerPoint) - 2; ++x)
+                ink += qGray(image.pixel(x, y)) < 128;
+        if (c.emoji)
+            EXPECT_GT(ink, 40) << "the emoji is drawn";
+        else
+            EXPECT_EQ(ink, 0) << "a space is not";
     }
 }

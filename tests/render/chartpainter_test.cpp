@@ -397,6 +397,44 @@ TEST(ChartPainter, AtTheChartFontNoNameOrAmountIsDrawnSmallerThanTheLimitAndMone
     }
 }
 
+TEST(ChartPainter, AtEveryChartFontSizeTheEventDetailsFitTheHeightOfTheirFields)
+{
+    const Detail details[] = {Detail::TourneyName, Detail::Date,     Detail::Director,
+                              Detail::Players,     Detail::EntryFee, Detail::Purse};
+    const ChartCell cells[] = {ChartCell::TourneyName, ChartCell::Date,     ChartCell::Director,
+                               ChartCell::Players,     ChartCell::EntryFee, ChartCell::Purse};
+    for (const float size : {6.0f, 7.0f, 9.0f, 14.0f}) {
+        SCOPED_TRACE(size);
+        ChartModel chart(tmpl("frm32de"));
+        for (const Detail d : details)
+            chart.setDetail(d, "Jg $9,999.00");  // letters that reach above and below
+        ChartFont font = chart.font();
+        font.size = size;
+        chart.setFont(font);
+        FontRescaler().fitOpenedChart(chart);
+        for (const bool paper : {false, true}) {
+            SCOPED_TRACE(paper ? "paper" : "picture");
+            TextRecordingDevice device(ChartPainter::surfaceSize(chart));
+            QPainter painter(&device);
+            PaintOptions options;
+            options.editableCells = !paper;
+            options.paper = paper;
+            ChartPainter::paint(painter, chart, options);
+            painter.end();
+            for (const ChartCell cell : cells) {
+                const QRectF field = twipsToPixels(chart.layout().cell(cell));
+                const auto drawn = std::find_if(device.texts().begin(), device.texts().end(), [&](const DrawnText& d) {
+                    return d.text == "Jg $9,999.00" && field.contains(d.deviceRect().center());
+                });
+                ASSERT_NE(drawn, device.texts().end());
+                EXPECT_LE(drawn->deviceRect().height(), field.height() + 0.01);
+                EXPECT_GE(drawn->deviceRect().top(), field.top() - 0.01);
+                EXPECT_LE(drawn->deviceRect().bottom(), field.bottom() + 0.01);
+            }
+        }
+    }
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");  // also while CTest lists the tests
