@@ -17,8 +17,12 @@
 #include "app/welcomedialog.h"
 #include "payoutdialog/payoutdialog.h"
 #include "players/playerlistdialog.h"
+#include "render/displaylayout.h"
+#include "render/displaypainter.h"
 #include "tests/app/charthelpers.h"
 #include "tests/app/scriptedprompter.h"
+#include "tests/render/textrecorder.h"
+#include "ui/qtprompter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,17 +30,20 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -388,6 +395,86 @@ TEST_P(TranslatedWindows, NoTextIsCut)
     if (GetParam().translated) {
         EXPECT_TRUE(shared.isEmpty()) << GetParam().locale << ":\n" << shared.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// Find asks in Qt's own input dialog: its prompt and buttons whole, in each language.
+TEST_P(TranslatedWindows, FindDialogTextsAreWhole)
+{
+    ChartWindow* c = started();
+    QStringList cut;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QInputDialog*>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            seen = true;
+            if (GetParam().translated) {
+                EXPECT_NE(dialog->labelText(), QStringLiteral("Part of the player's name:"));
+            }
+            cut = cutTexts(dialog);
+            dialog->reject();
+        }
+    });
+    QtPrompter real;
+    Prompter::install(&real);
+    c->askFind();
+    Prompter::install(&prompter);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(cut.isEmpty()) << GetParam().locale << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The players' display draws its own captions, cut with "…" where they find no room. On a small
+// and a common screen, every part's name in the title strip and every heading and entry of the
+// band of tables is drawn whole: a chart that comes in one part, and one that needs many.
+TEST_P(TranslatedWindows, PlayersDisplayCaptionsAreWhole)
+{
+    ChartWindow* small = started();
+    small->surface().tablesBox()->setCurrentText("4");
+    main->action("actionAssignTables")->trigger();  // four matches on tables, four waiting
+    ChartWindow* large = main->newChartWindow("frm128de");
+    QApplication::processEvents();
+    const auto said = [](const char* text) { return QCoreApplication::translate("quillon::DisplayPainter", text); };
+    const QString more = said("… and %1 more").section(QStringLiteral("%1"), 0, 0);
+    QStringList cut;
+    for (const ChartWindow* c : {small, large}) {
+        const ChartModel& chart = c->model();
+        for (const QSize screen : {QSize(1280, 720), QSize(1920, 1080)}) {
+            const DisplayLayout layout(chart, screen);
+            const DisplayFrameGeometry g = DisplayLayout::frameGeometry(screen);
+            const int parts = static_cast<int>(layout.parts().size());
+            for (int k = 0; k < parts; ++k) {
+                TextRecordingDevice device(screen);
+                {
+                    QPainter painter(&device);
+                    DisplayFrame frame;
+                    frame.part = k;
+                    DisplayPainter::paint(painter, chart, layout, screen, frame);
+                }
+                QStringList drawn;
+                for (const DrawnText& t : device.texts()) {
+                    const QPoint centre = t.deviceRect().center().toPoint();
+                    if (g.titleStrip.contains(centre) || g.band.contains(centre))
+                        drawn << t.shown();
+                }
+                const QString title = layout.parts()[static_cast<size_t>(k)].title;
+                QStringList wanted = {said("On the tables"), said("Up next")};
+                wanted << (parts > 1 ? QStringLiteral("%1   %2/%3").arg(title).arg(k + 1).arg(parts) : title);
+                const QString at = QStringLiteral("%1 on %2x%3, part %4: ")
+                                       .arg(QString::fromStdString(chart.chartTemplate().name))
+                                       .arg(screen.width())
+                                       .arg(screen.height())
+                                       .arg(k + 1);
+                for (const QString& w : wanted)
+                    if (!drawn.contains(w))
+                        cut << at + QStringLiteral("\"%1\" not drawn whole").arg(w);
+                for (const QString& d : drawn)
+                    if (d.endsWith(QChar(0x2026)) && !d.startsWith(more))
+                        cut << at + QStringLiteral("\"%1\" cut").arg(d);
+            }
+        }
+    }
+    EXPECT_TRUE(cut.isEmpty()) << GetParam().locale << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows,
