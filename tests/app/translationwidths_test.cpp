@@ -180,6 +180,13 @@ QStringList cutMenuEntries(QMenu* menu)
     return out;
 }
 
+// Menus filled as they open (the players' display's) get their entries.
+void fillMenus(QWidget* window)
+{
+    for (QMenu* m : window->findChildren<QMenu*>())
+        emit m->aboutToShow();
+}
+
 QStringList players(int n)
 {
     QStringList names;
@@ -255,6 +262,8 @@ protected:
             prompter.answers.push_back(Prompter::Answer::No);
             c->parentWidget()->close();
         }
+        // Closed windows go before their frame, as they would in the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
         for (QTranslator* t : installed) {
             QCoreApplication::removeTranslator(t);
@@ -335,6 +344,7 @@ QStringList sharedAccessKeys(QWidget* window)
 TEST_P(TranslatedWindows, EachMenuUnderlinesDifferentLetters)
 {
     started();
+    fillMenus(main.get());
     QApplication::processEvents();
     const QStringList shared = sharedAccessKeys(main->menuBar()->actions(), QStringLiteral("menu bar"));
     EXPECT_TRUE(shared.isEmpty()) << GetParam().locale << ":\n" << shared.join(QLatin1Char('\n')).toStdString();
@@ -344,6 +354,7 @@ TEST_P(TranslatedWindows, NoTextIsCut)
 {
     ChartWindow* c = started();
     c->surface().tablesBox()->setCurrentText("4");
+    fillMenus(main.get());
     QApplication::processEvents();
     QStringList cut = cutTexts(main.get());
     QStringList shared;
