@@ -1464,7 +1464,7 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
     </message>
     <message>
         <source>Each part shown for:</source>
-        <translation>Jeder Teil angezeigt für:</translation>
+        <translation>Anzeigedauer je Teil:</translation>
     </message>
 </context>
 <context>

@@ -1464,7 +1464,7 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
     </message>
     <message>
         <source>Each part shown for:</source>
-        <translation>Cada parte se muestra:</translation>
+        <translation>Tiempo de cada parte:</translation>
     </message>
 </context>
 <context>
