@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
@@ -146,6 +147,14 @@ QStringList cutTexts(QWidget* window)
                     padding += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
                 check(header, text, hf.horizontalAdvance(text), header->sectionSize(i) - padding);
             }
+        } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable()) {
+            // Every choice, as the closed box would show it once chosen.
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            const int room =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width();
+            for (int i = 0; i < combo->count(); ++i)
+                check(combo, combo->itemText(i), fm.horizontalAdvance(combo->itemText(i)), room);
         } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
             // A title that does not fit goes into the overflow arrow, out of the bar's own room.
             for (QAction* a : bar->actions())
@@ -208,6 +217,12 @@ TEST(CutTexts, FindsTextsWiderThanTheirWidget)
         {"check box", [](const QString& t) { return new QCheckBox(t); }},
         {"radio button", [](const QString& t) { return new QRadioButton(t); }},
         {"group box", [](const QString& t) { return new QGroupBox(t); }},
+        {"combo box",
+         [](const QString& t) {
+             auto* box = new QComboBox;
+             box->addItems({QStringLiteral("Eigene"), t});
+             return box;
+         }},
     };
     const QString text = QStringLiteral("Spieler nach Spielstärke setzen");
     for (const Case& c : cases) {
