@@ -35,10 +35,10 @@ ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) :
     m_presets = new QComboBox(this);
     m_presets->setObjectName("presetBox");
     for (const ColourPreset& preset : ColourPresets::all())
-        m_presets->addItem(preset.name);
-    m_presets->addItem(QStringLiteral("Custom"));
+        m_presets->addItem(ColourPresets::shownName(preset));
+    m_presets->addItem(QCoreApplication::translate("quillon::ChartColorsDialog", "Custom"));
     connect(m_presets, &QComboBox::activated, this, &ChartColorsDialog::choosePreset);
-    auto* presetLabel = new QLabel(QStringLiteral("&Preset:"), this);
+    auto* presetLabel = new QLabel(QCoreApplication::translate("quillon::ChartColorsDialog", "&Preset:"), this);
     presetLabel->setStyleSheet("color: white;");
     presetLabel->setBuddy(m_presets);
     auto* presetRow = new QHBoxLayout;
@@ -106,7 +106,8 @@ QString ChartColorsDialog::contrastWarning() const
         lines << QStringLiteral("%1: %2:1").arg(ColourPresets::describe(s.pair)).arg(s.ratio, 0, 'f', 1);
     if (lines.isEmpty())
         return QString();
-    return QStringLiteral("Hard to read (%1:1 or more is needed):\n").arg(ColourPresets::kMinTextContrast, 0, 'f', 1) +
+    return QCoreApplication::translate("quillon::ChartColorsDialog", "Hard to read (%1:1 or more is needed):\n")
+               .arg(ColourPresets::kMinTextContrast, 0, 'f', 1) +
         lines.join(QLatin1Char('\n'));
 }
 

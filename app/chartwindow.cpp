@@ -118,8 +118,7 @@ void ChartWindow::pressSlot(int arrayId, int index, Qt::MouseButton button, cons
     if (button != Qt::LeftButton && arrayId != t.idMain && model().has(arrayId, index) && t.isPlayerArray(arrayId)) {
         const std::string holder = model().text(arrayId, index);
         if (ByeText::isRealPlayer(holder)) {
-            const QStringList items = {QStringLiteral("&Clear Result"), QStringLiteral("-"),
-                                       QStringLiteral("&Withdraw Player…")};
+            const QStringList items = {tr("&Clear Result"), QStringLiteral("-"), tr("&Withdraw Player…")};
             const int chosen = Prompter::instance().popup(this, items, globalPos);
             if (chosen == 2)
                 withdraw(holder);
@@ -196,7 +195,10 @@ std::string ChartWindow::holderText(int match) const
     b.number = m.number;
     b.losers = chart.chartTemplate().array(m.array).losers;
     b.round = b.losers ? chart.chartTemplate().array(m.array).round : chart.chartTemplate().array(m.array).round + 1;
-    return BoardPrint::matchName(b) + ", " + chart.text(m.array, 2 * m.p - 1) + " v " + chart.text(m.array, 2 * m.p);
+    return tr("%1, %2 v %3")
+        .arg(QString::fromStdString(BoardPrint::matchName(b)), QString::fromStdString(chart.text(m.array, 2 * m.p - 1)),
+             QString::fromStdString(chart.text(m.array, 2 * m.p)))
+        .toStdString();
 }
 
 void ChartWindow::clickTableLabel(int index, const QPoint& globalPos)
@@ -291,8 +293,8 @@ void ChartWindow::openingView()
 
 void ChartWindow::askFind()
 {
-    const auto text = Prompter::instance().input(this, QStringLiteral("Find Player"),
-                                                 QStringLiteral("Part of the player's name:"), m_finder.text());
+    const auto text = Prompter::instance().input(this, tr("Find Player"), tr("Part of the player's name:"),
+                                                 m_finder.text());
     if (!text)
         return;
     if (text->trimmed().isEmpty()) {
@@ -307,8 +309,7 @@ bool ChartWindow::find(const QString& text)
 {
     if (!m_finder.search(model(), text)) {
         m_surface->setFoundSeats({}, -1);
-        Prompter::instance().message(this, QStringLiteral("Find Player"),
-                                     QStringLiteral("No player's name contains \u201c%1\u201d.").arg(text.trimmed()),
+        Prompter::instance().message(this, tr("Find Player"), tr("No player's name contains “%1”.").arg(text.trimmed()),
                                      Prompter::Icon::Information);
         return false;
     }
@@ -352,7 +353,7 @@ void ChartWindow::showFound()
                             std::max(r.height() / 2, view.height() / 3));
     const QString name = QString::fromStdString(model().text(seat.array, seat.index));
     if (auto* frame = qobject_cast<QMainWindow*>(window()))
-        frame->statusBar()->showMessage(QStringLiteral("%1: seat %2 of %3 found (F3 for the next)")
+        frame->statusBar()->showMessage(tr("%1: seat %2 of %3 found (F3 for the next)")
                                             .arg(name)
                                             .arg(m_finder.current() + 1)
                                             .arg(m_finder.seats().size()));

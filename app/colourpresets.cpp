@@ -36,18 +36,18 @@ const std::vector<ColourPreset>& all()
     // box light enough for the count's black; Dark finds the one band of blues where both
     // its white names and that black stay readable.
     static const std::vector<ColourPreset> presets = {
-        {QStringLiteral("Classic"), kNewChartColours},
-        {QStringLiteral("Light"),
+        {QT_TRANSLATE_NOOP("quillon::ColourPresets", "Classic"), kNewChartColours},
+        {QT_TRANSLATE_NOOP("quillon::ColourPresets", "Light"),
          {rgb(255, 255, 255), rgb(96, 96, 96), rgb(0, 0, 0), rgb(214, 228, 248), rgb(255, 214, 102), rgb(0, 84, 166),
           rgb(0, 110, 40), rgb(0, 0, 0), rgb(166, 64, 0)}},
-        {QStringLiteral("Dark"),
+        {QT_TRANSLATE_NOOP("quillon::ColourPresets", "Dark"),
          {rgb(24, 26, 32), rgb(150, 156, 170), rgb(255, 255, 255), rgb(44, 62, 100), rgb(0, 121, 200),
           rgb(120, 200, 255), rgb(120, 230, 140), rgb(255, 255, 255), rgb(255, 200, 90)}},
-        {QStringLiteral("High contrast"),
+        {QT_TRANSLATE_NOOP("quillon::ColourPresets", "High contrast"),
          {rgb(255, 255, 255), rgb(0, 0, 0), rgb(0, 0, 0), rgb(0, 0, 0), rgb(255, 255, 0), rgb(0, 0, 170),
           rgb(0, 100, 0), rgb(255, 255, 255), rgb(150, 0, 0)}},
         // Blue, black and orange for the three small texts: told apart with any colour vision.
-        {QStringLiteral("Colour-blind safe"),
+        {QT_TRANSLATE_NOOP("quillon::ColourPresets", "Colour-blind safe"),
          {rgb(255, 255, 255), rgb(90, 90, 90), rgb(0, 0, 0), rgb(225, 225, 225), rgb(86, 180, 233), rgb(0, 90, 170),
           rgb(0, 0, 0), rgb(0, 0, 0), rgb(180, 70, 0)}},
     };
@@ -100,13 +100,19 @@ std::vector<ContrastShortfall> shortfalls(const ColourSet& colours)
     return out;
 }
 
+QString shownName(const ColourPreset& preset)
+{
+    return QCoreApplication::translate("quillon::ColourPresets", preset.name.toUtf8().constData());
+}
+
 QString rowName(int row) { return QCoreApplication::translate("quillon::ChartColorsDialog", kRowNames[row]); }
 
 QString describe(const TextOnGround& pair)
 {
-    const QString text = pair.text == kFixedBlack ? QStringLiteral("The black playable-match count")
-                                                  : rowName(pair.text);
-    return QStringLiteral("%1 on %2").arg(text, rowName(pair.ground));
+    const QString text = pair.text == kFixedBlack
+        ? QCoreApplication::translate("quillon::ChartColorsDialog", "The black playable-match count")
+        : rowName(pair.text);
+    return QCoreApplication::translate("quillon::ChartColorsDialog", "%1 on %2").arg(text, rowName(pair.ground));
 }
 
 }  // namespace quillon::ColourPresets

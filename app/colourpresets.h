@@ -46,6 +46,8 @@ double luminance(std::int32_t colour);
 double contrast(std::int32_t a, std::int32_t b);
 // The texts of a set below kMinTextContrast, weakest first.
 std::vector<ContrastShortfall> shortfalls(const ColourSet& colours);
+// A preset's name in the user's language; `name` stays the English one.
+QString shownName(const ColourPreset& preset);
 // The dialog's caption of a colour of the set: "Background Color".
 QString rowName(int row);
 // "Participant's Font Color on Playable Matches Box Color", as the dialog names the rows.

@@ -113,15 +113,20 @@ std::unique_ptr<QPrintPreviewDialog> makePrintPreview(QWidget* parent, const Cha
     QPrintPreviewDialog* owner = dialog.get();
     // Readable pages unless the fitted plan is asked for.
     const PagePlan fitted = PrintLayout::fitPlanOf(chart.chartTemplate());
-    auto* fit = new QAction(QStringLiteral("Fit to %1 pages").arg(fittedPageCount(fitted)), owner);
+    auto* fit = new QAction(
+        QCoreApplication::translate("quillon::OutputCommands", "Fit to %1 pages").arg(fittedPageCount(fitted)), owner);
     if (fittedPageCount(fitted) == 1)
-        fit->setText(QStringLiteral("Fit to 1 page"));
+        fit->setText(QCoreApplication::translate("quillon::OutputCommands", "Fit to 1 page"));
     fit->setObjectName(QStringLiteral("fitToPages"));
     fit->setCheckable(true);
-    fit->setToolTip(QStringLiteral("The whole chart on %1, as large as the paper holds it; off: names at a "
-                                   "readable size over as many pages as that takes")
-                        .arg(fittedPageCount(fitted) == 1 ? QStringLiteral("one page")
-                                                          : QStringLiteral("%1 pages").arg(fittedPageCount(fitted))));
+    fit->setToolTip(
+        QCoreApplication::translate("quillon::OutputCommands",
+                                    "The whole chart on %1, as large as the paper holds it; off: names at a "
+                                    "readable size over as many pages as that takes")
+            .arg(
+                fittedPageCount(fitted) == 1
+                    ? QCoreApplication::translate("quillon::OutputCommands", "one page")
+                    : QCoreApplication::translate("quillon::OutputCommands", "%1 pages").arg(fittedPageCount(fitted))));
     if (auto* bar = owner->findChild<QToolBar*>()) {
         bar->addSeparator();
         bar->addAction(fit);

@@ -94,7 +94,7 @@ PlayersDisplay::PlayersDisplay(MainWindow* window)
     : QWidget(window, Qt::Window | Qt::FramelessWindowHint), m_window(window)
 {
     setObjectName("playersDisplay");
-    setWindowTitle(QStringLiteral("Players' Display"));
+    setWindowTitle(tr("Players' Display"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::BlankCursor);
@@ -111,7 +111,7 @@ PlayersDisplay::PlayersDisplay(MainWindow* window)
     if (auto* board = window->findChild<TableBoardPanel*>())
         connect(board, &TableBoardPanel::announced, this, [this](const QString& line) {
             // The board also says why it could not call; only calls reach the hall.
-            static const QString call = QStringLiteral("Call: ");
+            const QString call = QCoreApplication::translate("quillon::TableBoardPanel", "Call: ");
             if (line.startsWith(call))
                 showCall(line.mid(call.size()));
         });
@@ -306,11 +306,11 @@ void PlayersDisplay::fillMenu(QMenu* menu)
         connect(a, &QAction::triggered, this, slot);
     };
     const bool cycle = PlayersDisplaySettings::cycleCharts();
-    add(QStringLiteral("The &Active Chart"), !m_chosen && !cycle, [this] {
+    add(tr("The &Active Chart"), !m_chosen && !cycle, [this] {
         PlayersDisplaySettings::setCycleCharts(false);
         setChosen(nullptr);
     });
-    add(QStringLiteral("Each Open Chart in &Turn"), !m_chosen && cycle, [this] {
+    add(tr("Each Open Chart in &Turn"), !m_chosen && cycle, [this] {
         PlayersDisplaySettings::setCycleCharts(true);
         setChosen(nullptr);
     });
@@ -320,10 +320,8 @@ void PlayersDisplay::fillMenu(QMenu* menu)
     auto* screens = new QActionGroup(menu);
     QScreen* target = targetScreen();
     for (QScreen* s : QGuiApplication::screens()) {
-        QAction* a = menu->addAction(QStringLiteral("Screen %1 (%2 x %3)")
-                                         .arg(s->name())
-                                         .arg(s->geometry().width())
-                                         .arg(s->geometry().height()));
+        QAction* a = menu->addAction(
+            tr("Screen %1 (%2 x %3)").arg(s->name()).arg(s->geometry().width()).arg(s->geometry().height()));
         a->setCheckable(true);
         a->setChecked(s == target);
         screens->addAction(a);
@@ -347,7 +345,7 @@ void PlayersDisplay::paintEvent(QPaintEvent*)
         QFont font = painter.font();
         font.setPixelSize(static_cast<int>(displayNameFloor(size()) * 2));
         painter.setFont(font);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No chart is open"));
+        painter.drawText(rect(), Qt::AlignCenter, tr("No chart is open"));
         return;
     }
     const ChartModel& chart = m_document->model();

@@ -811,24 +811,30 @@ int Cli::cmdExport(const std::vector<std::string>& args)
                               quoteForMessage(*scaleText)));
     }
     if (ext != "pdf" && (paperText || orientationText || fitText))
-        return usage("export: --paper, --orientation and --fit-pages are for .pdf pages");
+        return usage(said(
+            QT_TRANSLATE_NOOP("quillon::Cli", "export: --paper, --orientation and --fit-pages are for .pdf pages")));
     PaperChoice paper;
     paper.paper = defaultPaper();
     if (paperText) {
         const auto id = paperNamed(QString::fromStdString(*paperText));
         if (!id)
-            return usage("export: --paper needs A4, Letter, A3 or Legal, not " + quoteForMessage(*paperText));
+            return usage(
+                said(QT_TRANSLATE_NOOP("quillon::Cli", "export: --paper needs A4, Letter, A3 or Legal, not %1"),
+                     quoteForMessage(*paperText)));
         paper.paper = *id;
     }
     if (orientationText) {
         if (*orientationText != "portrait" && *orientationText != "landscape")
-            return usage("export: --orientation needs portrait or landscape, not " + quoteForMessage(*orientationText));
+            return usage(
+                said(QT_TRANSLATE_NOOP("quillon::Cli", "export: --orientation needs portrait or landscape, not %1"),
+                     quoteForMessage(*orientationText)));
         paper.orientation = *orientationText == "landscape" ? QPageLayout::Landscape : QPageLayout::Portrait;
     }
     if (fitText) {
         const auto plan = fittedPlan(*fitText == "1" ? 1 : *fitText == "2" ? 2 : *fitText == "4" ? 4 : 0);
         if (!plan)
-            return usage("export: --fit-pages needs 1, 2 or 4, not " + quoteForMessage(*fitText));
+            return usage(said(QT_TRANSLATE_NOOP("quillon::Cli", "export: --fit-pages needs 1, 2 or 4, not %1"),
+                              quoteForMessage(*fitText)));
         paper.plan = *plan;
     }
 
@@ -846,15 +852,20 @@ int Cli::cmdExport(const std::vector<std::string>& args)
         const DisplayLayout layout(*chart, screen);
         const int parts = static_cast<int>(layout.parts().size());
         if (part > parts)
-            return usage("export: the display shows this chart in " + std::to_string(parts) + " part" +
-                         (parts == 1 ? "" : "s") + ", not " + std::to_string(part));
+            return usage(
+                parts == 1
+                    ? said(QT_TRANSLATE_NOOP("quillon::Cli", "export: the display shows this chart in 1 part, not %1"),
+                           std::to_string(part))
+                    : said(
+                          QT_TRANSLATE_NOOP("quillon::Cli", "export: the display shows this chart in %1 parts, not %2"),
+                          std::to_string(parts), std::to_string(part)));
         DisplayFrame frame;
         frame.part = part - 1;
         frame.title = QString::fromStdString(chart->detail(Detail::TourneyName));
         const QImage picture = DisplayPainter::picture(*chart, screen, frame);
         QString why;
         if (!(jpeg ? writeTournamentImage(picture, target, &why) : writePngImage(picture, target, &why)))
-            return failed("cannot write " + out + ": " + why.toStdString());
+            return failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "cannot write %1: %2"), out, why.toStdString()));
         return Ok;
     }
     if (ext == "svg") {

@@ -75,15 +75,14 @@ DisplayLayout::DisplayLayout(const ChartModel& chart, QSize screen)
     collect();
     const QRect whole(QPoint(0, 0), ChartPainter::surfaceSize(chart));
     if (fits(whole)) {
-        m_parts.push_back({DisplayPartKind::Whole, whole, QStringLiteral("The whole chart"), QStringLiteral("whole")});
+        m_parts.push_back({DisplayPartKind::Whole, whole, tr("The whole chart"), QStringLiteral("whole")});
     } else {
         addSide(false);
         if (chart.chartTemplate().loserRounds > 0)
             addSide(true);
     }
     if (hasPlaces(chart))
-        m_parts.push_back(
-            {DisplayPartKind::Places, QRect(), QStringLiteral("Places and payouts"), QStringLiteral("places")});
+        m_parts.push_back({DisplayPartKind::Places, QRect(), tr("Places and payouts"), QStringLiteral("places")});
 }
 
 void DisplayLayout::collect()
@@ -291,12 +290,11 @@ void DisplayLayout::addSide(bool losers)
 {
     const QRect side = sideRect(losers);
     if (fits(side)) {
-        m_parts.push_back(losers ? DisplayPart{DisplayPartKind::LosersSide, side, QStringLiteral("Losers' side"),
-                                               QStringLiteral("losers")}
-                                 : DisplayPart{DisplayPartKind::WinnersSide, side,
-                                               m_chart.chartTemplate().loserRounds > 0 ? QStringLiteral("Winners' side")
-                                                                                       : QStringLiteral("The bracket"),
-                                               QStringLiteral("winners")});
+        m_parts.push_back(
+            losers ? DisplayPart{DisplayPartKind::LosersSide, side, tr("Losers' side"), QStringLiteral("losers")}
+                   : DisplayPart{DisplayPartKind::WinnersSide, side,
+                                 m_chart.chartTemplate().loserRounds > 0 ? tr("Winners' side") : tr("The bracket"),
+                                 QStringLiteral("winners")});
         return;
     }
     std::vector<int> columns;
@@ -391,12 +389,14 @@ int DisplayLayout::addGroup(const std::vector<int>& side, size_t first)
 
     const Column& firstColumn = m_columns[static_cast<size_t>(side[first])];
     const Column& lastColumn = m_columns[static_cast<size_t>(side[first + s.count - 1])];
-    QString title = firstColumn.losers            ? QStringLiteral("Losers' side, ")
-        : m_chart.chartTemplate().loserRounds > 0 ? QStringLiteral("Winners' side, ")
-                                                  : QString();
     const QString from = roundName(firstColumn), to = roundName(lastColumn);
-    title += s.count == 1 ? QStringLiteral("round %1").arg(from) : QStringLiteral("rounds %1 to %2").arg(from, to);
-    title[0] = title[0].toUpper();
+    const bool one = s.count == 1;
+    // Whole phrases, so each language can order its words.
+    const QString title = firstColumn.losers
+        ? (one ? tr("Losers' side, round %1").arg(from) : tr("Losers' side, rounds %1 to %2").arg(from, to))
+        : m_chart.chartTemplate().loserRounds > 0
+        ? (one ? tr("Winners' side, round %1").arg(from) : tr("Winners' side, rounds %1 to %2").arg(from, to))
+        : (one ? tr("Round %1").arg(from) : tr("Rounds %1 to %2").arg(from, to));
     const std::vector<int> own(side.begin() + static_cast<long>(first),
                                side.begin() + static_cast<long>(first + s.count));
     for (size_t b = 0; b < s.bands.size(); ++b) {
@@ -409,8 +409,7 @@ int DisplayLayout::addGroup(const std::vector<int>& side, size_t first)
         part.kind = DisplayPartKind::Rounds;
         part.source = tidy(QRect(s.across.left() - kSlicePad, top, s.across.width() + 2 * kSlicePad, bottom - top),
                            own);
-        part.title = bands.size() == 1 ? title
-                                       : QStringLiteral("%1 (%2 of %3)").arg(title).arg(b + 1).arg(bands.size());
+        part.title = bands.size() == 1 ? title : tr("%1 (%2 of %3)").arg(title).arg(b + 1).arg(bands.size());
         part.key = QStringLiteral("rounds:%1-%2:%3/%4")
                        .arg(firstColumn.arrayId)
                        .arg(lastColumn.arrayId)

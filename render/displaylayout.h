@@ -7,6 +7,7 @@
 // display window and `quillon-cli export --display` both ask it.
 #include "engine/chartmodel.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -39,6 +40,8 @@ struct DisplayFrameGeometry {
 };
 
 class DisplayLayout {
+    Q_DECLARE_TR_FUNCTIONS(quillon::DisplayLayout)
+
 public:
     DisplayLayout(const ChartModel& chart, QSize screen);
 

@@ -4,6 +4,7 @@
 #include "engine/tableboard.h"
 #include "render/chartpainter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -76,9 +77,10 @@ void drawPlaces(QPainter& p, const ChartModel& chart, const QRect& area, double 
         p.setFont(textFont(chart, floor, true));
         p.setPen(heading);
         const double placeW = w * 0.2, moneyW = w * 0.25;
-        line(p, QRectF(left, area.top(), placeW, lineHeight), Qt::AlignLeft, QStringLiteral("Place"));
+        line(p, QRectF(left, area.top(), placeW, lineHeight), Qt::AlignLeft,
+             QCoreApplication::translate("quillon::DisplayPainter", "Place"));
         line(p, QRectF(left + placeW, area.top(), w - placeW - moneyW, lineHeight), Qt::AlignLeft,
-             QStringLiteral("Player"));
+             QCoreApplication::translate("quillon::DisplayPainter", "Player"));
         line(p, QRectF(left + w - moneyW, area.top(), moneyW, lineHeight), Qt::AlignRight, QStringLiteral("$"));
         p.setFont(textFont(chart, floor));
         p.setPen(text);
@@ -102,13 +104,17 @@ void drawBand(QPainter& p, const ChartModel& chart, const QRect& band, double fl
     QStringList playing, next;
     for (const BoardTable& table : board.tables)
         for (const BoardMatch& m : table.holders)
-            playing << QStringLiteral("%1 %2:  %3 v %4")
+            playing << QCoreApplication::translate("quillon::DisplayPainter", "%1 %2:  %3 v %4")
                            .arg(qs(chart.tableDesc()))
                            .arg(table.number)
                            .arg(qs(m.first), qs(m.second));
     for (const BoardMatch& m : board.upNext)
-        next << (m.number ? QStringLiteral("%1:  %2 v %3").arg(m.number).arg(qs(m.first), qs(m.second))
-                          : QStringLiteral("%1 v %2").arg(qs(m.first), qs(m.second)));
+        next
+            << (m.number
+                    ? QCoreApplication::translate("quillon::DisplayPainter", "%1:  %2 v %3")
+                          .arg(m.number)
+                          .arg(qs(m.first), qs(m.second))
+                    : QCoreApplication::translate("quillon::DisplayPainter", "%1 v %2").arg(qs(m.first), qs(m.second)));
 
     const double lineHeight = floor * 1.5;
     const double margin = floor / 2;
@@ -136,13 +142,17 @@ void drawBand(QPainter& p, const ChartModel& chart, const QRect& band, double fl
                               w - floor, lineHeight);
             const bool last = more && i == room - 1;
             line(p, cell, Qt::AlignLeft,
-                 last ? QStringLiteral("… and %1 more").arg(entries.size() - room + 1) : entries[i]);
+                 last ? QCoreApplication::translate("quillon::DisplayPainter", "… and %1 more")
+                            .arg(entries.size() - room + 1)
+                      : entries[i]);
         }
     };
     section(QRectF(inner.left(), inner.top(), split - inner.left() - floor, inner.height()),
-            QStringLiteral("On the tables"), playing, QStringLiteral("No match on a table"));
-    section(QRectF(split, inner.top(), inner.right() - split, inner.height()), QStringLiteral("Up next"), next,
-            QStringLiteral("No match waiting"));
+            QCoreApplication::translate("quillon::DisplayPainter", "On the tables"), playing,
+            QCoreApplication::translate("quillon::DisplayPainter", "No match on a table"));
+    section(QRectF(split, inner.top(), inner.right() - split, inner.height()),
+            QCoreApplication::translate("quillon::DisplayPainter", "Up next"), next,
+            QCoreApplication::translate("quillon::DisplayPainter", "No match waiting"));
 }
 
 void drawCall(QPainter& p, const ChartModel& chart, const QRect& area, double floor, const QString& call)

@@ -5,6 +5,7 @@
 #include "render/printlayout.h"
 #include "render/textfit.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 
@@ -221,11 +222,14 @@ std::vector<std::pair<int, int>> cutInto(const std::vector<std::pair<int, int>>&
     return cuts.contentFrom(pos, to) < to ? pieces : even;
 }
 
+// The page a line goes on to, after the arrow of a join note.
+QString joinPage() { return QCoreApplication::translate("quillon::PagePlan", " p. %1"); }
+
 QString columnHeading(const SlotArray& a)
 {
     if (a.losers)
-        return QStringLiteral("Losers' round %1").arg(a.round);
-    return QStringLiteral("Round %1").arg(a.round + 1);
+        return QCoreApplication::translate("quillon::PagePlan", "Losers' round %1").arg(a.round);
+    return QCoreApplication::translate("quillon::PagePlan", "Round %1").arg(a.round + 1);
 }
 
 }  // namespace
@@ -294,7 +298,7 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
     QImage probe(1, 1, QImage::Format_RGB32);
     const QFontMetrics metrics(chartFont(model.font(), &probe));
     set.headerHeight = 2 * metrics.lineSpacing() + 6;
-    set.margin = metrics.horizontalAdvance(QStringLiteral("00 → p. 00")) + 4;
+    set.margin = metrics.horizontalAdvance(QStringLiteral("00 →") + joinPage().arg(QStringLiteral("00"))) + 4;
     set.bottomMargin = metrics.lineSpacing() + 2;
     const int roomW = std::max(40,
                                static_cast<int>(page.width() / (kPointsPerLayoutPixel * set.zoom)) - 2 * set.margin);
@@ -331,7 +335,8 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
     for (const Unit& u : units)
         if (u.bracket)
             (u.losers ? losers : winners) |= u.rect;
-    const QString w = QStringLiteral("Winners' side"), l = QStringLiteral("Losers' side");
+    const QString w = QCoreApplication::translate("quillon::PagePlan", "Winners' side"),
+                  l = QCoreApplication::translate("quillon::PagePlan", "Losers' side");
     std::vector<Region> regions;
     auto split = [&](auto before) {
         const bool losersFirst = before(losers, winners);
@@ -528,7 +533,7 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
             const QString arrow = j.edge == Qt::LeftEdge || j.edge == Qt::TopEdge ? QStringLiteral("←")
                                                                                   : QStringLiteral("→");
             j.text = (number > 0 ? QString::number(number) + QLatin1Char(' ') : QString()) + arrow +
-                QStringLiteral(" p. %1").arg(there + 1);
+                joinPage().arg(there + 1);
             std::vector<PageJoin>& joins = set.pages[static_cast<size_t>(here)].joins;
             // One note for lines that leave close together.
             for (const PageJoin& other : joins)

@@ -6,6 +6,7 @@
 #include "render/pageplan.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -435,7 +436,7 @@ bool PrintLayout::printReadable(QPagedPaintDevice& device) const
             head << title;
         if (!page.side.isEmpty())
             head << page.side;
-        head << QStringLiteral("Page %1 of %2").arg(number).arg(count);
+        head << QCoreApplication::translate("quillon::PrintLayout", "Page %1 of %2").arg(number).arg(count);
         if (number == count)
             head << QStringLiteral("%1 %2").arg(QLatin1String(kFooterName), QLatin1String(kFooterVersion));
         painter.drawText(QRect(at.x(), 0, page.part.width(), line), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,

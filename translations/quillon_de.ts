@@ -243,6 +243,28 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Farbschema:</translation>
+    </message>
+    <message>
+        <source>Hard to read (%1:1 or more is needed):
+</source>
+        <translation>Schwer lesbar (nötig ist %1:1 oder mehr):
+</translation>
+    </message>
+    <message>
+        <source>The black playable-match count</source>
+        <translation>Die schwarze Zahl spielbarer Spiele</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
 </context>
 <context>
     <name>quillon::ChartKeyboard</name>
@@ -352,6 +374,30 @@
     <message>
         <source>%1 won this match and has already played on. Change the result so that %2 wins? The later rounds stay as they are.</source>
         <translation>%1 hat dieses Spiel gewonnen und schon weitergespielt. Ergebnis ändern, sodass %2 gewinnt? Die späteren Runden bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Result</source>
+        <translation>Ergebnis &amp;löschen</translation>
+    </message>
+    <message>
+        <source>%1, %2 v %3</source>
+        <translation>%1, %2 gegen %3</translation>
+    </message>
+    <message>
+        <source>Find Player</source>
+        <translation>Spieler suchen</translation>
+    </message>
+    <message>
+        <source>Part of the player&apos;s name:</source>
+        <translation>Teil des Spielernamens:</translation>
+    </message>
+    <message>
+        <source>No player&apos;s name contains “%1”.</source>
+        <translation>Kein Spielername enthält „%1“.</translation>
+    </message>
+    <message>
+        <source>%1: seat %2 of %3 found (F3 for the next)</source>
+        <translation>%1: Platz %2 von %3 gefunden (F3 für den nächsten)</translation>
     </message>
 </context>
 <context>
@@ -703,6 +749,163 @@ Try &apos;quillon-cli --help&apos; for more information.
     <message>
         <source>--what and --bom are for --format csv; the JSON holds both tables</source>
         <translation>--what und --bom gelten für --format csv; das JSON enthält beide Tabellen</translation>
+    </message>
+    <message>
+        <source>export: --part needs --display</source>
+        <translation>export: --part braucht --display</translation>
+    </message>
+    <message>
+        <source>export: --display draws a .png or .jpg picture of the screen&apos;s size, without --scale</source>
+        <translation>export: --display zeichnet ein .png- oder .jpg-Bild in der Größe des Bildschirms, ohne --scale</translation>
+    </message>
+    <message>
+        <source>export: --display needs WIDTHxHEIGHT from 320x240 to 8192x8192, not %1</source>
+        <translation>export: --display braucht BREITExHÖHE von 320x240 bis 8192x8192, nicht %1</translation>
+    </message>
+    <message>
+        <source>export: --part needs a whole number from 1, not %1</source>
+        <translation>export: --part braucht eine ganze Zahl ab 1, nicht %1</translation>
+    </message>
+    <message>
+        <source>export: --paper, --orientation and --fit-pages are for .pdf pages</source>
+        <translation>export: --paper, --orientation und --fit-pages gelten für .pdf-Seiten</translation>
+    </message>
+    <message>
+        <source>export: --paper needs A4, Letter, A3 or Legal, not %1</source>
+        <translation>export: --paper braucht A4, Letter, A3 oder Legal, nicht %1</translation>
+    </message>
+    <message>
+        <source>export: --orientation needs portrait or landscape, not %1</source>
+        <translation>export: --orientation braucht portrait oder landscape, nicht %1</translation>
+    </message>
+    <message>
+        <source>export: --fit-pages needs 1, 2 or 4, not %1</source>
+        <translation>export: --fit-pages braucht 1, 2 oder 4, nicht %1</translation>
+    </message>
+    <message>
+        <source>export: the display shows this chart in 1 part, not %1</source>
+        <translation>export: die Anzeige zeigt diesen Turnierbaum in 1 Teil, nicht %1</translation>
+    </message>
+    <message>
+        <source>export: the display shows this chart in %1 parts, not %2</source>
+        <translation>export: die Anzeige zeigt diesen Turnierbaum in %1 Teilen, nicht %2</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ColourPresets</name>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe</source>
+        <translation>Für Farbenblinde</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::DisplayLayout</name>
+    <message>
+        <source>The whole chart</source>
+        <translation>Der ganze Turnierbaum</translation>
+    </message>
+    <message>
+        <source>Places and payouts</source>
+        <translation>Plätze und Preisgelder</translation>
+    </message>
+    <message>
+        <source>Losers&apos; side</source>
+        <translation>Verliererseite</translation>
+    </message>
+    <message>
+        <source>Winners&apos; side</source>
+        <translation>Siegerseite</translation>
+    </message>
+    <message>
+        <source>The bracket</source>
+        <translation>Der Turnierbaum</translation>
+    </message>
+    <message>
+        <source>Losers&apos; side, round %1</source>
+        <translation>Verliererseite, Runde %1</translation>
+    </message>
+    <message>
+        <source>Losers&apos; side, rounds %1 to %2</source>
+        <translation>Verliererseite, Runden %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Winners&apos; side, round %1</source>
+        <translation>Siegerseite, Runde %1</translation>
+    </message>
+    <message>
+        <source>Winners&apos; side, rounds %1 to %2</source>
+        <translation>Siegerseite, Runden %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>Rounds %1 to %2</source>
+        <translation>Runden %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 von %3)</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::DisplayPainter</name>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>%1 %2:  %3 v %4</source>
+        <translation>%1 %2:  %3 gegen %4</translation>
+    </message>
+    <message>
+        <source>%1:  %2 v %3</source>
+        <translation>%1:  %2 gegen %3</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>On the tables</source>
+        <translation>An den Tischen</translation>
+    </message>
+    <message>
+        <source>No match on a table</source>
+        <translation>Kein Spiel an einem Tisch</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>Als Nächstes</translation>
+    </message>
+    <message>
+        <source>No match waiting</source>
+        <translation>Kein Spiel wartet</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1392,26 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
         <source>F&amp;ull Screen</source>
         <translation>&amp;Vollbild</translation>
     </message>
+    <message>
+        <source>&amp;Find Player…</source>
+        <translation>Spieler &amp;suchen…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Nächsten suchen</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>&amp;Vorherigen suchen</translation>
+    </message>
+    <message>
+        <source>Players&apos; &amp;Display</source>
+        <translation>Spieler&amp;anzeige</translation>
+    </message>
+    <message>
+        <source>Players&apos; Display &amp;Shows</source>
+        <translation>Spieleranzeige &amp;zeigt</translation>
+    </message>
 </context>
 <context>
     <name>quillon::NewTournamentDialog</name>
@@ -1231,6 +1454,18 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>Players&apos; Display</source>
+        <translation>Spieleranzeige</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Each part shown for:</source>
+        <translation>Anzeigedauer je Teil:</translation>
+    </message>
 </context>
 <context>
     <name>quillon::OutputCommands</name>
@@ -1257,6 +1492,49 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
     <message>
         <source>Failed to save the picture to the file: &apos;%1&apos;</source>
         <translation>Das Bild konnte nicht in der Datei „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Fit to %1 pages</source>
+        <translation>Auf %1 Seiten einpassen</translation>
+    </message>
+    <message>
+        <source>Fit to 1 page</source>
+        <translation>Auf 1 Seite einpassen</translation>
+    </message>
+    <message>
+        <source>The whole chart on %1, as large as the paper holds it; off: names at a readable size over as many pages as that takes</source>
+        <translation>Der ganze Turnierbaum auf %1, so groß, wie das Papier es zulässt; aus: Namen in lesbarer Größe auf so vielen Seiten wie nötig</translation>
+    </message>
+    <message>
+        <source>one page</source>
+        <translation>einer Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::PagePlan</name>
+    <message>
+        <source> p. %1</source>
+        <translation> S. %1</translation>
+    </message>
+    <message>
+        <source>Losers&apos; round %1</source>
+        <translation>Verliererrunde %1</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Runde %1</translation>
+    </message>
+    <message>
+        <source>Winners&apos; side</source>
+        <translation>Siegerseite</translation>
+    </message>
+    <message>
+        <source>Losers&apos; side</source>
+        <translation>Verliererseite</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1828,36 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
     </message>
 </context>
 <context>
+    <name>quillon::PlayersDisplay</name>
+    <message>
+        <source>Players&apos; Display</source>
+        <translation>Spieleranzeige</translation>
+    </message>
+    <message>
+        <source>The &amp;Active Chart</source>
+        <translation>&amp;Aktiver Turnierbaum</translation>
+    </message>
+    <message>
+        <source>Each Open Chart in &amp;Turn</source>
+        <translation>Jeder offene Turnierbaum &amp;reihum</translation>
+    </message>
+    <message>
+        <source>Screen %1 (%2 x %3)</source>
+        <translation>Bildschirm %1 (%2 x %3)</translation>
+    </message>
+    <message>
+        <source>No chart is open</source>
+        <translation>Kein Turnierbaum ist geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::PrintLayout</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>quillon::RecordResultDialog</name>
     <message>
         <source>Record Result</source>
@@ -1760,20 +2068,6 @@ Als unbenannt öffnen öffnet die Kopie als neuen Turnierbaum und lässt die Dat
 </translation>
     </message>
     <message>
-        <source>Quillon ended without saving these charts. Their changes can be recovered:
-</source>
-        <translation>Quillon wurde beendet, ohne diese Turnierbäume zu speichern. Ihre Änderungen lassen sich wiederherstellen:
-</translation>
-    </message>
-    <message>
-        <source>
-
-Restore opens them with their changes, to be saved; Discard deletes the changes.</source>
-        <translation>
-
-Wiederherstellen öffnet sie mit ihren Änderungen zum Speichern; Verwerfen löscht die Änderungen.</translation>
-    </message>
-    <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -1788,6 +2082,36 @@ Try &apos;quillon --help&apos; for more information.
         <translation>quillon: unbekannte Option %1
 „quillon --help“ zeigt weitere Informationen.
 </translation>
+    </message>
+    <message>
+        <source>Quillon ended without saving this chart. Its changes can be recovered:
+
+</source>
+        <translation>Quillon wurde beendet, ohne diesen Turnierbaum zu speichern. Seine Änderungen lassen sich wiederherstellen:
+
+</translation>
+    </message>
+    <message>
+        <source>Quillon ended without saving %1 charts. The changes of chart %2 of %1 can be recovered:
+
+</source>
+        <translation>Quillon wurde beendet, ohne %1 Turnierbäume zu speichern. Die Änderungen von Turnierbaum %2 von %1 lassen sich wiederherstellen:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Last change: %1</source>
+        <translation>
+Letzte Änderung: %1</translation>
+    </message>
+    <message>
+        <source>
+
+Restore opens it with its changes, to be saved; Discard deletes the changes.</source>
+        <translation>
+
+Wiederherstellen öffnet ihn mit seinen Änderungen zum Speichern; Verwerfen löscht die Änderungen.</translation>
     </message>
 </context>
 <context>

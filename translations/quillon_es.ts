@@ -243,6 +243,28 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>&amp;Preset:</source>
+        <translation>&amp;Esquema:</translation>
+    </message>
+    <message>
+        <source>Hard to read (%1:1 or more is needed):
+</source>
+        <translation>Difícil de leer (hace falta %1:1 o más):
+</translation>
+    </message>
+    <message>
+        <source>The black playable-match count</source>
+        <translation>El número negro de partidas jugables</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sobre %2</translation>
+    </message>
 </context>
 <context>
     <name>quillon::ChartKeyboard</name>
@@ -352,6 +374,30 @@
     <message>
         <source>%1 won this match and has already played on. Change the result so that %2 wins? The later rounds stay as they are.</source>
         <translation>%1 ganó esta partida y ya ha seguido jugando. ¿Cambiar el resultado para que gane %2? Las rondas siguientes quedan como están.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Result</source>
+        <translation>&amp;Borrar resultado</translation>
+    </message>
+    <message>
+        <source>%1, %2 v %3</source>
+        <translation>%1, %2 vs. %3</translation>
+    </message>
+    <message>
+        <source>Find Player</source>
+        <translation>Buscar jugador</translation>
+    </message>
+    <message>
+        <source>Part of the player&apos;s name:</source>
+        <translation>Parte del nombre del jugador:</translation>
+    </message>
+    <message>
+        <source>No player&apos;s name contains “%1”.</source>
+        <translation>Ningún nombre de jugador contiene «%1».</translation>
+    </message>
+    <message>
+        <source>%1: seat %2 of %3 found (F3 for the next)</source>
+        <translation>%1: puesto %2 de %3 encontrado (F3 para el siguiente)</translation>
     </message>
 </context>
 <context>
@@ -703,6 +749,163 @@ Pruebe «quillon-cli --help» para más información.
     <message>
         <source>--what and --bom are for --format csv; the JSON holds both tables</source>
         <translation>--what y --bom son para --format csv; el JSON contiene ambas tablas</translation>
+    </message>
+    <message>
+        <source>export: --part needs --display</source>
+        <translation>export: --part necesita --display</translation>
+    </message>
+    <message>
+        <source>export: --display draws a .png or .jpg picture of the screen&apos;s size, without --scale</source>
+        <translation>export: --display dibuja una imagen .png o .jpg del tamaño de la pantalla, sin --scale</translation>
+    </message>
+    <message>
+        <source>export: --display needs WIDTHxHEIGHT from 320x240 to 8192x8192, not %1</source>
+        <translation>export: --display necesita ANCHOxALTO de 320x240 a 8192x8192, no %1</translation>
+    </message>
+    <message>
+        <source>export: --part needs a whole number from 1, not %1</source>
+        <translation>export: --part necesita un número entero desde 1, no %1</translation>
+    </message>
+    <message>
+        <source>export: --paper, --orientation and --fit-pages are for .pdf pages</source>
+        <translation>export: --paper, --orientation y --fit-pages son para páginas .pdf</translation>
+    </message>
+    <message>
+        <source>export: --paper needs A4, Letter, A3 or Legal, not %1</source>
+        <translation>export: --paper necesita A4, Letter, A3 o Legal, no %1</translation>
+    </message>
+    <message>
+        <source>export: --orientation needs portrait or landscape, not %1</source>
+        <translation>export: --orientation necesita portrait o landscape, no %1</translation>
+    </message>
+    <message>
+        <source>export: --fit-pages needs 1, 2 or 4, not %1</source>
+        <translation>export: --fit-pages necesita 1, 2 o 4, no %1</translation>
+    </message>
+    <message>
+        <source>export: the display shows this chart in 1 part, not %1</source>
+        <translation>export: la pantalla muestra este cuadro en 1 parte, no %1</translation>
+    </message>
+    <message>
+        <source>export: the display shows this chart in %1 parts, not %2</source>
+        <translation>export: la pantalla muestra este cuadro en %1 partes, no %2</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ColourPresets</name>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
+    <message>
+        <source>Colour-blind safe</source>
+        <translation>Apto para daltónicos</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::DisplayLayout</name>
+    <message>
+        <source>The whole chart</source>
+        <translation>El cuadro completo</translation>
+    </message>
+    <message>
+        <source>Places and payouts</source>
+        <translation>Puestos y premios</translation>
+    </message>
+    <message>
+        <source>Losers&apos; side</source>
+        <translation>Lado de perdedores</translation>
+    </message>
+    <message>
+        <source>Winners&apos; side</source>
+        <translation>Lado de ganadores</translation>
+    </message>
+    <message>
+        <source>The bracket</source>
+        <translation>El cuadro</translation>
+    </message>
+    <message>
+        <source>Losers&apos; side, round %1</source>
+        <translation>Lado de perdedores, ronda %1</translation>
+    </message>
+    <message>
+        <source>Losers&apos; side, rounds %1 to %2</source>
+        <translation>Lado de perdedores, rondas %1 a %2</translation>
+    </message>
+    <message>
+        <source>Winners&apos; side, round %1</source>
+        <translation>Lado de ganadores, ronda %1</translation>
+    </message>
+    <message>
+        <source>Winners&apos; side, rounds %1 to %2</source>
+        <translation>Lado de ganadores, rondas %1 a %2</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Ronda %1</translation>
+    </message>
+    <message>
+        <source>Rounds %1 to %2</source>
+        <translation>Rondas %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 of %3)</source>
+        <translation>%1 (%2 de %3)</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::DisplayPainter</name>
+    <message>
+        <source>Place</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>%1 %2:  %3 v %4</source>
+        <translation>%1 %2:  %3 vs. %4</translation>
+    </message>
+    <message>
+        <source>%1:  %2 v %3</source>
+        <translation>%1:  %2 vs. %3</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1 vs. %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>On the tables</source>
+        <translation>En las mesas</translation>
+    </message>
+    <message>
+        <source>No match on a table</source>
+        <translation>Ninguna partida en mesa</translation>
+    </message>
+    <message>
+        <source>Up next</source>
+        <translation>A continuación</translation>
+    </message>
+    <message>
+        <source>No match waiting</source>
+        <translation>Ninguna partida en espera</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1392,26 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
         <source>F&amp;ull Screen</source>
         <translation>Pantalla &amp;completa</translation>
     </message>
+    <message>
+        <source>&amp;Find Player…</source>
+        <translation>&amp;Buscar jugador…</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Buscar &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Buscar a&amp;nterior</translation>
+    </message>
+    <message>
+        <source>Players&apos; &amp;Display</source>
+        <translation>Pa&amp;ntalla de jugadores</translation>
+    </message>
+    <message>
+        <source>Players&apos; Display &amp;Shows</source>
+        <translation>La pantalla de jugadores &amp;muestra</translation>
+    </message>
 </context>
 <context>
     <name>quillon::NewTournamentDialog</name>
@@ -1231,6 +1454,18 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
+    <message>
+        <source>Players&apos; Display</source>
+        <translation>Pantalla de jugadores</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Each part shown for:</source>
+        <translation>Tiempo de cada parte:</translation>
+    </message>
 </context>
 <context>
     <name>quillon::OutputCommands</name>
@@ -1257,6 +1492,49 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
     <message>
         <source>Failed to save the picture to the file: &apos;%1&apos;</source>
         <translation>No se pudo guardar la imagen en el archivo «%1»</translation>
+    </message>
+    <message>
+        <source>Fit to %1 pages</source>
+        <translation>Ajustar a %1 páginas</translation>
+    </message>
+    <message>
+        <source>Fit to 1 page</source>
+        <translation>Ajustar a 1 página</translation>
+    </message>
+    <message>
+        <source>The whole chart on %1, as large as the paper holds it; off: names at a readable size over as many pages as that takes</source>
+        <translation>El cuadro completo en %1, tan grande como lo permita el papel; desactivado: nombres a tamaño legible en tantas páginas como haga falta</translation>
+    </message>
+    <message>
+        <source>one page</source>
+        <translation>una página</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 páginas</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::PagePlan</name>
+    <message>
+        <source> p. %1</source>
+        <translation> pág. %1</translation>
+    </message>
+    <message>
+        <source>Losers&apos; round %1</source>
+        <translation>Ronda de perdedores %1</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Ronda %1</translation>
+    </message>
+    <message>
+        <source>Winners&apos; side</source>
+        <translation>Lado de ganadores</translation>
+    </message>
+    <message>
+        <source>Losers&apos; side</source>
+        <translation>Lado de perdedores</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1828,36 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
     </message>
 </context>
 <context>
+    <name>quillon::PlayersDisplay</name>
+    <message>
+        <source>Players&apos; Display</source>
+        <translation>Pantalla de jugadores</translation>
+    </message>
+    <message>
+        <source>The &amp;Active Chart</source>
+        <translation>El cuadro &amp;activo</translation>
+    </message>
+    <message>
+        <source>Each Open Chart in &amp;Turn</source>
+        <translation>Cada cuadro abierto por &amp;turno</translation>
+    </message>
+    <message>
+        <source>Screen %1 (%2 x %3)</source>
+        <translation>Pantalla %1 (%2 x %3)</translation>
+    </message>
+    <message>
+        <source>No chart is open</source>
+        <translation>No hay ningún cuadro abierto</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::PrintLayout</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>quillon::RecordResultDialog</name>
     <message>
         <source>Record Result</source>
@@ -1760,20 +2068,6 @@ Abrir sin título abre la copia como un cuadro nuevo y deja el archivo como est�
 </translation>
     </message>
     <message>
-        <source>Quillon ended without saving these charts. Their changes can be recovered:
-</source>
-        <translation>Quillon se cerró sin guardar estos cuadros. Sus cambios se pueden recuperar:
-</translation>
-    </message>
-    <message>
-        <source>
-
-Restore opens them with their changes, to be saved; Discard deletes the changes.</source>
-        <translation>
-
-Restaurar los abre con sus cambios, para guardarlos; Descartar borra los cambios.</translation>
-    </message>
-    <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
     </message>
@@ -1788,6 +2082,36 @@ Try &apos;quillon --help&apos; for more information.
         <translation>quillon: opción desconocida %1
 Pruebe «quillon --help» para más información.
 </translation>
+    </message>
+    <message>
+        <source>Quillon ended without saving this chart. Its changes can be recovered:
+
+</source>
+        <translation>Quillon se cerró sin guardar este cuadro. Sus cambios se pueden recuperar:
+
+</translation>
+    </message>
+    <message>
+        <source>Quillon ended without saving %1 charts. The changes of chart %2 of %1 can be recovered:
+
+</source>
+        <translation>Quillon se cerró sin guardar %1 cuadros. Los cambios del cuadro %2 de %1 se pueden recuperar:
+
+</translation>
+    </message>
+    <message>
+        <source>
+Last change: %1</source>
+        <translation>
+Último cambio: %1</translation>
+    </message>
+    <message>
+        <source>
+
+Restore opens it with its changes, to be saved; Discard deletes the changes.</source>
+        <translation>
+
+Restaurar lo abre con sus cambios, para guardarlo; Descartar borra los cambios.</translation>
     </message>
 </context>
 <context>

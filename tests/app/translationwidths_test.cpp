@@ -17,8 +17,12 @@
 #include "app/welcomedialog.h"
 #include "payoutdialog/payoutdialog.h"
 #include "players/playerlistdialog.h"
+#include "render/displaylayout.h"
+#include "render/displaypainter.h"
 #include "tests/app/charthelpers.h"
 #include "tests/app/scriptedprompter.h"
+#include "tests/render/textrecorder.h"
+#include "ui/qtprompter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,17 +30,21 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -139,6 +147,14 @@ QStringList cutTexts(QWidget* window)
                     padding += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
                 check(header, text, hf.horizontalAdvance(text), header->sectionSize(i) - padding);
             }
+        } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable()) {
+            // Every choice, as the closed box would show it once chosen.
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            const int room =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo).width();
+            for (int i = 0; i < combo->count(); ++i)
+                check(combo, combo->itemText(i), fm.horizontalAdvance(combo->itemText(i)), room);
         } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
             // A title that does not fit goes into the overflow arrow, out of the bar's own room.
             for (QAction* a : bar->actions())
@@ -173,6 +189,13 @@ QStringList cutMenuEntries(QMenu* menu)
     return out;
 }
 
+// Menus filled as they open (the players' display's) get their entries.
+void fillMenus(QWidget* window)
+{
+    for (QMenu* m : window->findChildren<QMenu*>())
+        emit m->aboutToShow();
+}
+
 QStringList players(int n)
 {
     QStringList names;
@@ -194,6 +217,12 @@ TEST(CutTexts, FindsTextsWiderThanTheirWidget)
         {"check box", [](const QString& t) { return new QCheckBox(t); }},
         {"radio button", [](const QString& t) { return new QRadioButton(t); }},
         {"group box", [](const QString& t) { return new QGroupBox(t); }},
+        {"combo box",
+         [](const QString& t) {
+             auto* box = new QComboBox;
+             box->addItems({QStringLiteral("Eigene"), t});
+             return box;
+         }},
     };
     const QString text = QStringLiteral("Spieler nach Spielstärke setzen");
     for (const Case& c : cases) {
@@ -248,6 +277,8 @@ protected:
             prompter.answers.push_back(Prompter::Answer::No);
             c->parentWidget()->close();
         }
+        // Closed windows go before their frame, as they would in the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
         for (QTranslator* t : installed) {
             QCoreApplication::removeTranslator(t);
@@ -328,6 +359,7 @@ QStringList sharedAccessKeys(QWidget* window)
 TEST_P(TranslatedWindows, EachMenuUnderlinesDifferentLetters)
 {
     started();
+    fillMenus(main.get());
     QApplication::processEvents();
     const QStringList shared = sharedAccessKeys(main->menuBar()->actions(), QStringLiteral("menu bar"));
     EXPECT_TRUE(shared.isEmpty()) << GetParam().locale << ":\n" << shared.join(QLatin1Char('\n')).toStdString();
@@ -337,6 +369,7 @@ TEST_P(TranslatedWindows, NoTextIsCut)
 {
     ChartWindow* c = started();
     c->surface().tablesBox()->setCurrentText("4");
+    fillMenus(main.get());
     QApplication::processEvents();
     QStringList cut = cutTexts(main.get());
     QStringList shared;
@@ -388,6 +421,86 @@ TEST_P(TranslatedWindows, NoTextIsCut)
     if (GetParam().translated) {
         EXPECT_TRUE(shared.isEmpty()) << GetParam().locale << ":\n" << shared.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// Find asks in Qt's own input dialog: its prompt and buttons whole, in each language.
+TEST_P(TranslatedWindows, FindDialogTextsAreWhole)
+{
+    ChartWindow* c = started();
+    QStringList cut;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QInputDialog*>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            seen = true;
+            if (GetParam().translated) {
+                EXPECT_NE(dialog->labelText(), QStringLiteral("Part of the player's name:"));
+            }
+            cut = cutTexts(dialog);
+            dialog->reject();
+        }
+    });
+    QtPrompter real;
+    Prompter::install(&real);
+    c->askFind();
+    Prompter::install(&prompter);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(cut.isEmpty()) << GetParam().locale << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The players' display draws its own captions, cut with "…" where they find no room. On a small
+// and a common screen, every part's name in the title strip and every heading and entry of the
+// band of tables is drawn whole: a chart that comes in one part, and one that needs many.
+TEST_P(TranslatedWindows, PlayersDisplayCaptionsAreWhole)
+{
+    ChartWindow* small = started();
+    small->surface().tablesBox()->setCurrentText("4");
+    main->action("actionAssignTables")->trigger();  // four matches on tables, four waiting
+    ChartWindow* large = main->newChartWindow("frm128de");
+    QApplication::processEvents();
+    const auto said = [](const char* text) { return QCoreApplication::translate("quillon::DisplayPainter", text); };
+    const QString more = said("… and %1 more").section(QStringLiteral("%1"), 0, 0);
+    QStringList cut;
+    for (const ChartWindow* c : {small, large}) {
+        const ChartModel& chart = c->model();
+        for (const QSize screen : {QSize(1280, 720), QSize(1920, 1080)}) {
+            const DisplayLayout layout(chart, screen);
+            const DisplayFrameGeometry g = DisplayLayout::frameGeometry(screen);
+            const int parts = static_cast<int>(layout.parts().size());
+            for (int k = 0; k < parts; ++k) {
+                TextRecordingDevice device(screen);
+                {
+                    QPainter painter(&device);
+                    DisplayFrame frame;
+                    frame.part = k;
+                    DisplayPainter::paint(painter, chart, layout, screen, frame);
+                }
+                QStringList drawn;
+                for (const DrawnText& t : device.texts()) {
+                    const QPoint centre = t.deviceRect().center().toPoint();
+                    if (g.titleStrip.contains(centre) || g.band.contains(centre))
+                        drawn << t.shown();
+                }
+                const QString title = layout.parts()[static_cast<size_t>(k)].title;
+                QStringList wanted = {said("On the tables"), said("Up next")};
+                wanted << (parts > 1 ? QStringLiteral("%1   %2/%3").arg(title).arg(k + 1).arg(parts) : title);
+                const QString at = QStringLiteral("%1 on %2x%3, part %4: ")
+                                       .arg(QString::fromStdString(chart.chartTemplate().name))
+                                       .arg(screen.width())
+                                       .arg(screen.height())
+                                       .arg(k + 1);
+                for (const QString& w : wanted)
+                    if (!drawn.contains(w))
+                        cut << at + QStringLiteral("\"%1\" not drawn whole").arg(w);
+                for (const QString& d : drawn)
+                    if (d.endsWith(QChar(0x2026)) && !d.startsWith(more))
+                        cut << at + QStringLiteral("\"%1\" cut").arg(d);
+            }
+        }
+    }
+    EXPECT_TRUE(cut.isEmpty()) << GetParam().locale << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows,
