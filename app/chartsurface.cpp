@@ -396,8 +396,16 @@ bool ChartSurface::event(QEvent* event)
         const QPoint at = (toChart(help->pos()) * kTwipsPerPixel).toPoint();
         const ChartLayout::Hit hit = model.layout().hitTest(at.x(), at.y());
         const bool player = hit.type == ChartLayout::Hit::Slot && model.chartTemplate().isPlayerArray(hit.arrayId);
-        if (player && !model.tooltip(hit.arrayId, hit.index).empty())
-            QToolTip::showText(help->globalPos(), QString::fromStdString(model.tooltip(hit.arrayId, hit.index)), this);
+        QString tip = player ? QString::fromStdString(model.tooltip(hit.arrayId, hit.index)) : QString();
+        if (player && tip.isEmpty()) {
+            // A name cut in its slot shows whole here, also before the first count of the matches.
+            const QString name = QString::fromStdString(model.text(hit.arrayId, hit.index));
+            const double room = twipsToPixels(model.layout().rect(hit.arrayId, hit.index)).width();
+            if (fitText(name, room, QFontMetricsF(chartFont(model.font(), this)), TextFit::Elide).text != name)
+                tip = name;
+        }
+        if (!tip.isEmpty())
+            QToolTip::showText(help->globalPos(), tip, this);
         else
             QToolTip::hideText();
         return true;

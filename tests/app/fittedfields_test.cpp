@@ -4,7 +4,9 @@
 // it is edited; the Track Games box grows with a larger chart font.
 #include "app/chartsurface.h"
 #include "render/textfit.h"
+#include "tests/app/charthelpers.h"
 #include "tests/app/guitest.h"
+#include "tests/render/ellipsisside.h"
 #include "tests/render/textrecorder.h"
 
 #include <QCheckBox>
@@ -144,4 +146,39 @@ TEST_F(FittedFieldsTest, TheTrackGamesBoxGrowsWithTheChartFont)
     EXPECT_TRUE(box->rect().contains(large));
     c->document().applyFont(ChartFont{});
     EXPECT_EQ(indicator(), small) << "back at the template font";
+}
+
+TEST_F(FittedFieldsTest, ACutNameKeepsItsEllipsisAtItsEndAndIsWholeInItsTooltip)
+{
+    main.show();
+    struct Case {
+        const char* what;
+        const char* name;
+        Qt::LayoutDirection window;
+        Side side;
+    } cases[] = {
+        {"a Latin name", "Maximilian Alexander von Hohenberg-Sattler", Qt::LeftToRight, Side::Right},
+        {"a Hebrew name", "שמואל בן דוד אברהם כהן-לוי מירושלים עיר הקודש", Qt::LeftToRight, Side::Left},
+        {"a Latin name in a right-to-left window", "Maximilian Alexander von Hohenberg-Sattler", Qt::RightToLeft,
+         Side::Right},
+        {"a Hebrew name in a right-to-left window", "שמואל בן דוד אברהם כהן-לוי מירושלים עיר הקודש", Qt::RightToLeft,
+         Side::Left},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ChartWindow* c = main.newChartWindow("frm16se");
+        const int main1 = c->model().chartTemplate().idMain;
+        setPlayers(*c, {QString::fromUtf8(k.name), QStringLiteral("Bo Li")});
+        ChartSurface& surface = c->surface();
+        surface.setLayoutDirection(k.window);
+        c->setZoomMode({false, 400});  // large enough to tell dots from letters
+        const QRect slot = surface.slotRect(main1, 1);
+        const QImage shown = surface.grab(slot.adjusted(-slot.width() / 4, 0, slot.width() / 4, 0)).toImage();
+        EXPECT_EQ(ellipsisSide(shown, shown.rect().adjusted(0, 0, 0, -6)), k.side) << "clear of the line below";
+
+        QHelpEvent help(QEvent::ToolTip, slot.center(), surface.mapToGlobal(slot.center()));
+        QApplication::sendEvent(&surface, &help);
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(k.name));
+        QToolTip::hideText();
+    }
 }

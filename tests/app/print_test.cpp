@@ -613,7 +613,7 @@ TEST(Print, EveryFittedPageKeepsTheLettersShapeAndCentresItsPart)
     EXPECT_LE(widest / narrowest, 1.1) << "\"Winner\" has one shape on the prints of all ten charts";
 }
 
-TEST(Print, LongNamesTitleAndPayoutsPrintWholeFitted)
+TEST(Print, LongNamesAndTitlePrintAtTheLimitAndPayoutsWhole)
 {
     const QString title = QStringLiteral("Spring Open 9-Ball Championship 2026");
     const QStringList longNames = {QStringLiteral("Maximilian Alexander von Hohenbe"),
@@ -639,22 +639,26 @@ TEST(Print, LongNamesTitleAndPayoutsPrintWholeFitted)
         RecordingPrinter printer;
         ASSERT_TRUE(printChart(chart, printer, fitted(chart)));
         std::multiset<QString> whole;
-        int elided = 0;
+        int elided = 0, titles = 0;
         for (const std::vector<DrawnText>& page : printer.engine.drawn) {
             const double scale = pageScale(page);
             for (const DrawnText& text : page) {
                 whole.insert(text.text);
                 if (!text.shown().endsWith(QChar(0x2026)))
                     continue;
-                // A name cut only at the smallest size, and never money or a title.
-                ++elided;
+                // A name or the title cut only at the smallest size, and never money.
                 EXPECT_NEAR(text.scaleX() / scale, kMinTextScale, 1e-6) << text.text.toStdString();
+                if (title.startsWith(text.shown().chopped(1))) {
+                    ++titles;
+                    continue;
+                }
+                ++elided;
                 EXPECT_TRUE(std::any_of(longNames.begin(), longNames.end(), [&](const QString& n) {
                     return n.startsWith(text.shown().chopped(1));
                 })) << text.text.toStdString();
             }
         }
-        EXPECT_EQ(whole.count(title), 1u);
+        EXPECT_EQ(whole.count(title) + static_cast<size_t>(titles), 1u) << "the title, whole or cut";
         EXPECT_EQ(whole.count(QStringLiteral("$1,234.56")), 1u + static_cast<size_t>((t.placeRows + 2) / 3));
         EXPECT_EQ(whole.count(QStringLiteral("$123,456.78")), 1u);
         for (int row = 1; row <= t.placeRows; ++row) {

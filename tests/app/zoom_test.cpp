@@ -6,6 +6,7 @@
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "app/zoom.h"
+#include "render/chartpainter.h"
 #include "tests/app/guitest.h"
 #include "tests/render/textrecorder.h"
 
@@ -656,5 +657,30 @@ TEST_F(ZoomTest, EveryFieldShowsItsValueWholeAtEveryZoom)
             EXPECT_GE(drawn->deviceRect().left(), -0.01);
             EXPECT_LE(drawn->deviceRect().right(), w->width() + 0.01) << "inside its box";
         }
+    }
+}
+
+TEST_F(ZoomTest, LinesThickenWithTheZoomAsTheTextsGrow)
+{
+    ChartWindow* c = main.newChartWindow("frm16se");  // no highlights over the lines
+    const ChartModel& m = c->model();
+    const QColor ink = chartColour(m.colours()[BracketLineColour]);
+    const TwipLine* level = nullptr;
+    for (const TwipLine& l : m.layout().lines())
+        if (l.y1 == l.y2 && (!level || l.x2 - l.x1 > level->x2 - level->x1))
+            level = &l;
+    ASSERT_NE(level, nullptr);
+    for (double zoom : {100.0, 200.0, 400.0}) {
+        SCOPED_TRACE(zoom);
+        c->setZoomMode({false, zoom});
+        const double scale = zoom / 100;
+        const int x = static_cast<int>((twipsToPixels(level->x1) + twipsToPixels(level->x2)) / 2.0 * scale);
+        const int y = static_cast<int>(twipsToPixels(level->y1) * scale);
+        const int reach = static_cast<int>(scale) + 3;
+        const QImage shown = c->surface().grab(QRect(x, y - reach, 1, 2 * reach + 1)).toImage();
+        int thickness = 0;
+        for (int row = 0; row < shown.height(); ++row)
+            thickness += shown.pixelColor(0, row) == ink;
+        EXPECT_EQ(thickness, static_cast<int>(scale)) << "one pixel of the chart, at any zoom";
     }
 }

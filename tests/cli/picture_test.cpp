@@ -5,6 +5,7 @@
 #include "render/chartpainter.h"
 #include "render/fontrescaler.h"
 #include "render/tournamentimage.h"
+#include "tests/render/ellipsisside.h"
 
 #include <QFile>
 #include <QGlyphRun>
@@ -95,41 +96,6 @@ TEST(ChartPicture, LinesGrowWithTheScaleAsTheTextsDoInEveryFormat)
 }
 
 namespace {
-
-enum class Side { Left, Right, Neither };
-
-// Which end of the text in a box holds the ellipsis: its three dots sit low on the line,
-// where the letters at the other end reach up to their full height.
-Side ellipsisSide(const QImage& image, QRect box)
-{
-    box &= image.rect();
-    int left = box.right(), right = box.left(), top = box.bottom(), bottom = box.top();
-    auto inked = [&](int x, int y) { return qGray(image.pixel(x, y)) > 96; };
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (inked(x, y)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    if (right <= left)
-        return Side::Neither;
-    const int band = std::max(2, (right - left) / 14);
-    auto highest = [&](int from, int to) {
-        for (int y = top; y <= bottom; ++y)
-            for (int x = from; x <= to; ++x)
-                if (inked(x, y))
-                    return y;
-        return bottom;
-    };
-    const int middle = top + (bottom - top) / 2;
-    const bool lowLeft = highest(left, left + band) > middle;
-    const bool lowRight = highest(right - band, right) > middle;
-    if (lowLeft == lowRight)
-        return Side::Neither;
-    return lowLeft ? Side::Left : Side::Right;
-}
 
 // The same in the SVG file: its cut text set as an SVG viewer sets it, in a line left to
 // right unless the file says otherwise.

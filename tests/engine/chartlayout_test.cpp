@@ -378,6 +378,48 @@ TEST_P(EveryTemplate, CaptionColumnsGrowIntoTheFieldsBesideThem)
     }
 }
 
+TEST_P(EveryTemplate, ThePlaceTableWidensForItsValuesAndNarrowsBackWithoutMovingTheBracket)
+{
+    ChartLayout grown = layout;
+    const TwipRect finish = layout.rect(t.idFinish, 1);
+    const TwipRect payout = layout.rect(t.idPayout, 1);
+    const TwipRect table = layout.descriptionBox(PlaceTableBox);
+    struct Case {
+        const char* what;
+        ChartLayout::ValueRoom room;
+        int finishers, payouts;  // how much each column grows
+    } cases[] = {
+        {"values that fit", {finish.width - 100, payout.width}, 0, 0},
+        {"a long name", {finish.width + 1500, 0}, 1500, 0},
+        {"a large amount", {0, payout.width + 900}, 0, 900},
+        {"both", {finish.width + 600, payout.width + 300}, 600, 300},
+        {"both, shorter again", {finish.width + 200, payout.width + 100}, 200, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grown.giveValuesRoom(t, c.room);
+        for (int row = 1; row <= t.placeRows; ++row) {
+            EXPECT_EQ(grown.rect(t.idFinish, row).width, finish.width + c.finishers);
+            EXPECT_EQ(grown.rect(t.idPayout, row).left, payout.left + c.finishers);
+            EXPECT_EQ(grown.rect(t.idPayout, row).width, payout.width + c.payouts);
+        }
+        EXPECT_EQ(grown.descriptionBox(PlaceTableBox).width, table.width + c.finishers + c.payouts);
+        EXPECT_GE(grown.width(), grown.descriptionBox(PlaceTableBox).right()) << "the surface holds the table";
+        if (c.finishers + c.payouts == 0) {
+            EXPECT_EQ(grown.width(), layout.width());
+        }
+        const std::vector<Placed> slots = playerSlots(t, layout), moved = playerSlots(t, grown);
+        for (size_t i = 0; i < slots.size(); ++i)
+            EXPECT_EQ(moved[i].r, slots[i].r) << slots[i].what;
+        EXPECT_EQ(grown.lines(), layout.lines());
+    }
+    grown.giveValuesRoom(t, {});
+    const std::vector<Placed> before = everything(t, layout), after = everything(t, grown);
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i].r, before[i].r) << before[i].what << " back where it was";
+    EXPECT_EQ(grown.width(), layout.width());
+}
+
 INSTANTIATE_TEST_SUITE_P(ChartLayout, EveryTemplate, ::testing::ValuesIn(templateNames()),
                          [](const auto& param) { return param.param; });
 
