@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/chartcolorsdialog.h"
 
+#include "engine/indexing.h"
 #include "render/chartpainter.h"
 #include "ui/prompter.h"
 
@@ -72,16 +73,16 @@ ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) :
 void ChartColorsDialog::showSwatch(int row)
 {
     QPalette pal = m_swatch[row]->palette();
-    pal.setColor(QPalette::Window, chartColour(m_swatches[static_cast<size_t>(row)]));
+    pal.setColor(QPalette::Window, chartColour(at(m_swatches, row)));
     m_swatch[row]->setPalette(pal);
 }
 
 void ChartColorsDialog::pick(int row)
 {
-    const auto chosen = Prompter::instance().pickColour(this, m_swatches[static_cast<size_t>(row)]);
+    const auto chosen = Prompter::instance().pickColour(this, at(m_swatches, row));
     if (!chosen)
         return;
-    m_swatches[static_cast<size_t>(row)] = *chosen;
+    at(m_swatches, row) = *chosen;
     showSwatch(row);
     if (m_document)
         m_document->previewColours(m_swatches);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/boardcommand.h"
 
+#include "engine/indexing.h"
 #include "engine/tableassignment.h"
 #include "engine/tableboard.h"
 #include "persistence/chartfile.h"
@@ -51,11 +52,10 @@ bool wholeNumber(const std::string& s, int& value)
 std::string matchJson(const ChartTemplate& t, const BoardMatch& m)
 {
     auto tick = [](std::int64_t v) { return v < 0 ? std::string("null") : std::to_string(v); };
-    return "{\"id\":" + json(matchId(t, t.matches[static_cast<size_t>(m.match)])) +
-        ",\"number\":" + std::to_string(m.number) + ",\"round\":" + std::to_string(m.round) +
-        ",\"side\":" + (m.losers ? "\"losers\"" : "\"winners\"") + ",\"players\":[" + json(m.first) + "," +
-        json(m.second) + "],\"label\":" + json(m.label) + ",\"playableSince\":" + tick(m.wait.playableTick) +
-        ",\"tableSince\":" + tick(m.wait.tableTick) + "}";
+    return "{\"id\":" + json(matchId(t, at(t.matches, m.match))) + ",\"number\":" + std::to_string(m.number) +
+        ",\"round\":" + std::to_string(m.round) + ",\"side\":" + (m.losers ? "\"losers\"" : "\"winners\"") +
+        ",\"players\":[" + json(m.first) + "," + json(m.second) + "],\"label\":" + json(m.label) +
+        ",\"playableSince\":" + tick(m.wait.playableTick) + ",\"tableSince\":" + tick(m.wait.tableTick) + "}";
 }
 
 }  // namespace
@@ -138,7 +138,7 @@ int BoardCommand::tables(const std::vector<std::string>& args, std::ostream& out
         const int self = static_cast<int>(m - t.matches.data());
         if (holder >= 0 && holder != self && !force) {
             err << "quillon-cli: " << chart->tableDesc() << ' ' << table << " is busy with match "
-                << matchId(t, t.matches[static_cast<size_t>(holder)]) << "; --force gives it anyway\n";
+                << matchId(t, at(t.matches, holder)) << "; --force gives it anyway\n";
             return Failed;
         }
         // A match the chart prints no label for keeps its table beside the chart.

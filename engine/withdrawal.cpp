@@ -2,6 +2,7 @@
 #include "engine/withdrawal.h"
 
 #include "engine/byetext.h"
+#include "engine/indexing.h"
 #include "engine/recount.h"
 
 namespace quillon {
@@ -28,8 +29,8 @@ void removeBeforeStart(ChartModel& chart, const std::string& name)
     names.emplace_back();
     int players = 0;
     for (int i = 1; i <= t.playerCount; ++i) {
-        chart.setText(t.idMain, i, names[static_cast<size_t>(i - 1)]);
-        players += ByeText::isRealPlayer(names[static_cast<size_t>(i - 1)]) ? 1 : 0;
+        chart.setText(t.idMain, i, at(names, i - 1));
+        players += ByeText::isRealPlayer(at(names, i - 1)) ? 1 : 0;
     }
     chart.setDetail(Detail::Players, std::to_string(players));
 }

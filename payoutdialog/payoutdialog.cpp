@@ -2,6 +2,7 @@
 #include "payoutdialog/payoutdialog.h"
 
 #include "engine/chartmodel.h"
+#include "engine/indexing.h"
 #include "payout/payouttext.h"
 #include "payout/placepayouts.h"
 #include "ui/prompter.h"
@@ -118,24 +119,24 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
         labels << QString::fromUtf8(p.label.data(), static_cast<qsizetype>(p.label.size()));
     const auto defaults = defaultPayoutRows();
     for (int r = 0; r < kPayoutRows; ++r) {
-        const PayoutRow& d = defaults[static_cast<size_t>(r)];
+        const PayoutRow& d = at(defaults, r);
         auto* place = new QComboBox;
         place->setObjectName(QStringLiteral("place%1").arg(r));
         place->addItems(labels);
         place->setCurrentIndex(static_cast<int>(labels.indexOf(QString::fromStdString(d.place))));
-        m_place[static_cast<size_t>(r)] = place;
-        m_percent[static_cast<size_t>(r)] = inputField(qPrintable(QStringLiteral("txtPercent(%1)").arg(r)),
-                                                       plainNumber(d.percent.value_or(0)));
+        at(m_place, r) = place;
+        at(m_percent, r) = inputField(qPrintable(QStringLiteral("txtPercent(%1)").arg(r)),
+                                      plainNumber(d.percent.value_or(0)));
         // Payouts stay editable: whatever they show is what Apply copies.
         auto* payout = new QLineEdit;
         payout->setObjectName(QStringLiteral("txtPayout(%1)").arg(r));
         payout->setAlignment(Qt::AlignRight);
-        m_payout[static_cast<size_t>(r)] = payout;
+        at(m_payout, r) = payout;
         place->setAccessibleName(QStringLiteral("Place, row %1").arg(r + 1));
-        m_percent[static_cast<size_t>(r)]->setAccessibleName(QStringLiteral("Percentage, row %1").arg(r + 1));
+        at(m_percent, r)->setAccessibleName(QStringLiteral("Percentage, row %1").arg(r + 1));
         payout->setAccessibleName(QStringLiteral("Payout, row %1").arg(r + 1));
         prizes->addWidget(place, r + 1, 0);
-        prizes->addWidget(m_percent[static_cast<size_t>(r)], r + 1, 1);
+        prizes->addWidget(at(m_percent, r), r + 1, 1);
         prizes->addWidget(payout, r + 1, 2);
     }
     m_percentTotal = outputField("txtPercentTotal");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persistence/tournamentfile.h"
 
+#include "engine/indexing.h"
 #include "engine/templatecatalog.h"
 #include "persistence/quoted.h"
 #include "persistence/textcodec.h"
@@ -263,7 +264,7 @@ LoadResult Reader::run()
                 fail(lineNo(), "the colour " + quoteForMessage(line) + " is not a whole number from 0 to 16777215");
                 return std::move(m_result);
             }
-            colours[static_cast<size_t>(c)] = static_cast<std::int32_t>(*v);
+            at(colours, c) = static_cast<std::int32_t>(*v);
         }
         chart->setColours(colours);
     }

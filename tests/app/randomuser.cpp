@@ -6,6 +6,7 @@
 #include "app/chartwindow.h"
 #include "app/newtournamentdialog.h"
 #include "app/outputcommands.h"
+#include "engine/indexing.h"
 #include "engine/recount.h"
 #include "persistence/chartfile.h"
 #include "persistence/fileio.h"
@@ -416,7 +417,7 @@ void RandomUser::press()
             if (t.isPlayerArray(static_cast<int>(id)) && !t.arrays[id].indices.empty())
                 arrays.push_back(static_cast<int>(id));
         s.array = m_prompter.pick(arrays);
-        s.index = m_prompter.pick(t.arrays[static_cast<size_t>(s.array)].indices);
+        s.index = m_prompter.pick(at(t.arrays, s.array).indices);
     }
     const int b = m_prompter.below(10);
     const Qt::MouseButton button = b < 7 ? Qt::LeftButton : b < 9 ? Qt::RightButton : Qt::MiddleButton;
@@ -431,9 +432,9 @@ void RandomUser::tableLabel()
     if (!c)
         return;
     const ChartTemplate& t = c->model().chartTemplate();
-    if (t.idTables < 0 || t.arrays[static_cast<size_t>(t.idTables)].indices.empty())
+    if (t.idTables < 0 || at(t.arrays, t.idTables).indices.empty())
         return;
-    const int index = m_prompter.pick(t.arrays[static_cast<size_t>(t.idTables)].indices);
+    const int index = m_prompter.pick(at(t.arrays, t.idTables).indices);
     note("  table label " + std::to_string(index));
     QTest::mouseClick(&c->surface(), Qt::LeftButton, {}, c->surface().slotCentre(t.idTables, index));
 }
@@ -444,9 +445,9 @@ void RandomUser::gamesLabel()
     if (!c)
         return;
     const ChartTemplate& t = c->model().chartTemplate();
-    if (t.idGames < 0 || t.arrays[static_cast<size_t>(t.idGames)].indices.empty())
+    if (t.idGames < 0 || at(t.arrays, t.idGames).indices.empty())
         return;
-    const int index = m_prompter.pick(t.arrays[static_cast<size_t>(t.idGames)].indices);
+    const int index = m_prompter.pick(at(t.arrays, t.idGames).indices);
     note("  games label " + std::to_string(index));
     QTest::mouseClick(&c->surface(), Qt::LeftButton, {}, c->surface().slotCentre(t.idGames, index));
 }

@@ -6,6 +6,7 @@
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "app/zoom.h"
+#include "engine/indexing.h"
 #include "tests/app/guitest.h"
 
 #include <QAction>
@@ -177,7 +178,7 @@ TEST_F(ZoomTest, At200PercentTheSameSlotsAnswerAtDoubledPoints)
         const ChartTemplate& t = c->model().chartTemplate();
         const int id = t.arrayId(k.array);
         ASSERT_GE(id, 0);
-        const int index = k.index ? k.index : t.arrays[static_cast<size_t>(id)].indices.back();
+        const int index = k.index ? k.index : at(t.arrays, id).indices.back();
 
         c->setZoomMode({false, 100});
         const QPoint atOwnSize = s.slotCentre(id, index);
@@ -254,7 +255,7 @@ TEST_F(ZoomTest, FieldsScaleTheirPlaceAndFontAndPopupsOpenWhereClicked)
         int array;
         int index;
         Qt::MouseButton button;
-    } popups[] = {{"tables", t.idTables, t.arrays[static_cast<size_t>(t.idTables)].indices.front(), Qt::LeftButton},
+    } popups[] = {{"tables", t.idTables, at(t.arrays, t.idTables).indices.front(), Qt::LeftButton},
                   {"player", t.idMain, 3, Qt::RightButton}};
     for (const auto& p : popups) {
         SCOPED_TRACE(p.what);

@@ -5,6 +5,7 @@
 #include "engine/byetext.h"
 #include "engine/chartchange.h"
 #include "engine/draw.h"
+#include "engine/indexing.h"
 #include "engine/lateentry.h"
 #include "engine/presscheck.h"
 #include "engine/withdrawal.h"
@@ -60,7 +61,7 @@ struct Event {
     }
 };
 
-int championArray(const ChartTemplate& t) { return t.idWinner[static_cast<size_t>(t.winnerRounds)]; }
+int championArray(const ChartTemplate& t) { return at(t.idWinner, t.winnerRounds); }
 
 // The match whose winner writes place row 1.
 std::pair<int, int> finalMatch(const ChartTemplate& t)
