@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/check-style.sh
-scripts/build.sh
+# Warnings are errors here, so none slips in unseen.
+scripts/build.sh -DQUILLON_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 

@@ -166,7 +166,7 @@ TEST_F(DesktopTest, RecentFilesOrderLimitMissingFileAndPersistence)
               (QStringList{paths[4], paths[9], paths[8], paths[7], paths[6], paths[5], paths[3], paths[2]}));
 
     // Chosen from the menu: the file opens and comes first.
-    const int before = main.charts().size();
+    const auto before = main.charts().size();
     emit main.recentMenu()->aboutToShow();
     main.recentMenu()->actions()[3]->trigger();  // paths[7]
     EXPECT_EQ(main.charts().size(), before + 1);

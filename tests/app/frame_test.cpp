@@ -150,7 +150,7 @@ TEST_F(FrameTest, ChartFileDroppedOnATextFieldOpensAndOtherDropsTypeAsUsual)
     // Plain text still lands in the field.
     QMimeData text;
     text.setText("Spring Open");
-    field->setCursorPosition(field->text().size());
+    field->setCursorPosition(static_cast<int>(field->text().size()));
     drop(text);
     EXPECT_TRUE(field->text().contains("Spring Open")) << field->text().toStdString();
     EXPECT_EQ(main.charts().size(), 2);

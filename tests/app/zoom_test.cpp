@@ -151,8 +151,9 @@ TEST(ZoomSteps, LadderAndRangeAndStoredText)
         SCOPED_TRACE(s.text);
         const ZoomMode m = Zoom::fromText(QString::fromLatin1(s.text));
         EXPECT_EQ(m.fit, s.mode.fit);
-        if (!s.mode.fit)
+        if (!s.mode.fit) {
             EXPECT_EQ(m.percent, s.mode.percent);
+        }
     }
     EXPECT_EQ(Zoom::toText({true, 100}), "fit");
     EXPECT_EQ(Zoom::toText({false, 66.6}), "67");

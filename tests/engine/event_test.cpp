@@ -111,10 +111,11 @@ void checkFinished(const Event& e, int expectedEmptyPlaceRowsAtMost)
                     continue;
                 dropped = true;
                 const std::string& there = c.text(s.array, s.rule.at(p));
-                if (c.isWithdrawn(loser))
+                if (c.isWithdrawn(loser)) {
                     EXPECT_TRUE(there == loser || there == kBye) << where;
-                else
+                } else {
                     EXPECT_EQ(there, loser) << "left before his losses: " << where;
+                }
             }
             if (!dropped)
                 ++finished[loser];
@@ -125,10 +126,11 @@ void checkFinished(const Event& e, int expectedEmptyPlaceRowsAtMost)
         if (!ByeText::isRealPlayer(s))
             continue;
         // A withdrawn player may leave through a losers'-bracket bye of his own forfeit.
-        if (!c.isWithdrawn(s))
+        if (!c.isWithdrawn(s)) {
             EXPECT_EQ(finished[s], 1) << s << " should leave the event exactly once";
-        else
+        } else {
             EXPECT_LE(finished[s], 1) << s;
+        }
     }
     std::set<std::string> placed;
     int empty = 0;
