@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/randomuser.h"
 
+#include "app/chartarea.h"
 #include "app/chartcolorsdialog.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
@@ -233,7 +234,7 @@ bool RandomUser::step()
     for (const Action& a : m_actions) {
         if (r < a.weight) {
             ChartWindow* c = active();
-            note(std::string(a.name) + (c ? " on " + MainWindow::plainTitle(c).toStdString() : std::string()));
+            note(std::string(a.name) + (c ? " on " + ChartArea::plainTitle(c).toStdString() : std::string()));
             a.run();
             break;
         }
@@ -555,7 +556,7 @@ void RandomUser::close()
     std::map<const ChartWindow*, std::string> unsaved;
     for (ChartWindow* c : m_main.charts())
         if ((exit || c == active()) && ChartFile::hasChanged(c->model()))
-            unsaved[c] = MainWindow::plainTitle(c).toStdString();
+            unsaved[c] = ChartArea::plainTitle(c).toStdString();
     if (exit) {
         // The whole program: every chart asks, a Cancel anywhere keeps all.
         trigger("actionExit");
@@ -583,11 +584,11 @@ void RandomUser::windows()
 {
     static const char* const names[] = {"actionNextWindow", "actionPreviousWindow", "actionTile", "actionCascade"};
     if (m_prompter.chance(30)) {
-        const auto subs = m_main.mdiArea()->subWindowList();
+        const auto subs = m_main.chartArea()->subWindowList();
         if (!subs.isEmpty()) {
             QMdiSubWindow* sub = subs[m_prompter.below(static_cast<int>(subs.size()))];
-            note("  activate " + MainWindow::plainTitle(sub).toStdString());
-            m_main.mdiArea()->setActiveSubWindow(sub);
+            note("  activate " + ChartArea::plainTitle(sub).toStdString());
+            m_main.chartArea()->setActiveSubWindow(sub);
         }
         return;
     }
@@ -674,7 +675,7 @@ bool RandomUser::checkChart(ChartWindow& chart)
 {
     const ChartModel& m = chart.model();
     const ChartTemplate& t = m.chartTemplate();
-    const std::string caption = MainWindow::plainTitle(&chart).toStdString();
+    const std::string caption = ChartArea::plainTitle(&chart).toStdString();
     const std::string bytes = TournamentFile::write(m);
     LoadResult back = TournamentFile::read(bytes);
     if (!back) {

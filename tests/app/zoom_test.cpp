@@ -2,6 +2,7 @@
 // Zoom and Fit to Window: what the chart window shows at another scale, where clicks,
 // popups, tooltips and fields land, the View menu's keys, the status bar, the remembered
 // mode, and that the chart and its file never notice.
+#include "app/chartarea.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
@@ -409,9 +410,9 @@ TEST_F(ZoomTest, StatusBarShowsTheActiveChartsZoom)
     const QString fitted = QStringLiteral("Zoom %1% (fit to window)").arg(std::lround(b->zoomPercent()));
     EXPECT_EQ(status(), fitted);
     EXPECT_NE(std::lround(b->zoomPercent()), 150);
-    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
+    main.chartArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
     EXPECT_EQ(status(), "Zoom 150%");
-    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+    main.chartArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
     EXPECT_EQ(status(), fitted);
     // A wheel zoom shows too.
     b->zoomAt(QPoint(5, 5), 1);
