@@ -6,9 +6,9 @@
 #include "ui/prompter.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -59,13 +59,12 @@ ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) :
     cancelButton->setObjectName("cancelButton");
     connect(okButton, &QPushButton::clicked, this, &ChartColorsDialog::ok);
     connect(cancelButton, &QPushButton::clicked, this, &ChartColorsDialog::cancel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(okButton, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancelButton, QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     // The dialog goes with its chart.
     connect(&document, &QObject::destroyed, this, &QWidget::close);
 }

@@ -8,6 +8,7 @@
 #include "ui/prompter.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -169,18 +170,17 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
     connect(calc, &QPushButton::clicked, this, &PayoutDialog::calculate);
     connect(apply, &QPushButton::clicked, this, &PayoutDialog::applyToChart);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(calc);
-    buttons->addWidget(apply);
-    buttons->addWidget(close);
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(calc, QDialogButtonBox::ActionRole);
+    buttons->addButton(apply, QDialogButtonBox::ActionRole);
+    buttons->addButton(close, QDialogButtonBox::RejectRole);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(purse);
     top->addSpacing(10);
     top->addLayout(prizes);
     top->addSpacing(10);
-    top->addLayout(buttons);
+    top->addWidget(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
 }
 
