@@ -149,6 +149,8 @@ private:
             note(at(cols, col), r);
     }
 
+    // Short names: the placing code reads as formulas over them.
+    // NOLINTBEGIN(readability-identifier-naming)
     const ChartTemplate& t;
     ChartLayout L;
     std::vector<Column> cols;  // left to right
@@ -156,8 +158,10 @@ private:
     std::vector<std::vector<int>> ry;  // rule line (bottom of the box) per slot
     std::vector<std::vector<int>> feederGap;  // distance of the two slots feeding a slot, 0 for none
     std::vector<std::vector<int>> lowerFeeder;
+    // NOLINTEND(readability-identifier-naming)
 };
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void ChartLayoutBuilder::placeRows()
 {
     const size_t n = t.arrays.size();
@@ -178,6 +182,7 @@ void ChartLayoutBuilder::placeRows()
 
     // Each later slot stands between the two slots that feed it; seats filled from the other
     // bracket (drop seats, the grand-final seat, qualifiers) are placed by their partner.
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity): part of placeRows, split with it
     auto side = [&](const std::vector<int>& ids, bool losers) {
         int prev = main;
         for (size_t r = 1; r < ids.size(); ++r) {
@@ -235,6 +240,7 @@ void ChartLayoutBuilder::placeRows()
     side(losers, true);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void ChartLayoutBuilder::placeColumns()
 {
     colOf.assign(t.arrays.size(), -1);
@@ -289,17 +295,15 @@ void ChartLayoutBuilder::placeColumns()
     }
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void ChartLayoutBuilder::emitBracket()
 {
     // Player slots and their rule lines (a name is written on a line, as on paper).
     std::vector<std::vector<char>> joined(t.arrays.size());
-    for (size_t c = 0; c < cols.size(); ++c) {
-        const Column& col = cols[c];
+    for (const Column& col : cols)
         at(joined, col.arrayId).assign(static_cast<size_t>(size(col.arrayId) + 1), 0);
-    }
     // Joins and connectors from each pair to the slot its winner takes.
-    for (size_t c = 0; c < cols.size(); ++c) {
-        const Column& col = cols[c];
+    for (const Column& col : cols) {
         if (col.next < 0)
             continue;
         const Column& nxt = at(cols, col.next);
@@ -847,6 +851,7 @@ void ChartLayout::rescale(double vRatio, double hRatio, int newTextHeightTwips, 
     buildGrid();
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void ChartLayout::giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room)
 {
     auto desc = [&](DescRole role, int which) -> Element* {
@@ -917,10 +922,11 @@ std::size_t ChartLayout::memoryBytes() const
     std::size_t n = sizeof(*this) + m_elements.size() * sizeof(Element) + m_lines.size() * sizeof(TwipLine) +
         m_arrayKind.size() * sizeof(ControlKind) + m_arrayRank.size() + m_cellElement.size() * sizeof(int) +
         m_descriptionBoxes.size() * sizeof(int);
+    // Each inner vector's own size as well as what it holds.
     for (const auto& v : m_slotElement)
-        n += sizeof(v) + v.size() * sizeof(int);
+        n += sizeof(v) + v.size() * sizeof(int);  // NOLINT(bugprone-sizeof-container)
     for (const auto& v : m_grid)
-        n += sizeof(v) + v.size() * sizeof(int);
+        n += sizeof(v) + v.size() * sizeof(int);  // NOLINT(bugprone-sizeof-container)
     return n;
 }
 

@@ -72,6 +72,7 @@ const std::vector<int>& Draw::seeding(int n)
     throw std::invalid_argument("no seeding table for " + std::to_string(n) + " players");
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void Draw::draw(ChartModel& chart, DrawMode mode, const Uniform& uniform)
 {
     const ChartTemplate& t = chart.chartTemplate();

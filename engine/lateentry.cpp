@@ -84,6 +84,7 @@ bool tryBye(ChartModel& chart, int index, const std::string& name)
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 LateEntryResult LateEntry::add(ChartModel& chart, const std::string& name)
 {
     const ChartTemplate& t = chart.chartTemplate();

@@ -63,6 +63,7 @@ ByeStep byeStep(const ChartTemplate& t, const PressRoute& route, bool qualifierC
     return step;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 Plan buildPlan(const ChartTemplate& t)
 {
     Plan plan;

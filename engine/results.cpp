@@ -44,6 +44,7 @@ bool isMatchArray(const Shape& s, int id)
     return std::find(s.matchArrays.begin(), s.matchArrays.end(), id) != s.matchArrays.end();
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 Shape buildShape(const ChartTemplate& t)
 {
     Shape s;
@@ -164,12 +165,12 @@ class Reader {
 public:
     Reader(const ChartModel& chart, const Shape& shape) : c(chart), t(chart.chartTemplate()), s(shape)
     {
-        occupant.resize(t.arrays.size());
+        m_occupant.resize(t.arrays.size());
         for (size_t id = 0; id < t.arrays.size(); ++id)
             if (t.isPlayerArray(static_cast<int>(id)))
-                occupant[id].assign(static_cast<size_t>(t.arrays[id].size()), kUnknown);
+                m_occupant[id].assign(static_cast<size_t>(t.arrays[id].size()), kUnknown);
         for (size_t pos = 0; pos < t.gamesSlot.size(); ++pos)
-            gamesAt[{t.gamesSlot[pos].array, t.gamesSlot[pos].index}] = static_cast<int>(pos);
+            m_gamesAt[{t.gamesSlot[pos].array, t.gamesSlot[pos].index}] = static_cast<int>(pos);
         for (int i = 1; i <= t.playerCount; ++i)
             if (ByeText::isRealPlayer(c.text(t.idMain, i))) {
                 playerOfSeat[i] = static_cast<int>(seats.size());
@@ -180,7 +181,7 @@ public:
     // The player in a seat, followed from the first round by the texts the presses copied.
     int who(int array, int index)
     {
-        int& o = at(at(occupant, array), index - 1);
+        int& o = at(at(m_occupant, array), index - 1);
         if (o != kUnknown)
             return o;
         o = kNoPlayer;
@@ -202,8 +203,8 @@ public:
 
     std::optional<int> games(int array, int index) const
     {
-        const auto it = gamesAt.find({array, index});
-        if (it == gamesAt.end())
+        const auto it = m_gamesAt.find({array, index});
+        if (it == m_gamesAt.end())
             return std::nullopt;
         return wholeNumber(c.textAt(t.idGames, it->second));
     }
@@ -215,8 +216,8 @@ public:
     std::map<int, int> playerOfSeat;
 
 private:
-    std::vector<std::vector<int>> occupant;
-    std::map<std::pair<int, int>, int> gamesAt;
+    std::vector<std::vector<int>> m_occupant;
+    std::map<std::pair<int, int>, int> m_gamesAt;
 };
 
 int primaryWinnerSeat(const ChartTemplate& t, int array, int p, int& seatArray)
@@ -284,6 +285,7 @@ const char* ResultsModel::walkOverName(WalkOverReason reason)
     return "";
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input)
 {
     const ChartTemplate& t = chart.chartTemplate();

@@ -67,6 +67,7 @@ WithdrawResult Withdrawal::withdraw(ChartModel& chart, const std::string& name)
     return {WithdrawResult::Withdrawn, name + " has withdrawn and forfeits every match still to come."};
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 bool Withdrawal::forfeitPass(ChartModel& chart)
 {
     if (chart.withdrawn().empty())

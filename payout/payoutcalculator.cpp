@@ -72,7 +72,7 @@ double roundHalfAway(double value, int decimals)
 namespace {
 
 // Wide enough for purse × percentage × 10^decimals at any input the limits let through.
-__extension__ typedef __int128 Wide;
+__extension__ typedef __int128 Wide;  // NOLINT(modernize-use-using): __extension__ needs a typedef
 
 // A whole number the exact path can take without overflowing.
 std::optional<Wide> whole(double v, double bound)

@@ -144,6 +144,7 @@ std::string ResultsExport::json(const ChartModel& chart, const Results& results)
     return o.str();
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 std::string ResultsExport::csv(const Results& results, ResultsTable table, bool bom)
 {
     std::string out = bom ? "\xEF\xBB\xBF" : "";

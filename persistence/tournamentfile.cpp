@@ -192,6 +192,7 @@ bool Reader::readSlots(ChartModel& chart)
     return true;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 LoadResult Reader::run()
 {
     std::string_view line;
@@ -388,7 +389,7 @@ std::vector<std::string> TournamentFile::lines(const ChartModel& chart, char dec
     for (int d = 0; d < kDetailCount; ++d)
         out.push_back(oneLine(chart.detail(static_cast<Detail>(d))));
     out.push_back(flagText(chart.started()));
-    out.push_back(chart.trackGames() ? "1" : "0");
+    out.emplace_back(chart.trackGames() ? "1" : "0");
     out.push_back(std::to_string(chart.tableCount()));
     for (std::int32_t c : chart.colours())
         out.push_back(std::to_string(c));
