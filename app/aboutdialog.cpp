@@ -4,7 +4,7 @@
 #include "ui/prompter.h"
 
 #include <QDesktopServices>
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -86,12 +86,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     m_aboutQt->setAutoDefault(false);
     connect(m_aboutQt, &QPushButton::clicked, this, [this] { QMessageBox::aboutQt(this); });
 
-    // Tab goes as the eye reads: About Qt stands left of OK.
-    QWidget::setTabOrder(m_aboutQt, m_ok);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_aboutQt);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
+    auto* buttons = new QDialogButtonBox(this);
+    // Where About Qt stands beside OK is the desktop's convention for a help button.
+    buttons->addButton(m_aboutQt, QDialogButtonBox::HelpRole);
+    buttons->addButton(m_ok, QDialogButtonBox::AcceptRole);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(8);
@@ -102,12 +100,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(blurb);
     layout->addWidget(m_link);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     setMinimumWidth(340);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    // About Qt stands left of OK but was made after it: Tab goes as the buttons read.
-    setTabOrder(m_link, m_aboutQt);
-    setTabOrder(m_aboutQt, m_ok);
 }
 
 }  // namespace quillon

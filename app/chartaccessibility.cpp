@@ -4,6 +4,7 @@
 #include "app/chartkeyboard.h"
 #include "app/chartsurface.h"
 #include "document/chartdocument.h"
+#include "engine/indexing.h"
 #include "render/chartpainter.h"
 
 #include <QAccessible>
@@ -230,7 +231,7 @@ public:
         if (index < widgets)
             return QAccessibleWidget::child(index);
         index -= widgets;
-        return index < static_cast<int>(m_elements.size()) ? m_elements[static_cast<size_t>(index)] : nullptr;
+        return index < static_cast<int>(m_elements.size()) ? at(m_elements, index) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -322,7 +323,7 @@ void nameChartFields(ChartSurface& surface)
             QCoreApplication::translate("quillon::ChartAccessibility", kDetailNames[d]));
     for (int row = 1; row <= t.placeRows; ++row) {
         const QString place = row <= static_cast<int>(t.placeLabels.size())
-            ? QString::fromStdString(t.placeLabels[static_cast<size_t>(row - 1)])
+            ? QString::fromStdString(at(t.placeLabels, row - 1))
             : QString::number(row);
         surface.finishField(row)->setAccessibleName(
             QCoreApplication::translate("quillon::ChartAccessibility", "Place %1 player").arg(place));

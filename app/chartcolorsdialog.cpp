@@ -2,15 +2,16 @@
 #include "app/chartcolorsdialog.h"
 
 #include "app/colourpresets.h"
+#include "engine/indexing.h"
 #include "render/chartpainter.h"
 #include "ui/prompter.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -76,15 +77,14 @@ ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) :
     cancelButton->setObjectName("cancelButton");
     connect(okButton, &QPushButton::clicked, this, &ChartColorsDialog::ok);
     connect(cancelButton, &QPushButton::clicked, this, &ChartColorsDialog::cancel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(okButton, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancelButton, QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(presetRow);
     layout->addLayout(grid);
     layout->addWidget(m_warning);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     showState();
     // The dialog goes with its chart.
     connect(&document, &QObject::destroyed, this, &QWidget::close);
@@ -142,10 +142,10 @@ void ChartColorsDialog::choosePreset(int preset)
 
 void ChartColorsDialog::pick(int row)
 {
-    const auto chosen = Prompter::instance().pickColour(this, m_swatches[static_cast<size_t>(row)]);
+    const auto chosen = Prompter::instance().pickColour(this, at(m_swatches, row));
     if (!chosen)
         return;
-    m_swatches[static_cast<size_t>(row)] = *chosen;
+    at(m_swatches, row) = *chosen;
     showSwatch(row);
     preview();
 }

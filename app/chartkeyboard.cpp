@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/chartkeyboard.h"
 
+#include "engine/indexing.h"
 #include "engine/tableassignment.h"
 
 #include <QCoreApplication>
@@ -132,8 +133,8 @@ SlotRef ChartKeyboard::seatOfGamesLabel(const ChartTemplate& t, int gamesIndex)
 {
     if (t.idGames < 0 || !t.array(t.idGames).has(gamesIndex))
         return {};
-    const int position = t.array(t.idGames).position[static_cast<size_t>(gamesIndex)];
-    return position < static_cast<int>(t.gamesSlot.size()) ? t.gamesSlot[static_cast<size_t>(position)] : SlotRef{};
+    const int position = at(t.array(t.idGames).position, gamesIndex);
+    return position < static_cast<int>(t.gamesSlot.size()) ? at(t.gamesSlot, position) : SlotRef{};
 }
 
 QString ChartKeyboard::roundName(const ChartTemplate& t, int arrayId)

@@ -4,6 +4,7 @@
 #include "app/chartaccessibility.h"
 #include "document/chartdocument.h"
 #include "engine/chartlayout.h"
+#include "engine/indexing.h"
 #include "render/chartpainter.h"
 #include "render/textfit.h"
 
@@ -219,10 +220,10 @@ void ChartSurface::syncFromModel()
             f->setText(q);
     };
     for (int d = 0; d < kDetailCount; ++d)
-        set(m_details[static_cast<size_t>(d)], model.detail(static_cast<Detail>(d)));
+        set(at(m_details, d), model.detail(static_cast<Detail>(d)));
     for (int row = 1; row <= t.placeRows; ++row) {
-        set(m_finish[static_cast<size_t>(row - 1)], model.text(t.idFinish, row));
-        set(m_payout[static_cast<size_t>(row - 1)], model.text(t.idPayout, row));
+        set(at(m_finish, row - 1), model.text(t.idFinish, row));
+        set(at(m_payout, row - 1), model.text(t.idPayout, row));
     }
     set(m_tableDesc, model.tableDesc());
     m_tables->setCurrentText(QString::number(model.tableCount()));
@@ -267,11 +268,11 @@ void ChartSurface::syncGeometry()
         w->setFont(font);
     };
     for (int d = 0; d < kDetailCount; ++d)
-        place(m_details[static_cast<size_t>(d)], layout.cell(kDetailCells[d]));
+        place(at(m_details, d), layout.cell(kDetailCells[d]));
     const ChartTemplate& t = model.chartTemplate();
     for (int row = 1; row <= t.placeRows; ++row) {
-        place(m_finish[static_cast<size_t>(row - 1)], layout.rect(t.idFinish, row));
-        place(m_payout[static_cast<size_t>(row - 1)], layout.rect(t.idPayout, row));
+        place(at(m_finish, row - 1), layout.rect(t.idFinish, row));
+        place(at(m_payout, row - 1), layout.rect(t.idPayout, row));
     }
     place(m_tableDesc, layout.cell(ChartCell::TableDesc));
     place(m_tables, layout.cell(ChartCell::Tables));

@@ -5,6 +5,7 @@
 #include "app/chartkeyboard.h"
 #include "app/chartsurface.h"
 #include "document/chartdocument.h"
+#include "engine/indexing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,7 +127,7 @@ void ChartSurface::orderTabs()
     const ChartCell detailCells[kDetailCount] = {ChartCell::Players, ChartCell::TourneyName, ChartCell::Director,
                                                  ChartCell::Date,    ChartCell::EntryFee,    ChartCell::Purse};
     for (int d = 0; d < kDetailCount; ++d)
-        stops.push_back({m_details[static_cast<size_t>(d)], layout.cell(detailCells[d])});
+        stops.push_back({at(m_details, d), layout.cell(detailCells[d])});
     stops.push_back({m_tables, layout.cell(ChartCell::Tables)});
     stops.push_back({m_tableDesc, layout.cell(ChartCell::TableDesc)});
     stops.push_back({m_trackGames, layout.cell(ChartCell::TrackGames)});
@@ -146,8 +147,8 @@ void ChartSurface::orderTabs()
         return a.line != b.line ? a.line < b.line : a.r.left < b.r.left;
     });
     for (int row = 1; row <= t.placeRows; ++row) {
-        stops.push_back({m_finish[static_cast<size_t>(row - 1)], {}});
-        stops.push_back({m_payout[static_cast<size_t>(row - 1)], {}});
+        stops.push_back({at(m_finish, row - 1), {}});
+        stops.push_back({at(m_payout, row - 1), {}});
     }
     QWidget* previous = this;
     for (const Stop& s : stops) {

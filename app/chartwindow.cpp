@@ -6,6 +6,7 @@
 #include "app/documentquestions.h"
 #include "app/filehold.h"
 #include "engine/byetext.h"
+#include "engine/indexing.h"
 #include "engine/presscheck.h"
 #include "engine/tableboard.h"
 #include "render/boardprint.h"
@@ -190,7 +191,7 @@ std::optional<int> ChartWindow::askTable(const QPoint& globalPos)
 std::string ChartWindow::holderText(int match) const
 {
     const ChartModel& chart = model();
-    const Match& m = chart.chartTemplate().matches[static_cast<size_t>(match)];
+    const Match& m = at(chart.chartTemplate().matches, match);
     BoardMatch b;
     b.number = m.number;
     b.losers = chart.chartTemplate().array(m.array).losers;
@@ -209,7 +210,7 @@ void ChartWindow::clickTableLabel(int index, const QPoint& globalPos)
     const ChartModel& chart = model();
     const int holder = TableBoard::holderOf(chart, *item - 1);
     const auto& matches = chart.chartTemplate().matches;
-    if (holder >= 0 && matches[static_cast<size_t>(holder)].tableIndex != index) {
+    if (holder >= 0 && at(matches, holder).tableIndex != index) {
         const QString table = m_document->tableItems().value(*item - 1);
         const QString text = tr("%1 is in use by %2. Give it to this match as well?")
                                  .arg(table, QString::fromStdString(holderText(holder)));

@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "app/aboutdialog.h"
+#include "app/chartarea.h"
 #include "app/chartcolorsdialog.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
@@ -35,13 +36,10 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QUndoGroup>
 
@@ -56,17 +54,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     initResources();
     setObjectName("mainWindow");
     setWindowTitle(kProgramTitle);
-    m_mdi = new QMdiArea(this);
-    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCentralWidget(m_mdi);
+    m_area = new ChartArea(this);
+    setCentralWidget(m_area);
     m_undoGroup = new QUndoGroup(this);
     // Every save first checks the file's holder, its mode and whether it changed meanwhile.
     m_tableBoard = TableBoardPanel::install(this);
     buildCommands();
     buildZoomStatus();
     buildWindowCommands();
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::chartActivated);
+    connect(m_area, &ChartArea::activeChartChanged, this, &MainWindow::chartActivated);
+    connect(m_area, &ChartArea::chartClosed, this, [this] {
+        updateActions();
+        updateFrameTitle();
+    });
     resize(1200, 800);
     setAcceptDrops(true);
     updateActions();
@@ -78,52 +78,24 @@ MainWindow::~MainWindow()
     disconnect(m_activeChanged);
     for (const QMetaObject::Connection& c : m_titleConnections)
         disconnect(c);
-    disconnect(m_mdi, nullptr, this, nullptr);
-    for (QMdiSubWindow* sub : m_mdi->subWindowList())
-        sub->disconnect(this);
+    disconnect(m_area, nullptr, this, nullptr);
 }
 
 QAction* MainWindow::action(const QString& name) const { return m_commands.action(name); }
 
 void MainWindow::rebuildWindowsMenu()
 {
-    m_windowsMenu->clear();
+    QList<QAction*> commands;
     for (const char* name :
          {"actionTile", "actionCascade", "actionNextWindow", "actionPreviousWindow", "actionCloseAll"})
-        m_windowsMenu->addAction(action(name));
-    action("actionCloseAll")->setEnabled(!m_mdi->subWindowList().isEmpty());
-    m_windowsMenu->addSeparator();
-    const auto subs = m_mdi->subWindowList();
-    for (int i = 0; i < subs.size(); ++i) {
-        QMdiSubWindow* sub = subs[i];
-        QAction* a = m_windowsMenu->addAction(
-            windowsMenuLabel(i, plainTitle(sub) + (sub->isWindowModified() ? "*" : "")));
-        a->setCheckable(true);
-        a->setChecked(sub == m_mdi->activeSubWindow());
-        connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
-    }
+        commands << action(name);
+    action("actionCloseAll")->setEnabled(!m_area->subWindowList().isEmpty());
+    m_area->fillWindowsMenu(m_windowsMenu, commands);
 }
 
-ChartWindow* MainWindow::activeChart() const
-{
-    QMdiSubWindow* sub = m_mdi->activeSubWindow();
-    if (!sub) {
-        // Without focus in the main window (tests, another application in front) the
-        // frame still remembers the topmost chart.
-        const auto subs = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder);
-        sub = subs.isEmpty() ? nullptr : subs.last();
-    }
-    return sub ? qobject_cast<ChartWindow*>(sub->widget()) : nullptr;
-}
+ChartWindow* MainWindow::activeChart() const { return m_area->activeChart(); }
 
-QList<ChartWindow*> MainWindow::charts() const
-{
-    QList<ChartWindow*> out;
-    for (QMdiSubWindow* sub : m_mdi->subWindowList())
-        if (auto* c = qobject_cast<ChartWindow*>(sub->widget()))
-            out.push_back(c);
-    return out;
-}
+QList<ChartWindow*> MainWindow::charts() const { return m_area->charts(); }
 
 void MainWindow::updateActions()
 {
@@ -135,19 +107,11 @@ void MainWindow::updateActions()
     updateViewActions();
 }
 
-QString MainWindow::plainTitle(const QWidget* window)
-{
-    QString title = window->windowTitle();
-    return title.replace(QLatin1String("[*]"), QString());
-}
-
 QString MainWindow::nextUntitledCaption() const
 {
-    QStringList captions;
-    for (QMdiSubWindow* sub : m_mdi->subWindowList())
-        captions << plainTitle(sub);
+    QStringList captions = m_area->captions();
     for (QWidget* w : QApplication::topLevelWidgets())
-        captions << plainTitle(w);
+        captions << ChartArea::plainTitle(w);
     for (int n = 1;; ++n) {
         const QString caption = QStringLiteral("Untitled") + QString::number(n);
         if (!captions.contains(caption, Qt::CaseSensitive))
@@ -188,21 +152,7 @@ ChartWindow* MainWindow::addChartWindow(std::unique_ptr<ChartDocument> document)
     if (m_recovery)
         m_recovery->watch(chart->document());
     chart->model().setAssignsTablesAutomatically(TableSettings::assignAutomatically());
-    QMdiSubWindow* sub = m_mdi->addSubWindow(chart);
-    sub->setWindowTitle(chart->windowTitle());
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    placeNewWindow(sub);
-    // The child window's own menu would make Close's keys ambiguous; the File menu's
-    // command closes the same window.
-    for (QAction* own : sub->systemMenu()->actions())
-        own->setShortcuts({});
-    connect(sub, &QObject::destroyed, this, [this] {
-        updateActions();
-        updateFrameTitle();
-    });
-    chart->show();
-    m_mdi->setActiveSubWindow(sub);
-    chartActivated(sub);
+    m_area->addChart(chart);
     return chart;
 }
 
@@ -227,11 +177,10 @@ void MainWindow::setRecoveryStore(RecoveryStore* store)
 
 RecoveryStore* MainWindow::recoveryStore() const { return m_recovery; }
 
-void MainWindow::chartActivated(QMdiSubWindow* sub)
+void MainWindow::chartActivated(ChartWindow* chart)
 {
     disconnect(m_activeChanged);
     updateActions();
-    auto* chart = sub ? qobject_cast<ChartWindow*>(sub->widget()) : nullptr;
     m_undoGroup->setActiveStack(chart ? &chart->document().undoStack() : nullptr);
     if (chart)
         m_activeChanged = connect(&chart->document(), &ChartDocument::changed, this, &MainWindow::updateActions);
@@ -252,9 +201,7 @@ bool MainWindow::openFile(const QString& path)
     // One window per file: a second way to the same file shows the window that has it.
     for (ChartWindow* open : charts()) {
         if (FileHold::sameFile(open->document().fileName(), path)) {
-            for (QMdiSubWindow* sub : m_mdi->subWindowList())
-                if (sub->widget() == open)
-                    m_mdi->setActiveSubWindow(sub);
+            m_area->activateChart(open);
             bringToFront();
             return true;
         }
@@ -465,8 +412,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     for (ChartWindow* chart : all)
         chart->approveNextClose();
-    for (QMdiSubWindow* sub : m_mdi->subWindowList())
-        sub->close();
+    m_area->closeAllAsked();
     saveWindowState();
     event->accept();
 }
@@ -529,35 +475,6 @@ void MainWindow::openRecent(const QString& path)
         return;
     }
     openFile(path);
-}
-
-void MainWindow::placeNewWindow(QMdiSubWindow* sub)
-{
-    const QSize area = m_mdi->viewport()->size();
-    QSize wanted = sub->sizeHint();
-    if (auto* chart = qobject_cast<ChartWindow*>(sub->widget())) {
-        // The chart's own size, its scroll area's frame and the child window's frame.
-        const int frame = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-        const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-        wanted = chart->preferredViewSize() + QSize(2 * frame + 4, title + frame + 4);
-    }
-    wanted = wanted.boundedTo(area);
-
-    // Below and right of the window opened before, by one title bar; back to the corner
-    // when the window would shrink to less than half its size there.
-    QPoint pos(0, 0);
-    const QList<QMdiSubWindow*> subs = m_mdi->subWindowList(QMdiArea::CreationOrder);
-    const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-    if (subs.size() > 1) {
-        const QMdiSubWindow* before = subs[subs.size() - 2];
-        pos = before->pos() + QPoint(step, step);
-    }
-    QSize size = wanted.boundedTo(QSize(area.width() - pos.x(), area.height() - pos.y()));
-    if (size.width() < wanted.width() / 2 || size.height() < wanted.height() / 2) {
-        pos = QPoint(0, 0);
-        size = wanted;
-    }
-    sub->setGeometry(QRect(pos, size));
 }
 
 void MainWindow::saveWindowState() const

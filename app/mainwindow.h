@@ -15,10 +15,8 @@
 
 class QAction;
 class QLabel;
-class QMdiArea;
 class QDragEnterEvent;
 class QDropEvent;
-class QMdiSubWindow;
 class QMimeData;
 class QMenu;
 class QToolBar;
@@ -26,6 +24,7 @@ class QUndoGroup;
 
 namespace quillon {
 
+class ChartArea;
 class ChartColorsDialog;
 class ChartDocument;
 class ChartWindow;
@@ -87,8 +86,6 @@ public:
     // no command, so a typo fails at once.
     QAction* action(const QString& name) const;
 
-    // A window title without the modified mark's placeholder.
-    static QString plainTitle(const QWidget* window);
     // "UntitledN" with the lowest N no window has as its caption.
     QString nextUntitledCaption() const;
 
@@ -101,7 +98,7 @@ public:
     void openRecent(const QString& path);
     QMenu* recentMenu() const { return m_recentMenu; }
     QMenu* windowsMenu() const { return m_windowsMenu; }
-    QMdiArea* mdiArea() const { return m_mdi; }
+    ChartArea* chartArea() const { return m_area; }
     // The frame's size, position and maximised state, kept in the settings store.
     void saveWindowState() const;
     bool restoreWindowState();
@@ -124,11 +121,9 @@ private:
     void rebuildWindowsMenu();
     void rebuildRecentMenu();
     void rememberFile(const ChartDocument& document);
-    // Cascaded below the window before it, as large as its chart or the area allows.
-    void placeNewWindow(QMdiSubWindow* sub);
-    void chartActivated(QMdiSubWindow* sub);
+    void chartActivated(ChartWindow* chart);
 
-    QMdiArea* m_mdi = nullptr;
+    ChartArea* m_area = nullptr;
     QMenu* m_windowsMenu = nullptr;
     QMenu* m_recentMenu = nullptr;
     QToolBar* m_toolbar = nullptr;
@@ -155,13 +150,8 @@ public:
     bool restoreFullScreen();
     // Windows > Close All: each changed chart asks; false when one was kept.
     bool closeAllCharts();
-    // Windows > Cascade, every window kept at least this size and inside the area if it fits.
-    void cascadeCharts();
-    static constexpr QSize kReadableChart{320, 240};
     // What Save and Save As propose: the tournament's name, else the chart's caption.
     static QString suggestedFileName(const ChartWindow& chart);
-    // "&1 caption" for the first nine windows of the Windows menu.
-    static QString windowsMenuLabel(int index, const QString& caption);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's command table: every menu entry, toolbar button and shortcut, in menu order.
 #include "app/aboutdialog.h"
+#include "app/chartarea.h"
 #include "app/chartwindow.h"
 #include "app/commandtable.h"
 #include "app/exportcommands.h"
@@ -14,7 +15,6 @@
 #include "app/toolbaricons.h"
 
 #include <QAction>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -150,7 +150,7 @@ std::vector<Command> MainWindow::commandRows()
          .enabledWhen = chart,
          .run =
              [this](bool) {
-                 if (QMdiSubWindow* sub = m_mdi->activeSubWindow())
+                 if (QMdiSubWindow* sub = m_area->activeSubWindow())
                      sub->close();
                  updateActions();
              }},
@@ -333,16 +333,16 @@ std::vector<Command> MainWindow::commandRows()
                  options.exec();
              }},
         // Windows: listed afresh each time the menu opens (rebuildWindowsMenu).
-        {.id = "actionTile", .text = tr("&Tile"), .run = [this](bool) { m_mdi->tileSubWindows(); }},
-        {.id = "actionCascade", .text = tr("&Cascade"), .run = run(&MainWindow::cascadeCharts)},
+        {.id = "actionTile", .text = tr("&Tile"), .run = [this](bool) { m_area->tileSubWindows(); }},
+        {.id = "actionCascade", .text = tr("&Cascade"), .run = [this](bool) { m_area->cascade(); }},
         {.id = "actionNextWindow",
          .text = tr("Ne&xt"),
          .keys = keys({Qt::CTRL | Qt::Key_Tab}, QKeySequence::NextChild),
-         .run = [this](bool) { m_mdi->activateNextSubWindow(); }},
+         .run = [this](bool) { m_area->activateNextSubWindow(); }},
         {.id = "actionPreviousWindow",
          .text = tr("Pre&vious"),
          .keys = keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}, QKeySequence::PreviousChild),
-         .run = [this](bool) { m_mdi->activatePreviousSubWindow(); }},
+         .run = [this](bool) { m_area->activatePreviousSubWindow(); }},
         {.id = "actionCloseAll", .text = tr("C&lose All"), .run = [this](bool) { closeAllCharts(); }},
         // Recent files: listed afresh with the files (rebuildRecentMenu).
         {.id = "actionClearRecent",

@@ -3,6 +3,7 @@
 
 #include "app/programsettings.h"
 #include "document/chartdocument.h"
+#include "engine/indexing.h"
 #include "engine/tableassignment.h"
 #include "engine/tableboard.h"
 #include "render/boardprint.h"
@@ -212,7 +213,7 @@ bool TableBoardPanel::callUp(int row)
     const Board board = TableBoard::build(chart);
     if (row < 0 || row >= static_cast<int>(board.upNext.size()))
         return false;
-    const BoardMatch m = board.upNext[static_cast<size_t>(row)];
+    const BoardMatch m = at(board.upNext, row);
     const int table = TableBoard::nextFreeTable(chart);
     if (table == 0) {
         emit announced(tr("No table is free for %1").arg(QString::fromStdString(BoardPrint::matchName(m))));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The frame's own commands: full screen, Close All, the numbered window list, Cascade that
-// keeps every chart readable, and the title naming the active chart.
+// The frame's own commands: full screen, Close All and the title naming the active chart.
+#include "app/chartarea.h"
 #include "app/chartdrop.h"
 #include "app/chartwindow.h"
 #include "app/filehold.h"
@@ -12,8 +12,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace quillon {
 namespace {
@@ -21,14 +19,6 @@ namespace {
 const QString kFullScreenKey = QStringLiteral("MainWindow/FullScreen");
 
 }  // namespace
-
-QString MainWindow::windowsMenuLabel(int index, const QString& caption)
-{
-    QString text = caption;
-    text.replace(QLatin1Char('&'), QLatin1String("&&"));
-    // The first nine take their number as access key, as the recent files do.
-    return index < 9 ? QStringLiteral("&%1 %2").arg(index + 1).arg(text) : text;
-}
 
 void MainWindow::buildWindowCommands()
 {
@@ -66,25 +56,10 @@ void MainWindow::changeEvent(QEvent* event)
 
 bool MainWindow::closeAllCharts()
 {
-    // Each changed chart asks on its own; Cancel keeps it and every chart after it.
-    for (QMdiSubWindow* sub : m_mdi->subWindowList(QMdiArea::StackingOrder))
-        if (!sub->close())
-            return false;
+    if (!m_area->closeAll())
+        return false;
     updateActions();
     return true;
-}
-
-void MainWindow::cascadeCharts()
-{
-    m_mdi->cascadeSubWindows();
-    // Qt's cascade gives each window its size hint wherever it lands; a window that would
-    // run off the area is made to fit, but never smaller than a readable part of its chart.
-    const QSize area = m_mdi->viewport()->size();
-    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
-        const QSize least = sub->minimumSizeHint().expandedTo(kReadableChart);
-        QSize size = sub->size().boundedTo(QSize(area.width() - sub->x(), area.height() - sub->y()));
-        sub->resize(size.expandedTo(least));
-    }
 }
 
 QString MainWindow::suggestedFileName(const ChartWindow& chart)

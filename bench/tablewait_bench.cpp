@@ -5,6 +5,7 @@
 // calling order (with one), over many seeded events.
 #include "engine/advancement.h"
 #include "engine/draw.h"
+#include "engine/indexing.h"
 #include "engine/tableassignment.h"
 #include "engine/tableboard.h"
 #include "engine/templatecatalog.h"
@@ -54,8 +55,8 @@ void playEvent(bool keepRecord, std::uint64_t seed, int tables, Waits& out)
                 ++out.count[side];
             }
         for (const BoardMatch& m : b.upNext)
-            if (playableAt[static_cast<size_t>(m.match)] < 0)
-                playableAt[static_cast<size_t>(m.match)] = results;
+            if (at(playableAt, m.match) < 0)
+                at(playableAt, m.match) = results;
         return b;
     };
     for (Board b = look();; b = look()) {
@@ -66,7 +67,7 @@ void playEvent(bool keepRecord, std::uint64_t seed, int tables, Waits& out)
         if (playing.empty())
             break;
         const BoardMatch& m = *playing[std::uniform_int_distribution<size_t>(0, playing.size() - 1)(gen)];
-        const Match& match = t.matches[static_cast<size_t>(m.match)];
+        const Match& match = at(t.matches, m.match);
         Advancement::press(c, match.array, 2 * match.p - static_cast<int>(gen() % 2), Button::Left);
         ++results;
     }

@@ -2,6 +2,7 @@
 #include "cli/boardcommand.h"
 
 #include "cli/said.h"
+#include "engine/indexing.h"
 #include "engine/tableassignment.h"
 #include "engine/tableboard.h"
 #include "persistence/chartfile.h"
@@ -52,11 +53,10 @@ bool wholeNumber(const std::string& s, int& value)
 std::string matchJson(const ChartTemplate& t, const BoardMatch& m)
 {
     auto tick = [](std::int64_t v) { return v < 0 ? std::string("null") : std::to_string(v); };
-    return "{\"id\":" + json(matchId(t, t.matches[static_cast<size_t>(m.match)])) +
-        ",\"number\":" + std::to_string(m.number) + ",\"round\":" + std::to_string(m.round) +
-        ",\"side\":" + (m.losers ? "\"losers\"" : "\"winners\"") + ",\"players\":[" + json(m.first) + "," +
-        json(m.second) + "],\"label\":" + json(m.label) + ",\"playableSince\":" + tick(m.wait.playableTick) +
-        ",\"tableSince\":" + tick(m.wait.tableTick) + "}";
+    return "{\"id\":" + json(matchId(t, at(t.matches, m.match))) + ",\"number\":" + std::to_string(m.number) +
+        ",\"round\":" + std::to_string(m.round) + ",\"side\":" + (m.losers ? "\"losers\"" : "\"winners\"") +
+        ",\"players\":[" + json(m.first) + "," + json(m.second) + "],\"label\":" + json(m.label) +
+        ",\"playableSince\":" + tick(m.wait.playableTick) + ",\"tableSince\":" + tick(m.wait.tableTick) + "}";
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ int BoardCommand::tables(const std::vector<std::string>& args, std::ostream& out
         if (holder >= 0 && holder != self && !force) {
             err << "quillon-cli: "
                 << said(QT_TRANSLATE_NOOP("quillon::Cli", "%1 %2 is busy with match %3; --force gives it anyway"),
-                        chart->tableDesc(), std::to_string(table), matchId(t, t.matches[static_cast<size_t>(holder)]))
+                        chart->tableDesc(), std::to_string(table), matchId(t, at(t.matches, holder)))
                 << "\n";
             return Failed;
         }

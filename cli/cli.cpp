@@ -12,6 +12,7 @@
 #include "engine/byetext.h"
 #include "engine/chartoperations.h"
 #include "engine/draw.h"
+#include "engine/indexing.h"
 #include "engine/playerroster.h"
 #include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
@@ -488,7 +489,7 @@ int Cli::cmdShow(const std::vector<std::string>& args)
                   << jsonString(chart->detail(static_cast<Detail>(d)));
         m_out << "},\"places\":[";
         for (int row = 1; row <= t.placeRows; ++row)
-            m_out << (row > 1 ? "," : "") << "{\"place\":" << jsonString(t.placeLabels[static_cast<size_t>(row - 1)])
+            m_out << (row > 1 ? "," : "") << "{\"place\":" << jsonString(at(t.placeLabels, row - 1))
                   << ",\"player\":" << jsonString(chart->text(t.idFinish, row))
                   << ",\"payout\":" << jsonString(chart->text(t.idPayout, row)) << "}";
         m_out << "],\"slots\":{";
@@ -537,7 +538,7 @@ int Cli::cmdShow(const std::vector<std::string>& args)
         m_out << "Withdrawn: " << name << "\n";
     m_out << "Places:\n";
     for (int row = 1; row <= t.placeRows; ++row)
-        m_out << "  " << t.placeLabels[static_cast<size_t>(row - 1)] << "\t" << chart->text(t.idFinish, row) << "\t"
+        m_out << "  " << at(t.placeLabels, row - 1) << "\t" << chart->text(t.idFinish, row) << "\t"
               << chart->text(t.idPayout, row) << "\n";
     for (size_t id = 0; id < t.arrays.size(); ++id) {
         const SlotArray& a = t.arrays[id];

@@ -2,6 +2,7 @@
 #include "cli/payoutcommand.h"
 
 #include "cli/said.h"
+#include "engine/indexing.h"
 #include "payout/payoutcalculator.h"
 #include "payout/payouttext.h"
 #include "payout/placepayouts.h"
@@ -80,7 +81,7 @@ bool parseRows(const std::string& text, std::array<PayoutRow, kPayoutRows>& rows
             problem = "more than eight rows";
             return false;
         }
-        rows[static_cast<size_t>(n++)] = PayoutRow{place, percent};
+        at(rows, n++) = PayoutRow{place, percent};
     }
     return true;
 }
@@ -143,11 +144,11 @@ int PayoutCommand::run(const std::vector<std::string>& args, std::ostream& out, 
     out << "Total Purse:\t" << t.totalPurse.toStdString() << "\n";
     out << "Place\t%\tPayout\n";
     for (int r = 0; r < kPayoutRows; ++r) {
-        const PayoutRow& row = in.rows[static_cast<size_t>(r)];
+        const PayoutRow& row = at(in.rows, r);
         if (row.place.empty() && !row.percent)
             continue;
         out << row.place << "\t" << (row.percent ? plainNumber(*row.percent, locale).toStdString() : "") << "\t"
-            << t.payout[static_cast<size_t>(r)].toStdString() << "\n";
+            << at(t.payout, r).toStdString() << "\n";
     }
     out << "Total %:\t" << t.totalPercent.toStdString() << "\n";
     out << "Total Payout:\t" << t.totalPayout.toStdString() << "\n";
@@ -162,7 +163,7 @@ int PayoutCommand::run(const std::vector<std::string>& args, std::ostream& out, 
     }
     std::vector<CalculatorPayout> rows;
     for (int r = 0; r < kPayoutRows; ++r)
-        rows.push_back({in.rows[static_cast<size_t>(r)].place, t.payout[static_cast<size_t>(r)].toStdString()});
+        rows.push_back({at(in.rows, r).place, at(t.payout, r).toStdString()});
     const ChartTemplate& tmpl = chart->chartTemplate();
     const PlacePayouts matched = payoutsByPlace(tmpl.placeLabels, rows);
     for (size_t i = 0; i < matched.amounts.size(); ++i)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/chartdocument.h"
 
+#include "engine/indexing.h"
 #include "engine/recount.h"
 #include "engine/tableassignment.h"
 #include "engine/templatecatalog.h"
@@ -379,7 +380,7 @@ void ChartDocument::giveMatchTable(int match, int table)
     if (match < 0 || static_cast<size_t>(match) >= matches.size() || table <= 0 ||
         table > ChartOperations::tableCount(*m_model))
         return;
-    const Match& m = matches[static_cast<size_t>(match)];
+    const Match& m = at(matches, match);
     perform(QStringLiteral("Table: %1 %2").arg(QString::fromStdString(m_model->tableDesc())).arg(table),
             [&] { TableAssignment::giveTable(*m_model, m, table); });
 }

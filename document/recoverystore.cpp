@@ -49,7 +49,7 @@ QString readNote(const QString& path, RecoveryStore::Orphan& orphan)
     if (!file.open(QIODevice::ReadOnly))
         return path + QStringLiteral(": cannot be read: ") + file.errorString();
     QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(file.read(64 * 1024), &parseError);
+    const QJsonDocument json = QJsonDocument::fromJson(file.read(qint64{64} * 1024), &parseError);
     const QJsonObject note = json.object();
     orphan.originalPath = note.value(QStringLiteral("path")).toString();
     orphan.caption = note.value(QStringLiteral("caption")).toString();
@@ -213,6 +213,7 @@ std::optional<std::chrono::milliseconds> RecoveryStore::pendingWrite(const Chart
     return it->second.timer->remainingTimeAsDuration();
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 std::vector<RecoveryStore::Orphan> RecoveryStore::claimOrphans(std::vector<Broken>& broken)
 {
     std::vector<Orphan> found;

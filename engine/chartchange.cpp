@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/chartchange.h"
 
+#include "engine/indexing.h"
+
 #include <map>
 #include <utility>
 
@@ -21,7 +23,7 @@ template <typename T>
 void write(std::vector<std::vector<T>>& store, const std::vector<ChartChange::Entry<T>>& entries, bool forward)
 {
     for (const auto& e : entries)
-        store[static_cast<size_t>(e.array)][static_cast<size_t>(e.position)] = forward ? e.after : e.before;
+        at(at(store, e.array), e.position) = forward ? e.after : e.before;
 }
 
 std::size_t textBytes(const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; }
@@ -119,7 +121,7 @@ void ChartChange::redo(ChartModel& chart) const
     write(chart.m_highlight, m_highlights, true);
     write(chart.m_tooltip, m_tooltips, true);
     for (const auto& e : m_gamesVisible)
-        chart.m_gamesVisible[static_cast<size_t>(e.position)] = e.after;
+        at(chart.m_gamesVisible, e.position) = e.after;
     if (m_fields)
         ChartSnapshot::setFields(chart, m_fields->second);
     if (m_layout)
@@ -132,7 +134,7 @@ void ChartChange::undo(ChartModel& chart) const
     write(chart.m_highlight, m_highlights, false);
     write(chart.m_tooltip, m_tooltips, false);
     for (const auto& e : m_gamesVisible)
-        chart.m_gamesVisible[static_cast<size_t>(e.position)] = e.before;
+        at(chart.m_gamesVisible, e.position) = e.before;
     if (m_fields)
         ChartSnapshot::setFields(chart, m_fields->first);
     if (m_layout)

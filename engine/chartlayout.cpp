@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/chartlayout.h"
 
+#include "engine/indexing.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -92,8 +94,8 @@ private:
     int rightExtent(const Column& c) const { return kSlotW + (c.sameLine && c.games ? kGamesW : 0); }
     TwipRect slotRect(int id, int k) const
     {
-        const Column& c = cols[static_cast<size_t>(colOf[static_cast<size_t>(id)])];
-        return {c.x, ry[static_cast<size_t>(id)][static_cast<size_t>(k)] - kSlotH, kSlotW, kSlotH};
+        const Column& c = at(cols, at(colOf, id));
+        return {c.x, at(at(ry, id), k) - kSlotH, kSlotW, kSlotH};
     }
     void placeRows();
     void placeColumns();
@@ -144,9 +146,11 @@ private:
     {
         L.setSlot(id, index, r);
         if (col >= 0)
-            note(cols[static_cast<size_t>(col)], r);
+            note(at(cols, col), r);
     }
 
+    // Short names: the placing code reads as formulas over them.
+    // NOLINTBEGIN(readability-identifier-naming)
     const ChartTemplate& t;
     ChartLayout L;
     std::vector<Column> cols;  // left to right
@@ -154,8 +158,10 @@ private:
     std::vector<std::vector<int>> ry;  // rule line (bottom of the box) per slot
     std::vector<std::vector<int>> feederGap;  // distance of the two slots feeding a slot, 0 for none
     std::vector<std::vector<int>> lowerFeeder;
+    // NOLINTEND(readability-identifier-naming)
 };
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void ChartLayoutBuilder::placeRows()
 {
     const size_t n = t.arrays.size();
@@ -170,17 +176,18 @@ void ChartLayoutBuilder::placeRows()
         }
     const int main = t.idMain;
     for (int p = 1; p <= size(main) / 2; ++p) {
-        ry[static_cast<size_t>(main)][static_cast<size_t>(2 * p - 1)] = kMatchStep * (p - 1) + kSlotH;
-        ry[static_cast<size_t>(main)][static_cast<size_t>(2 * p)] = kMatchStep * (p - 1) + kSlotH + kPairStep;
+        at(at(ry, main), 2 * p - 1) = kMatchStep * (p - 1) + kSlotH;
+        at(at(ry, main), 2 * p) = kMatchStep * (p - 1) + kSlotH + kPairStep;
     }
 
     // Each later slot stands between the two slots that feed it; seats filled from the other
     // bracket (drop seats, the grand-final seat, qualifiers) are placed by their partner.
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity): part of placeRows, split with it
     auto side = [&](const std::vector<int>& ids, bool losers) {
         int prev = main;
         for (size_t r = 1; r < ids.size(); ++r) {
             const int id = ids[r];
-            auto& y = ry[static_cast<size_t>(id)];
+            auto& y = at(ry, id);
             std::vector<char> fed(y.size(), 0);
             if (const PressRoute* route = t.routeOf(prev)) {
                 const auto& seats = (losers && prev == main) ? route->loser : route->winner;
@@ -191,33 +198,33 @@ void ChartLayoutBuilder::placeRows()
                         const int k = seat.rule.at(p);
                         if (k < 1 || k >= static_cast<int>(y.size()))
                             continue;
-                        const int a = ry[static_cast<size_t>(prev)][static_cast<size_t>(2 * p - 1)];
-                        const int b = ry[static_cast<size_t>(prev)][static_cast<size_t>(2 * p)];
-                        y[static_cast<size_t>(k)] = (a + b) / 2;
-                        feederGap[static_cast<size_t>(id)][static_cast<size_t>(k)] = b - a;
-                        lowerFeeder[static_cast<size_t>(id)][static_cast<size_t>(k)] = b;
-                        fed[static_cast<size_t>(k)] = 1;
+                        const int a = at(at(ry, prev), 2 * p - 1);
+                        const int b = at(at(ry, prev), 2 * p);
+                        at(y, k) = (a + b) / 2;
+                        at(at(feederGap, id), k) = b - a;
+                        at(at(lowerFeeder, id), k) = b;
+                        at(fed, k) = 1;
                     }
                 }
             }
             for (int k = 1; k < static_cast<int>(y.size()); ++k) {
-                if (fed[static_cast<size_t>(k)])
+                if (at(fed, k))
                     continue;
                 const int partner = (k % 2) ? k + 1 : k - 1;
                 const int dir = (k % 2) ? -1 : 1;
-                if (partner < 1 || partner >= static_cast<int>(y.size()) || !fed[static_cast<size_t>(partner)]) {
-                    y[static_cast<size_t>(k)] = kMatchStep * k;  // not reached by the ten templates
+                if (partner < 1 || partner >= static_cast<int>(y.size()) || !at(fed, partner)) {
+                    at(y, k) = kMatchStep * k;  // not reached by the ten templates
                     continue;
                 }
-                const int py = y[static_cast<size_t>(partner)];
-                const int gap = std::max(feederGap[static_cast<size_t>(id)][static_cast<size_t>(partner)], kMatchStep);
+                const int py = at(y, partner);
+                const int gap = std::max(at(at(feederGap, id), partner), kMatchStep);
                 if (losers) {
                     // Drop seats continue the column's even rhythm, in the gaps of the column
                     // that feeds it, where their "Loser of" notes have room.
-                    y[static_cast<size_t>(k)] = py + dir * gap;
+                    at(y, k) = py + dir * gap;
                 } else {
-                    const int low = lowerFeeder[static_cast<size_t>(id)][static_cast<size_t>(partner)];
-                    y[static_cast<size_t>(k)] = dir > 0 ? low + kEntryDrop : py - gap;
+                    const int low = at(at(lowerFeeder, id), partner);
+                    at(y, k) = dir > 0 ? low + kEntryDrop : py - gap;
                 }
             }
             prev = id;
@@ -225,36 +232,37 @@ void ChartLayoutBuilder::placeRows()
     };
     std::vector<int> winners{main};
     for (int r = 1; r <= t.winnerRounds; ++r)
-        winners.push_back(t.idWinner[static_cast<size_t>(r)]);
+        winners.push_back(at(t.idWinner, r));
     std::vector<int> losers{main};
     for (int r = 1; r <= t.loserRounds; ++r)
-        losers.push_back(t.idLoser[static_cast<size_t>(r)]);
+        losers.push_back(at(t.idLoser, r));
     side(winners, false);
     side(losers, true);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void ChartLayoutBuilder::placeColumns()
 {
     colOf.assign(t.arrays.size(), -1);
     for (int r = t.loserRounds; r >= 1; --r)
-        cols.push_back({.arrayId = t.idLoser[static_cast<size_t>(r)], .side = -1});
+        cols.push_back({.arrayId = at(t.idLoser, r), .side = -1});
     cols.push_back({.arrayId = t.idMain, .side = 0});
     for (int r = 1; r <= t.winnerRounds; ++r)
-        cols.push_back({.arrayId = t.idWinner[static_cast<size_t>(r)], .side = 1});
+        cols.push_back({.arrayId = at(t.idWinner, r), .side = 1});
     for (size_t c = 0; c < cols.size(); ++c)
-        colOf[static_cast<size_t>(cols[c].arrayId)] = static_cast<int>(c);
+        at(colOf, cols[c].arrayId) = static_cast<int>(c);
 
     for (const SlotRef& g : t.gamesSlot)
         if (g.array >= 0)
-            cols[static_cast<size_t>(colOf[static_cast<size_t>(g.array)])].games = true;
+            at(cols, at(colOf, g.array)).games = true;
     for (const Match& m : t.matches)
         if (m.tableIndex >= 0)
-            cols[static_cast<size_t>(colOf[static_cast<size_t>(m.array)])].tables = true;
+            at(cols, at(colOf, m.array)).tables = true;
     for (const MatchNumberLabel& l : t.matchNumberLabels)
         if (l.kind == NoteKind::LoserOf)
-            cols[static_cast<size_t>(colOf[static_cast<size_t>(l.seat.array)])].notes = true;
+            at(cols, at(colOf, l.seat.array)).notes = true;
     for (Column& c : cols) {
-        const auto& y = ry[static_cast<size_t>(c.arrayId)];
+        const auto& y = at(ry, c.arrayId);
         int closest = INT_MAX;
         for (size_t k = 1; k + 1 < y.size(); k += 2)
             closest = std::min(closest, y[k + 1] - y[k]);
@@ -266,13 +274,12 @@ void ChartLayoutBuilder::placeColumns()
         const int outward = col.side < 0 ? static_cast<int>(c) - 1 : static_cast<int>(c) + 1;
         if (col.side == 0)
             cols[c].next = static_cast<int>(c) + 1 < static_cast<int>(cols.size()) ? static_cast<int>(c) + 1 : -1;
-        else if (outward >= 0 && outward < static_cast<int>(cols.size()) &&
-                 cols[static_cast<size_t>(outward)].side == col.side)
+        else if (outward >= 0 && outward < static_cast<int>(cols.size()) && at(cols, outward).side == col.side)
             cols[c].next = outward;
     }
 
     // lblMain at 0; winners' rounds to the right, losers' rounds to the left.
-    const size_t mainCol = static_cast<size_t>(colOf[static_cast<size_t>(t.idMain)]);
+    const size_t mainCol = static_cast<size_t>(at(colOf, t.idMain));
     for (size_t c = mainCol + 1; c < cols.size(); ++c) {
         const Column& prev = cols[c - 1];
         cols[c].x = prev.x + rightExtent(prev) + (prev.sameLine && prev.games ? kNoteGap : 45);
@@ -288,20 +295,18 @@ void ChartLayoutBuilder::placeColumns()
     }
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void ChartLayoutBuilder::emitBracket()
 {
     // Player slots and their rule lines (a name is written on a line, as on paper).
     std::vector<std::vector<char>> joined(t.arrays.size());
-    for (size_t c = 0; c < cols.size(); ++c) {
-        const Column& col = cols[c];
-        joined[static_cast<size_t>(col.arrayId)].assign(static_cast<size_t>(size(col.arrayId) + 1), 0);
-    }
+    for (const Column& col : cols)
+        at(joined, col.arrayId).assign(static_cast<size_t>(size(col.arrayId) + 1), 0);
     // Joins and connectors from each pair to the slot its winner takes.
-    for (size_t c = 0; c < cols.size(); ++c) {
-        const Column& col = cols[c];
+    for (const Column& col : cols) {
         if (col.next < 0)
             continue;
-        const Column& nxt = cols[static_cast<size_t>(col.next)];
+        const Column& nxt = at(cols, col.next);
         const PressRoute* route = t.routeOf(col.arrayId);
         if (!route)
             continue;
@@ -310,15 +315,15 @@ void ChartLayoutBuilder::emitBracket()
                 continue;
             for (int p = 1; p <= size(col.arrayId) / 2; ++p) {
                 const int k = seat.rule.at(p);
-                const int a = ry[static_cast<size_t>(col.arrayId)][static_cast<size_t>(2 * p - 1)];
-                const int b = ry[static_cast<size_t>(col.arrayId)][static_cast<size_t>(2 * p)];
-                const int ty = ry[static_cast<size_t>(nxt.arrayId)][static_cast<size_t>(k)];
+                const int a = at(at(ry, col.arrayId), 2 * p - 1);
+                const int b = at(at(ry, col.arrayId), 2 * p);
+                const int ty = at(at(ry, nxt.arrayId), k);
                 const int jx = col.side < 0 ? col.x - kJoin : col.x + rightExtent(col) + kJoin;
                 const int tx = col.side < 0 ? nxt.x + rightExtent(nxt) : nxt.x;
                 L.m_lines.push_back({jx, a, jx, b});
                 L.m_lines.push_back({jx, ty, tx, ty});
-                joined[static_cast<size_t>(col.arrayId)][static_cast<size_t>(2 * p - 1)] = 1;
-                joined[static_cast<size_t>(col.arrayId)][static_cast<size_t>(2 * p)] = 1;
+                at(at(joined, col.arrayId), 2 * p - 1) = 1;
+                at(at(joined, col.arrayId), 2 * p) = 1;
             }
         }
     }
@@ -327,7 +332,7 @@ void ChartLayoutBuilder::emitBracket()
         for (int k = 1; k <= size(col.arrayId); ++k) {
             const TwipRect r = slotRect(col.arrayId, k);
             put(col.arrayId, k, r, static_cast<int>(c));
-            const bool j = joined[static_cast<size_t>(col.arrayId)][static_cast<size_t>(k)] != 0;
+            const bool j = at(at(joined, col.arrayId), k) != 0;
             int x1 = col.x;
             int x2 = col.x + rightExtent(col);
             if (j && col.side < 0)
@@ -345,8 +350,8 @@ void ChartLayoutBuilder::emitBracket()
         const SlotRef& s = t.gamesSlot[i];
         if (s.array < 0)
             continue;
-        const int c = colOf[static_cast<size_t>(s.array)];
-        const Column& col = cols[static_cast<size_t>(c)];
+        const int c = at(colOf, s.array);
+        const Column& col = at(cols, c);
         const TwipRect slot = slotRect(s.array, s.index);
         TwipRect g{0, 0, kGamesW, kGamesH};
         const bool upper = s.index % 2 == 1;
@@ -364,7 +369,7 @@ void ChartLayoutBuilder::emitBracket()
     std::vector<TwipRect> matchTable(t.matches.size());
     for (size_t m = 0; m < t.matches.size(); ++m) {
         const Match& match = t.matches[m];
-        const int c = colOf[static_cast<size_t>(match.array)];
+        const int c = at(colOf, match.array);
         const TwipRect first = slotRect(match.array, 2 * match.p - 1);
         matchTable[m] = {first.left + kTableIndent, first.top - kTableAbove, kTableW, kSlotH};
         if (match.tableIndex >= 0)
@@ -374,12 +379,12 @@ void ChartLayoutBuilder::emitBracket()
         TwipRect r;
         int c = -1;
         if (l.kind == NoteKind::MatchNumber) {
-            const TwipRect& tr = matchTable[static_cast<size_t>(l.match)];
+            const TwipRect& tr = at(matchTable, l.match);
             r = {tr.left - kNumberW, tr.top, kNumberW, kSlotH};
-            c = colOf[static_cast<size_t>(t.matches[static_cast<size_t>(l.match)].array)];
+            c = at(colOf, at(t.matches, l.match).array);
         } else {
-            c = colOf[static_cast<size_t>(l.seat.array)];
-            const Column& col = cols[static_cast<size_t>(c)];
+            c = at(colOf, l.seat.array);
+            const Column& col = at(cols, c);
             const TwipRect seat = slotRect(l.seat.array, l.seat.index);
             if (l.kind == NoteKind::LoserOf)
                 r = {col.x + rightExtent(col) + kNoteGap, seat.top, kNoteW, kSlotH};
@@ -395,13 +400,10 @@ void ChartLayoutBuilder::emitHeaders()
     // A column's header names the place its losers take; the champion's column is "Winner".
     std::vector<int> groupStart(static_cast<size_t>(t.placeRows + 1), 0);
     for (int row = 1; row <= t.placeRows; ++row)
-        groupStart[static_cast<size_t>(row)] = (row > 1 &&
-                                                t.placeLabels[static_cast<size_t>(row - 1)] ==
-                                                    t.placeLabels[static_cast<size_t>(row - 2)])
-            ? groupStart[static_cast<size_t>(row - 1)]
-            : row;
+        at(groupStart,
+           row) = (row > 1 && at(t.placeLabels, row - 1) == at(t.placeLabels, row - 2)) ? at(groupStart, row - 1) : row;
     std::map<int, int> columnOfPlace;
-    columnOfPlace[1] = colOf[static_cast<size_t>(t.idWinner[static_cast<size_t>(t.winnerRounds)])];
+    columnOfPlace[1] = at(colOf, at(t.idWinner, t.winnerRounds));
     for (size_t c = 0; c < cols.size(); ++c) {
         const PressRoute* route = t.routeOf(cols[c].arrayId);
         if (!route)
@@ -410,7 +412,7 @@ void ChartLayoutBuilder::emitHeaders()
             if (seat.array == t.idFinish) {
                 const int row = seat.rule.at(1);
                 if (row >= 1 && row <= t.placeRows)
-                    columnOfPlace.emplace(groupStart[static_cast<size_t>(row)], static_cast<int>(c));
+                    columnOfPlace.emplace(at(groupStart, row), static_cast<int>(c));
             }
     }
     std::map<int, int> used;
@@ -418,11 +420,11 @@ void ChartLayoutBuilder::emitHeaders()
     for (const DescLabel& d : t.descLabels) {
         if (d.role != DescRole::ColumnHeader)
             continue;
-        const std::string& text = t.columnHeaders[static_cast<size_t>(d.which - 1)];
+        const std::string& text = at(t.columnHeaders, d.which - 1);
         const auto it = columnOfPlace.find(headerPlace(text));
         if (it == columnOfPlace.end())
             continue;
-        const Column& col = cols[static_cast<size_t>(it->second)];
+        const Column& col = at(cols, it->second);
         // A header named twice stands above and below its column (a tall chart).
         const bool below = used[it->second]++ > 0;
         const TwipRect r{col.x, below ? col.bottom + 2 * kHeaderGap : col.top - kHeaderGap - kHeaderH, kSlotW,
@@ -431,7 +433,7 @@ void ChartLayoutBuilder::emitHeaders()
         L.m_descriptionBoxes.resize(static_cast<size_t>(box + 1), -1);
         const int e = L.add(
             {.r = r, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::DescriptionBox, .index = box});
-        L.m_descriptionBoxes[static_cast<size_t>(box)] = e;
+        at(L.m_descriptionBoxes, box) = e;
         ++box;
     }
 }
@@ -623,13 +625,12 @@ void ChartLayoutBuilder::placeInfo(const InfoBlock& info, int left, int top)
                 L.setSlot(it.arrayId, it.index, it.r);
             break;
         case ChartLayout::Owner::Cell:
-            L.m_cellElement[static_cast<size_t>(it.index)] = L.add(
-                {.r = it.r, .kind = it.kind, .owner = it.owner, .index = it.index});
+            at(L.m_cellElement, it.index) = L.add({.r = it.r, .kind = it.kind, .owner = it.owner, .index = it.index});
             break;
         case ChartLayout::Owner::DescriptionBox:
             L.m_descriptionBoxes.resize(std::max(L.m_descriptionBoxes.size(), static_cast<size_t>(it.index + 1)), -1);
-            L.m_descriptionBoxes[static_cast<size_t>(it.index)] = L.add(
-                {.r = it.r, .kind = it.kind, .owner = it.owner, .index = it.index});
+            at(L.m_descriptionBoxes,
+               it.index) = L.add({.r = it.r, .kind = it.kind, .owner = it.owner, .index = it.index});
             break;
         case ChartLayout::Owner::MatchCountBox:
             L.m_matchCountBox = L.add({.r = it.r, .kind = it.kind, .owner = it.owner});
@@ -700,29 +701,29 @@ int ChartLayout::add(const Element& e)
 
 void ChartLayout::setSlot(int arrayId, int index, TwipRect r)
 {
-    auto& slots = m_slotElement[static_cast<size_t>(arrayId)];
+    auto& slots = at(m_slotElement, arrayId);
     if (index < 0 || index >= static_cast<int>(slots.size()))
         return;
-    int& e = slots[static_cast<size_t>(index)];
+    int& e = at(slots, index);
     if (e >= 0)
-        m_elements[static_cast<size_t>(e)].r = r;
+        at(m_elements, e).r = r;
     else
-        e = add({.r = r, .kind = m_arrayKind[static_cast<size_t>(arrayId)], .arrayId = arrayId, .index = index});
+        e = add({.r = r, .kind = at(m_arrayKind, arrayId), .arrayId = arrayId, .index = index});
 }
 
 bool ChartLayout::hasRect(int arrayId, int index) const
 {
     if (arrayId < 0 || arrayId >= static_cast<int>(m_slotElement.size()))
         return false;
-    const auto& slots = m_slotElement[static_cast<size_t>(arrayId)];
-    return index >= 0 && index < static_cast<int>(slots.size()) && slots[static_cast<size_t>(index)] >= 0;
+    const auto& slots = at(m_slotElement, arrayId);
+    return index >= 0 && index < static_cast<int>(slots.size()) && at(slots, index) >= 0;
 }
 
 TwipRect ChartLayout::rect(int arrayId, int index) const
 {
     if (!hasRect(arrayId, index))
         return {};
-    return m_elements[static_cast<size_t>(m_slotElement[static_cast<size_t>(arrayId)][static_cast<size_t>(index)])].r;
+    return at(m_elements, at(at(m_slotElement, arrayId), index)).r;
 }
 
 ControlKind ChartLayout::arrayKind(int arrayId) const { return m_arrayKind.at(static_cast<size_t>(arrayId)); }
@@ -730,7 +731,7 @@ ControlKind ChartLayout::arrayKind(int arrayId) const { return m_arrayKind.at(st
 TwipRect ChartLayout::cell(ChartCell c) const
 {
     const int e = m_cellElement.at(static_cast<size_t>(c));
-    return e < 0 ? TwipRect{} : m_elements[static_cast<size_t>(e)].r;
+    return e < 0 ? TwipRect{} : at(m_elements, e).r;
 }
 
 ControlKind ChartLayout::cellKind(ChartCell c)
@@ -749,14 +750,14 @@ ControlKind ChartLayout::cellKind(ChartCell c)
 
 TwipRect ChartLayout::descriptionBox(int i) const
 {
-    if (i < 0 || i >= static_cast<int>(m_descriptionBoxes.size()) || m_descriptionBoxes[static_cast<size_t>(i)] < 0)
+    if (i < 0 || i >= static_cast<int>(m_descriptionBoxes.size()) || at(m_descriptionBoxes, i) < 0)
         return {};
-    return m_elements[static_cast<size_t>(m_descriptionBoxes[static_cast<size_t>(i)])].r;
+    return at(m_elements, at(m_descriptionBoxes, i)).r;
 }
 
 TwipRect ChartLayout::matchesBox() const
 {
-    return m_matchCountBox < 0 ? TwipRect{} : m_elements[static_cast<size_t>(m_matchCountBox)].r;
+    return m_matchCountBox < 0 ? TwipRect{} : at(m_elements, m_matchCountBox).r;
 }
 
 double ChartLayout::scrollReference() const
@@ -797,13 +798,13 @@ ChartLayout::Hit ChartLayout::hitTest(int x, int y) const
         return hit;
     // Player slots first, then cells and the labels one clicks, then static captions.
     auto rank = [&](const Element& e) {
-        return e.owner == Owner::Cell ? 1 : static_cast<int>(m_arrayRank[static_cast<size_t>(e.arrayId)]);
+        return e.owner == Owner::Cell ? 1 : static_cast<int>(at(m_arrayRank, e.arrayId));
     };
     int best = -1;
     int bestRank = INT_MAX;
     long long bestArea = LLONG_MAX;
     for (int i : m_grid[static_cast<size_t>(r) * static_cast<size_t>(m_gridCols) + static_cast<size_t>(c)]) {
-        const Element& e = m_elements[static_cast<size_t>(i)];
+        const Element& e = at(m_elements, i);
         if (!e.r.contains(x, y))
             continue;
         const int k = rank(e);
@@ -816,7 +817,7 @@ ChartLayout::Hit ChartLayout::hitTest(int x, int y) const
     }
     if (best < 0)
         return hit;
-    const Element& e = m_elements[static_cast<size_t>(best)];
+    const Element& e = at(m_elements, best);
     if (e.owner == Owner::Cell) {
         hit.type = Hit::Cell;
         hit.cell = static_cast<ChartCell>(e.index);
@@ -852,23 +853,21 @@ void ChartLayout::rescale(double vRatio, double hRatio, int newTextHeightTwips, 
     buildGrid();
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void ChartLayout::giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room)
 {
     auto desc = [&](DescRole role, int which) -> Element* {
         for (const DescLabel& d : t.descLabels)
             if (d.role == role && d.which == which && hasRect(t.idDesc, d.index))
-                return &m_elements[static_cast<size_t>(
-                    m_slotElement[static_cast<size_t>(t.idDesc)][static_cast<size_t>(d.index)])];
+                return &at(m_elements, at(at(m_slotElement, t.idDesc), d.index));
         return nullptr;
     };
     auto cellElement = [&](ChartCell c) -> Element* {
-        const int e = m_cellElement[static_cast<size_t>(c)];
-        return e < 0 ? nullptr : &m_elements[static_cast<size_t>(e)];
+        const int e = at(m_cellElement, c);
+        return e < 0 ? nullptr : &at(m_elements, e);
     };
     auto slot = [&](int arrayId, int index) -> Element* {
-        return hasRect(arrayId, index)
-            ? &m_elements[static_cast<size_t>(m_slotElement[static_cast<size_t>(arrayId)][static_cast<size_t>(index)])]
-            : nullptr;
+        return hasRect(arrayId, index) ? &at(m_elements, at(at(m_slotElement, arrayId), index)) : nullptr;
     };
     // Captions grow by `want` at most, and what is beside them gives it up: text fields and
     // headings narrow, the table count selector and the Track Games box, narrow already, move.
@@ -986,10 +985,11 @@ std::size_t ChartLayout::memoryBytes() const
     std::size_t n = sizeof(*this) + m_elements.size() * sizeof(Element) + m_lines.size() * sizeof(TwipLine) +
         m_arrayKind.size() * sizeof(ControlKind) + m_arrayRank.size() + m_cellElement.size() * sizeof(int) +
         m_descriptionBoxes.size() * sizeof(int);
+    // Each inner vector's own size as well as what it holds.
     for (const auto& v : m_slotElement)
-        n += sizeof(v) + v.size() * sizeof(int);
+        n += sizeof(v) + v.size() * sizeof(int);  // NOLINT(bugprone-sizeof-container)
     for (const auto& v : m_grid)
-        n += sizeof(v) + v.size() * sizeof(int);
+        n += sizeof(v) + v.size() * sizeof(int);  // NOLINT(bugprone-sizeof-container)
     return n;
 }
 

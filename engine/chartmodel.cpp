@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/chartmodel.h"
 
+#include "engine/indexing.h"
+
 #include <algorithm>
 
 namespace quillon {
@@ -30,16 +32,14 @@ ChartModel::ChartModel(const ChartTemplate& tmpl) : m_tmpl(&tmpl), m_layout(Char
 
 int ChartModel::boardTable(int match) const
 {
-    return match >= 0 && static_cast<size_t>(match) < m_boardTables.size() ? m_boardTables[static_cast<size_t>(match)]
-                                                                           : 0;
+    return match >= 0 && static_cast<size_t>(match) < m_boardTables.size() ? at(m_boardTables, match) : 0;
 }
 
 void ChartModel::setBoardTable(int match, int table)
 {
-    if (match < 0 || static_cast<size_t>(match) >= m_boardTables.size() ||
-        m_tmpl->matches[static_cast<size_t>(match)].tableIndex >= 0)
+    if (match < 0 || static_cast<size_t>(match) >= m_boardTables.size() || at(m_tmpl->matches, match).tableIndex >= 0)
         return;
-    m_boardTables[static_cast<size_t>(match)] = std::max(table, 0);
+    at(m_boardTables, match) = std::max(table, 0);
 }
 
 bool ChartModel::hasBoardTables() const
@@ -62,7 +62,7 @@ const std::string& ChartModel::text(int arrayId, int index) const
     if (!has(arrayId, index))
         return kEmpty;
     const SlotArray& a = m_tmpl->array(arrayId);
-    return m_text[static_cast<size_t>(arrayId)][static_cast<size_t>(a.position[static_cast<size_t>(index)])];
+    return at(at(m_text, arrayId), at(a.position, index));
 }
 
 void ChartModel::setText(int arrayId, int index, std::string value)
@@ -70,24 +70,21 @@ void ChartModel::setText(int arrayId, int index, std::string value)
     if (!has(arrayId, index))
         return;
     const SlotArray& a = m_tmpl->array(arrayId);
-    m_text[static_cast<size_t>(arrayId)][static_cast<size_t>(a.position[static_cast<size_t>(index)])] = std::move(
-        value);
+    at(at(m_text, arrayId), at(a.position, index)) = std::move(value);
 }
 
 bool ChartModel::highlighted(int arrayId, int index) const
 {
     if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
         return false;
-    return m_highlight[static_cast<size_t>(arrayId)]
-                      [static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])] != 0;
+    return at(m_highlight, arrayId)[static_cast<size_t>(at(m_tmpl->array(arrayId).position, index))] != 0;
 }
 
 void ChartModel::setHighlight(int arrayId, int index, bool on)
 {
     if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
         return;
-    m_highlight[static_cast<size_t>(arrayId)]
-               [static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])] = on ? 1 : 0;
+    at(m_highlight, arrayId)[static_cast<size_t>(at(m_tmpl->array(arrayId).position, index))] = on ? 1 : 0;
 }
 
 void ChartModel::setHighlight(std::string_view array, int index, bool on)
@@ -99,29 +96,27 @@ const std::string& ChartModel::tooltip(int arrayId, int index) const
 {
     if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
         return kEmpty;
-    return m_tooltip[static_cast<size_t>(arrayId)]
-                    [static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])];
+    return at(m_tooltip, arrayId)[static_cast<size_t>(at(m_tmpl->array(arrayId).position, index))];
 }
 
 void ChartModel::setTooltip(int arrayId, int index, std::string value)
 {
     if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
         return;
-    m_tooltip[static_cast<size_t>(arrayId)]
-             [static_cast<size_t>(m_tmpl->array(arrayId).position[static_cast<size_t>(index)])] = std::move(value);
+    at(m_tooltip, arrayId)[static_cast<size_t>(at(m_tmpl->array(arrayId).position, index))] = std::move(value);
 }
 
 bool ChartModel::gamesVisible(int index) const
 {
     const SlotArray& a = m_tmpl->array(m_tmpl->idGames);
-    return a.has(index) && m_gamesVisible[static_cast<size_t>(a.position[static_cast<size_t>(index)])] != 0;
+    return a.has(index) && at(m_gamesVisible, at(a.position, index)) != 0;
 }
 
 void ChartModel::setGamesVisible(int index, bool visible)
 {
     const SlotArray& a = m_tmpl->array(m_tmpl->idGames);
     if (a.has(index))
-        m_gamesVisible[static_cast<size_t>(a.position[static_cast<size_t>(index)])] = visible ? 1 : 0;
+        at(m_gamesVisible, at(a.position, index)) = visible ? 1 : 0;
 }
 
 void ChartModel::setAllGamesVisible(bool visible) { m_gamesVisible.assign(m_gamesVisible.size(), visible ? 1 : 0); }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/charttemplate.h"
 
+#include "engine/indexing.h"
+
 namespace quillon {
 
 int ChartTemplate::arrayId(std::string_view arrayName) const
@@ -14,7 +16,7 @@ int ChartTemplate::arrayId(std::string_view arrayName) const
 bool ChartTemplate::hasSlot(std::string_view arrayName, int index) const
 {
     const int id = arrayId(arrayName);
-    return id >= 0 && arrays[static_cast<size_t>(id)].has(index);
+    return id >= 0 && at(arrays, id).has(index);
 }
 
 const PressRoute* ChartTemplate::routeOf(int id) const

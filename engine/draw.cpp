@@ -2,6 +2,7 @@
 #include "engine/draw.h"
 
 #include "engine/byetext.h"
+#include "engine/indexing.h"
 #include "engine/recount.h"
 
 #include <chrono>
@@ -71,6 +72,7 @@ const std::vector<int>& Draw::seeding(int n)
     throw std::invalid_argument("no seeding table for " + std::to_string(n) + " players");
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void Draw::draw(ChartModel& chart, DrawMode mode, const Uniform& uniform)
 {
     const ChartTemplate& t = chart.chartTemplate();
@@ -85,8 +87,8 @@ void Draw::draw(ChartModel& chart, DrawMode mode, const Uniform& uniform)
         // The missing seeds are the highest, so the best seeds face the byes.
         const std::vector<int>& seeds = seeding(n);
         for (int s = 0; s < n; ++s) {
-            const size_t seed = static_cast<size_t>(seeds[static_cast<size_t>(s)]);
-            slots[static_cast<size_t>(s)] = seed <= players.size() ? players[seed - 1] : std::string(kBye);
+            const size_t seed = static_cast<size_t>(at(seeds, s));
+            at(slots, s) = seed <= players.size() ? players[seed - 1] : std::string(kBye);
         }
     } else {
         if (mode == DrawMode::Random) {
@@ -106,13 +108,13 @@ void Draw::draw(ChartModel& chart, DrawMode mode, const Uniform& uniform)
         const std::vector<int> order = byeOrder(n);
         std::vector<char> isBye(static_cast<size_t>(n), 0);
         for (size_t b = 0; b < static_cast<size_t>(n) - players.size(); ++b)
-            isBye[static_cast<size_t>(order[b] - 1)] = 1;
+            at(isBye, order[b] - 1) = 1;
         size_t next = 0;
         for (size_t s = 0; s < slots.size(); ++s)
             slots[s] = isBye[s] ? std::string(kBye) : players[next++];
     }
     for (int i = 1; i <= n; ++i)
-        chart.setText(t.idMain, i, std::move(slots[static_cast<size_t>(i - 1)]));
+        chart.setText(t.idMain, i, std::move(at(slots, i - 1)));
 }
 
 bool Draw::start(ChartModel& chart, DrawMode mode, const Uniform& uniform)

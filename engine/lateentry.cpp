@@ -4,6 +4,7 @@
 #include "engine/byetext.h"
 #include "engine/chartchange.h"
 #include "engine/draw.h"
+#include "engine/indexing.h"
 #include "engine/recount.h"
 #include "engine/tableassignment.h"
 #include "engine/withdrawal.h"
@@ -15,7 +16,7 @@ namespace {
 
 bool isQualifierColumn(const ChartTemplate& t, int arrayId)
 {
-    return t.boardType == "ms" && arrayId == t.idLoser[static_cast<size_t>(t.loserRounds - 1)];
+    return t.boardType == "ms" && arrayId == at(t.idLoser, t.loserRounds - 1);
 }
 
 bool takeBack(ChartModel& chart, SlotRef seat, std::vector<const Match*>& touched);
@@ -83,6 +84,7 @@ bool tryBye(ChartModel& chart, int index, const std::string& name)
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 LateEntryResult LateEntry::add(ChartModel& chart, const std::string& name)
 {
     const ChartTemplate& t = chart.chartTemplate();

@@ -2,6 +2,7 @@
 #include "engine/recount.h"
 
 #include "engine/byetext.h"
+#include "engine/indexing.h"
 #include "engine/slottable.h"
 #include "engine/tableassignment.h"
 #include "engine/withdrawal.h"
@@ -62,6 +63,7 @@ ByeStep byeStep(const ChartTemplate& t, const PressRoute& route, bool qualifierC
     return step;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 Plan buildPlan(const ChartTemplate& t)
 {
     Plan plan;
@@ -74,13 +76,13 @@ Plan buildPlan(const ChartTemplate& t)
     };
     visit(t.idMain);
     for (int r = 1; r <= t.winnerRounds; ++r)
-        visit(t.idWinner[static_cast<size_t>(r)]);
+        visit(at(t.idWinner, r));
     for (int r = 1; r <= t.loserRounds; ++r)
-        visit(t.idLoser[static_cast<size_t>(r)], modified && r == lastLoserMatch);
+        visit(at(t.idLoser, r), modified && r == lastLoserMatch);
     if (modified && t.playerCount == 32) {
         // The 32-player qualifiers are carried to their main-bracket seats on every run.
-        const int qualifiers = t.idLoser[static_cast<size_t>(t.loserRounds)];
-        const PressRoute* last = t.routeOf(t.idLoser[static_cast<size_t>(lastLoserMatch)]);
+        const int qualifiers = at(t.idLoser, t.loserRounds);
+        const PressRoute* last = t.routeOf(at(t.idLoser, lastLoserMatch));
         ByeStep copy;
         copy.array = qualifiers;
         for (const Seat& s : last->winner)
@@ -93,7 +95,7 @@ Plan buildPlan(const ChartTemplate& t)
     // charts, the winners' final or grand final of the larger ones.
     const int extra = t.playerCount == 32 ? 5 : t.playerCount >= 64 ? 6 : 0;
     if (extra && extra <= t.winnerRounds)
-        visit(t.idWinner[static_cast<size_t>(extra)]);
+        visit(at(t.idWinner, extra));
 
     if (modified) {
         const SlotTable table(t, kModifiedMatches, true);
@@ -115,14 +117,14 @@ Plan buildPlan(const ChartTemplate& t)
             }
         };
         auto arrayOr = [](const std::vector<int>& ids, int r) {
-            return r < static_cast<int>(ids.size()) ? ids[static_cast<size_t>(r)] : -1;
+            return r < static_cast<int>(ids.size()) ? at(ids, r) : -1;
         };
         add(t.idMain, arrayOr(t.idWinner, 1), true);
         for (int r = 1; r <= t.winnerRounds; ++r)
-            add(t.idWinner[static_cast<size_t>(r)], arrayOr(t.idWinner, r + 1), true);
+            add(at(t.idWinner, r), arrayOr(t.idWinner, r + 1), true);
         // Odd losers' rounds feed the odd seats of the next (its drop seats are the even ones).
         for (int r = 1; r <= t.loserRounds; ++r)
-            add(t.idLoser[static_cast<size_t>(r)], arrayOr(t.idLoser, r + 1), r % 2 == 0);
+            add(at(t.idLoser, r), arrayOr(t.idLoser, r + 1), r % 2 == 0);
     }
     return plan;
 }
@@ -166,7 +168,7 @@ void Recount::byePass(ChartModel& chart)
     for (const ByeStep& step : planOf(t).bye) {
         const SlotArray& a = t.array(step.array);
         for (int pos = 0; pos < a.size(); ++pos) {
-            const int i = a.indices[static_cast<size_t>(pos)];
+            const int i = at(a.indices, pos);
             for (const Seat& s : step.copies)
                 chart.setText(s.array, s.rule.at(i), chart.textAt(step.array, pos));
             if (chart.textAt(step.array, pos) != kBye)

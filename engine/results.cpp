@@ -2,6 +2,7 @@
 #include "engine/results.h"
 
 #include "engine/byetext.h"
+#include "engine/indexing.h"
 #include "engine/tableassignment.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ bool isMatchArray(const Shape& s, int id)
     return std::find(s.matchArrays.begin(), s.matchArrays.end(), id) != s.matchArrays.end();
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 Shape buildShape(const ChartTemplate& t)
 {
     Shape s;
@@ -50,7 +52,7 @@ Shape buildShape(const ChartTemplate& t)
     for (const Match& m : t.matches)
         if (s.matchArrays.empty() || s.matchArrays.back() != m.array)
             s.matchArrays.push_back(m.array);
-    const int champion = t.idWinner[static_cast<size_t>(t.winnerRounds)];
+    const int champion = at(t.idWinner, t.winnerRounds);
 
     s.eliminates.assign(n, 0);
     for (int a : s.matchArrays) {
@@ -66,7 +68,7 @@ Shape buildShape(const ChartTemplate& t)
                     dropsSomewhere = true;
                 }
         }
-        s.eliminates[static_cast<size_t>(a)] = dropsSomewhere ? 0 : 1;
+        at(s.eliminates, a) = dropsSomewhere ? 0 : 1;
         for (const Seat& seat : route->winner)
             if (seat.array == champion)
                 s.finalArray = a;
@@ -75,9 +77,9 @@ Shape buildShape(const ChartTemplate& t)
     // Wins still needed for the title from a seat of each array; arrays that play no match
     // of their own (the champion's aside) lead nowhere.
     s.distance.assign(n, -1);
-    s.distance[static_cast<size_t>(champion)] = 0;
+    at(s.distance, champion) = 0;
     auto distanceOf = [&](auto&& self, int a) -> int {
-        int& d = s.distance[static_cast<size_t>(a)];
+        int& d = at(s.distance, a);
         if (d >= 0)
             return d;
         d = kFar;
@@ -96,8 +98,8 @@ Shape buildShape(const ChartTemplate& t)
     // as far from the title share one range.
     std::map<int, int> leaving;  // distance -> players leaving there
     for (int a : s.matchArrays)
-        if (s.eliminates[static_cast<size_t>(a)])
-            leaving[s.distance[static_cast<size_t>(a)]] += t.array(a).size() / 2;
+        if (at(s.eliminates, a))
+            leaving[at(s.distance, a)] += t.array(a).size() / 2;
     std::map<int, int> groupOfDistance;
     s.groupSize.push_back(1);
     for (const auto& [d, count] : leaving) {
@@ -109,20 +111,20 @@ Shape buildShape(const ChartTemplate& t)
         s.ranges.push_back({static_cast<int>(next), static_cast<int>(next) + s.groupSize[g] - 1});
     s.group.assign(n, 0);
     for (int a : s.matchArrays)
-        if (s.eliminates[static_cast<size_t>(a)])
-            s.group[static_cast<size_t>(a)] = groupOfDistance[s.distance[static_cast<size_t>(a)]];
+        if (at(s.eliminates, a))
+            at(s.group, a) = groupOfDistance[at(s.distance, a)];
 
     // The worst a player can still finish from a seat: lose every match from there on.
     s.worst.assign(n, -1);
     auto worstOf = [&](auto&& self, int a) -> int {
-        int& w = s.worst[static_cast<size_t>(a)];
+        int& w = at(s.worst, a);
         if (w >= 0)
             return w;
         w = 0;
         if (!isMatchArray(s, a))
             return w;
-        if (s.eliminates[static_cast<size_t>(a)])
-            return w = s.group[static_cast<size_t>(a)];
+        if (at(s.eliminates, a))
+            return w = at(s.group, a);
         int result = 0;
         for (const Seat& seat : t.routeOf(a)->loser)
             if (t.isPlayerArray(seat.array))
@@ -136,7 +138,7 @@ Shape buildShape(const ChartTemplate& t)
         for (const Seat& seat : t.routeOf(a)->winner)
             if (t.isPlayerArray(seat.array) && isMatchArray(s, seat.array))
                 best = std::min(best, worstOf(worstOf, seat.array));
-        s.afterWin[static_cast<size_t>(a)] = best >= kFar ? 0 : best;
+        at(s.afterWin, a) = best >= kFar ? 0 : best;
     }
     return s;
 }
@@ -163,12 +165,12 @@ class Reader {
 public:
     Reader(const ChartModel& chart, const Shape& shape) : c(chart), t(chart.chartTemplate()), s(shape)
     {
-        occupant.resize(t.arrays.size());
+        m_occupant.resize(t.arrays.size());
         for (size_t id = 0; id < t.arrays.size(); ++id)
             if (t.isPlayerArray(static_cast<int>(id)))
-                occupant[id].assign(static_cast<size_t>(t.arrays[id].size()), kUnknown);
+                m_occupant[id].assign(static_cast<size_t>(t.arrays[id].size()), kUnknown);
         for (size_t pos = 0; pos < t.gamesSlot.size(); ++pos)
-            gamesAt[{t.gamesSlot[pos].array, t.gamesSlot[pos].index}] = static_cast<int>(pos);
+            m_gamesAt[{t.gamesSlot[pos].array, t.gamesSlot[pos].index}] = static_cast<int>(pos);
         for (int i = 1; i <= t.playerCount; ++i)
             if (ByeText::isRealPlayer(c.text(t.idMain, i))) {
                 playerOfSeat[i] = static_cast<int>(seats.size());
@@ -179,7 +181,7 @@ public:
     // The player in a seat, followed from the first round by the texts the presses copied.
     int who(int array, int index)
     {
-        int& o = occupant[static_cast<size_t>(array)][static_cast<size_t>(index - 1)];
+        int& o = at(at(m_occupant, array), index - 1);
         if (o != kUnknown)
             return o;
         o = kNoPlayer;
@@ -201,8 +203,8 @@ public:
 
     std::optional<int> games(int array, int index) const
     {
-        const auto it = gamesAt.find({array, index});
-        if (it == gamesAt.end())
+        const auto it = m_gamesAt.find({array, index});
+        if (it == m_gamesAt.end())
             return std::nullopt;
         return wholeNumber(c.textAt(t.idGames, it->second));
     }
@@ -214,8 +216,8 @@ public:
     std::map<int, int> playerOfSeat;
 
 private:
-    std::vector<std::vector<int>> occupant;
-    std::map<std::pair<int, int>, int> gamesAt;
+    std::vector<std::vector<int>> m_occupant;
+    std::map<std::pair<int, int>, int> m_gamesAt;
 };
 
 int primaryWinnerSeat(const ChartTemplate& t, int array, int p, int& seatArray)
@@ -283,6 +285,7 @@ const char* ResultsModel::walkOverName(WalkOverReason reason)
     return "";
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input)
 {
     const ChartTemplate& t = chart.chartTemplate();
@@ -295,9 +298,9 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
     std::vector<Standing> st(static_cast<size_t>(n));
     const std::vector<std::string>& withdrawnNames = chart.withdrawn();
     for (int i = 0; i < n; ++i) {
-        Standing& s = st[static_cast<size_t>(i)];
-        s.name = chart.text(t.idMain, r.seats[static_cast<size_t>(i)]);
-        s.seat = r.seats[static_cast<size_t>(i)];
+        Standing& s = at(st, i);
+        s.name = chart.text(t.idMain, at(r.seats, i));
+        s.seat = at(r.seats, i);
         // Withdrawn by the chart's own record, or as the caller says.
         s.withdrawn = std::find(input.withdrawnSeats.begin(), input.withdrawnSeats.end(), s.seat) !=
                 input.withdrawnSeats.end() ||
@@ -331,7 +334,7 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
         int real = 0, byes = 0;
         for (int k = 0; k < 2; ++k) {
             const int index = 2 * m.p - 1 + k;
-            MatchSeat& seat = mr.seats[static_cast<size_t>(k)];
+            MatchSeat& seat = at(mr.seats, k);
             seat.name = chart.text(m.array, index);
             seat.player = r.who(m.array, index);
             seat.games = r.games(m.array, index);
@@ -353,11 +356,10 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
             mr.state = MatchState::WalkOver;
             mr.walkOver = WalkOverReason::Bye;
         } else if (mr.winner >= 0) {
-            const int loser = mr.seats[static_cast<size_t>(mr.loser())].player;
+            const int loser = at(mr.seats, mr.loser()).player;
             // A withdrawal ends a player's event: the match he leaves in is the walk-over,
             // his earlier losses were played.
-            const bool withdrew = loser >= 0 && st[static_cast<size_t>(loser)].withdrawn &&
-                shape.eliminates[static_cast<size_t>(m.array)];
+            const bool withdrew = loser >= 0 && at(st, loser).withdrawn && at(shape.eliminates, m.array);
             mr.state = withdrew ? MatchState::WalkOver : MatchState::Finished;
             mr.walkOver = withdrew ? WalkOverReason::Withdrawal : WalkOverReason::None;
         } else {
@@ -367,22 +369,22 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
         const size_t ai = static_cast<size_t>(m.array);
         if (shape.group[ai] > 0 &&
             (mr.state == MatchState::NoPlayers ||
-             (mr.winner >= 0 && !ByeText::isRealPlayer(mr.seats[static_cast<size_t>(mr.loser())].name))))
-            --capacity[static_cast<size_t>(shape.group[ai])];
+             (mr.winner >= 0 && !ByeText::isRealPlayer(at(mr.seats, mr.loser()).name))))
+            --at(capacity, shape.group[ai]);
         for (int k = 0; k < 2; ++k) {
-            const int pl = mr.seats[static_cast<size_t>(k)].player;
+            const int pl = at(mr.seats, k).player;
             if (pl < 0)
                 continue;
-            Standing& s = st[static_cast<size_t>(pl)];
+            Standing& s = at(st, pl);
             if (mr.winner < 0) {
-                openWorst[static_cast<size_t>(pl)] = std::min(openWorst[static_cast<size_t>(pl)], shape.worst[ai]);
+                at(openWorst, pl) = std::min(at(openWorst, pl), shape.worst[ai]);
                 continue;
             }
             const bool won = mr.winner == k;
             if (mr.state == MatchState::Finished) {
                 (won ? s.matchesWon : s.matchesLost) += 1;
-                const auto& mine = mr.seats[static_cast<size_t>(k)].games;
-                const auto& theirs = mr.seats[static_cast<size_t>(1 - k)].games;
+                const auto& mine = at(mr.seats, k).games;
+                const auto& theirs = at(mr.seats, 1 - k).games;
                 if (mine && theirs) {
                     s.gamesNoted = true;
                     s.gamesWon += *mine;
@@ -391,12 +393,12 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
             }
             const PressRoute* route = t.routeOf(m.array);
             if (won && m.array == shape.finalArray) {
-                placedGroup[static_cast<size_t>(pl)] = 0;
+                at(placedGroup, pl) = 0;
                 s.payout = payoutRow(route->winner, m.p);
             } else if (won) {
-                wonWorst[static_cast<size_t>(pl)] = std::min(wonWorst[static_cast<size_t>(pl)], shape.afterWin[ai]);
+                at(wonWorst, pl) = std::min(at(wonWorst, pl), shape.afterWin[ai]);
             } else if (shape.eliminates[ai]) {
-                placedGroup[static_cast<size_t>(pl)] = shape.group[ai];
+                at(placedGroup, pl) = shape.group[ai];
                 s.payout = payoutRow(route->loser, m.p);
             }
         }
@@ -409,16 +411,16 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
     for (size_t g = 1, next = 2; g < capacity.size(); next += static_cast<size_t>(capacity[g]), ++g)
         range[g] = {static_cast<int>(next), static_cast<int>(next) + std::max(capacity[g], 1) - 1};
     for (int i = 0; i < n; ++i) {
-        Standing& s = st[static_cast<size_t>(i)];
+        Standing& s = at(st, i);
         const size_t idx = static_cast<size_t>(i);
         if (placedGroup[idx] >= 0) {
             s.placed = true;
-            s.placeLow = range[static_cast<size_t>(placedGroup[idx])].low;
-            s.placeHigh = range[static_cast<size_t>(placedGroup[idx])].high;
+            s.placeLow = at(range, placedGroup[idx]).low;
+            s.placeHigh = at(range, placedGroup[idx]).high;
         } else {
             const int w = openWorst[idx] < kFar ? openWorst[idx] : wonWorst[idx];
             s.placeLow = 1;
-            s.placeHigh = w < kFar ? range[static_cast<size_t>(w)].high : n;
+            s.placeHigh = w < kFar ? at(range, w).high : n;
         }
         // Undecided walk-overs still count as places; nobody finishes below the field.
         s.placeLow = std::min(s.placeLow, n);
@@ -427,10 +429,10 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
 
     std::vector<int> order(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        order[static_cast<size_t>(i)] = i;
+        at(order, i) = i;
     std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        const Standing& a = st[static_cast<size_t>(x)];
-        const Standing& b = st[static_cast<size_t>(y)];
+        const Standing& a = at(st, x);
+        const Standing& b = at(st, y);
         if (a.placeLow != b.placeLow)
             return a.placeLow < b.placeLow;
         if (a.placeHigh != b.placeHigh)
@@ -439,13 +441,13 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
     });
     std::vector<int> newIndex(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        newIndex[static_cast<size_t>(order[static_cast<size_t>(i)])] = i;
-        out.standings.push_back(st[static_cast<size_t>(order[static_cast<size_t>(i)])]);
+        at(newIndex, at(order, i)) = i;
+        out.standings.push_back(at(st, at(order, i)));
     }
     for (MatchResult& m : out.matches)
         for (MatchSeat& seat : m.seats)
             if (seat.player >= 0)
-                seat.player = newIndex[static_cast<size_t>(seat.player)];
+                seat.player = at(newIndex, seat.player);
     return out;
 }
 

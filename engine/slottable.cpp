@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/slottable.h"
 
+#include "engine/indexing.h"
 #include "engine/tabletext.h"
 
 #include <string_view>
@@ -71,7 +72,7 @@ int SlotExpr::at(int k) const
 {
     const int v = var == 'p' ? (k + 1) / 2 : var == 'j' ? k / 2 : k;
     if (!list.empty())
-        return v >= 1 && v <= static_cast<int>(list.size()) ? list[static_cast<size_t>(v - 1)] : -1;
+        return v >= 1 && v <= static_cast<int>(list.size()) ? quillon::at(list, v - 1) : -1;
     return var ? a * v + b : b;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/tableassignment.h"
 
+#include "engine/indexing.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -15,7 +17,7 @@ std::vector<bool> busyTables(const ChartModel& chart, const std::vector<const Ma
 {
     std::vector<bool> busy(static_cast<size_t>(count) + 1, false);
     for (const Match* m : playable)
-        busy[static_cast<size_t>(TableAssignment::tableOf(chart, *m))] = true;
+        at(busy, TableAssignment::tableOf(chart, *m)) = true;
     busy[0] = false;
     return busy;
 }
@@ -187,7 +189,7 @@ int TableAssignment::assignFreeTables(ChartModel& chart)
     for (const Match* m : playable) {
         if (labelOf(chart, *m) != "*@*")
             continue;
-        while (table <= count && busy[static_cast<size_t>(table)])
+        while (table <= count && at(busy, table))
             ++table;
         if (table > count)
             break;  // the rest wait for a table to come free
@@ -203,7 +205,7 @@ std::vector<int> TableAssignment::freeTables(const ChartModel& chart)
     const std::vector<bool> busy = busyTables(chart, playableInSlotOrder(chart), count);
     std::vector<int> out;
     for (int n = 1; n <= count; ++n)
-        if (!busy[static_cast<size_t>(n)])
+        if (!at(busy, n))
             out.push_back(n);
     return out;
 }

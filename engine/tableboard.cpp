@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/tableboard.h"
 
+#include "engine/indexing.h"
 #include "engine/tableassignment.h"
 
 namespace quillon {
@@ -21,7 +22,7 @@ BoardMatch entryOf(const ChartModel& chart, const Match& m)
     b.label = TableAssignment::labelOf(chart, m);
     const WaitRecord& w = chart.waits();
     if (static_cast<size_t>(b.match) < w.matches.size())
-        b.wait = w.matches[static_cast<size_t>(b.match)];
+        b.wait = at(w.matches, b.match);
     return b;
 }
 
@@ -35,14 +36,14 @@ Board TableBoard::build(const ChartModel& chart)
     board.clock = chart.waits().clock;
     board.tables.resize(static_cast<size_t>(count));
     for (int n = 1; n <= count; ++n)
-        board.tables[static_cast<size_t>(n - 1)].number = n;
+        at(board.tables, n - 1).number = n;
     std::vector<const Match*> waiting;
     for (const Match& m : t.matches) {
         if (!TableAssignment::isPlayable(chart, m))
             continue;
         const int table = TableAssignment::tableOf(chart, m);
         if (table > 0)
-            board.tables[static_cast<size_t>(table - 1)].holders.push_back(entryOf(chart, m));
+            at(board.tables, table - 1).holders.push_back(entryOf(chart, m));
         else
             waiting.push_back(&m);
     }

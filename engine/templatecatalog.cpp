@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/templatecatalog.h"
 
+#include "engine/indexing.h"
 #include "engine/tabletext.h"
 
 #include <algorithm>
@@ -167,9 +168,9 @@ std::vector<PressRoute> singleEliminationRoutes(const ChartTemplate& t)
 {
     std::vector<PressRoute> routes;
     for (int r = 0; r < t.winnerRounds; ++r) {
-        PressRoute route{.array = r == 0 ? t.idMain : t.idWinner[static_cast<size_t>(r)]};
+        PressRoute route{.array = r == 0 ? t.idMain : at(t.idWinner, r)};
         const int s = t.array(route.array).size();
-        route.winner.push_back({.array = t.idWinner[static_cast<size_t>(r + 1)], .rule = {.a = 1}});
+        route.winner.push_back({.array = at(t.idWinner, r + 1), .rule = {.a = 1}});
         if (s == 2) {
             route.winner.push_back({.array = t.idFinish, .rule = {.b = 1}});
             route.loser.push_back({.array = t.idFinish, .rule = {.b = 2}});
@@ -408,7 +409,7 @@ SlotArray makeArray(std::string name, SlotArrayKind kind, std::vector<int> indic
     const int maxIndex = a.indices.empty() ? -1 : a.indices.back();
     a.position.assign(static_cast<size_t>(maxIndex + 1), -1);
     for (size_t i = 0; i < a.indices.size(); ++i)
-        a.position[static_cast<size_t>(a.indices[i])] = static_cast<int>(i);
+        at(a.position, a.indices[i]) = static_cast<int>(i);
     a.initial.assign(a.indices.size(), initial);
     return a;
 }
@@ -462,7 +463,7 @@ std::vector<int> roundIds(const ChartTemplate& t, const std::string& prefix, int
 {
     std::vector<int> ids(static_cast<size_t>(rounds + 1), -1);
     for (int r = 1; r <= rounds; ++r)
-        ids[static_cast<size_t>(r)] = t.arrayId(prefix + std::to_string(r));
+        at(ids, r) = t.arrayId(prefix + std::to_string(r));
     return ids;
 }
 
@@ -550,7 +551,7 @@ template <class Label> struct LabelList {
     }
     std::vector<Label> placeIn(ChartTemplate& t, int arrayId, const std::string& mismatch)
     {
-        SlotArray& a = t.arrays[static_cast<size_t>(arrayId)];
+        SlotArray& a = at(t.arrays, arrayId);
         require(static_cast<int>(labels.size()) == a.size(), t, mismatch);
         for (size_t i = 0; i < labels.size(); ++i)
             labels[i].index = a.indices[i];
@@ -591,8 +592,8 @@ void addWinnerToNotes(const ChartTemplate& t, NoteList& notes)
 {
     if (t.boardType != "ms")
         return;
-    const int last = t.idLoser[static_cast<size_t>(t.loserRounds - 1)];
-    const int qualifiers = t.idLoser[static_cast<size_t>(t.loserRounds)];
+    const int last = at(t.idLoser, t.loserRounds - 1);
+    const int qualifiers = at(t.idLoser, t.loserRounds);
     const PressRoute* route = t.routeOf(last);
     for (int p = 1; p <= t.array(last).size() / 2; ++p) {
         for (const Seat& seat : route->winner) {
@@ -637,7 +638,7 @@ void addDescriptions(ChartTemplate& t)
     for (size_t h = 0; h < t.columnHeaders.size(); ++h)
         desc.add({.role = DescRole::ColumnHeader, .which = static_cast<int>(h + 1)}, t.columnHeaders[h]);
     for (int row = 1; row <= t.placeRows; ++row)
-        desc.add({.role = DescRole::PlaceLabel, .which = row}, t.placeLabels[static_cast<size_t>(row - 1)]);
+        desc.add({.role = DescRole::PlaceLabel, .which = row}, at(t.placeLabels, row - 1));
     t.descLabels = desc.placeIn(t, t.idDesc, "descriptions do not match their index set");
 }
 

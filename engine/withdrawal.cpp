@@ -2,6 +2,7 @@
 #include "engine/withdrawal.h"
 
 #include "engine/byetext.h"
+#include "engine/indexing.h"
 #include "engine/recount.h"
 
 #include <map>
@@ -31,8 +32,8 @@ void removeBeforeStart(ChartModel& chart, const std::string& name)
     names.emplace_back();
     int players = 0;
     for (int i = 1; i <= t.playerCount; ++i) {
-        chart.setText(t.idMain, i, names[static_cast<size_t>(i - 1)]);
-        players += ByeText::isRealPlayer(names[static_cast<size_t>(i - 1)]) ? 1 : 0;
+        chart.setText(t.idMain, i, at(names, i - 1));
+        players += ByeText::isRealPlayer(at(names, i - 1)) ? 1 : 0;
     }
     chart.setDetail(Detail::Players, std::to_string(players));
 }
@@ -135,6 +136,7 @@ WithdrawResult Withdrawal::withdraw(ChartModel& chart, const std::string& name)
     return {WithdrawResult::Withdrawn, name + " has withdrawn and forfeits every match still to come."};
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 bool Withdrawal::forfeitPass(ChartModel& chart)
 {
     if (chart.withdrawn().empty())

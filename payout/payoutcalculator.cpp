@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payout/payoutcalculator.h"
 
+#include "engine/indexing.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -70,7 +72,7 @@ double roundHalfAway(double value, int decimals)
 namespace {
 
 // Wide enough for purse × percentage × 10^decimals at any input the limits let through.
-__extension__ typedef __int128 Wide;
+__extension__ typedef __int128 Wide;  // NOLINT(modernize-use-using): __extension__ needs a typedef
 
 // A whole number the exact path can take without overflowing.
 std::optional<Wide> whole(double v, double bound)
@@ -132,12 +134,12 @@ PayoutResult calculatePayout(const PayoutInput& in, std::optional<int> decimals)
     const std::optional<Wide> purse100 = decimals && *decimals >= 0 && *decimals <= 6 ? totalPurseHundredths(in)
                                                                                       : std::nullopt;
     for (int r = 0; r < kPayoutRows; ++r) {
-        const PayoutRow& row = in.rows[static_cast<size_t>(r)];
+        const PayoutRow& row = at(in.rows, r);
         if (!row.percent)
             continue;
         const double p = roundHalfAway(*row.percent, 2);
         const int sharing = playersSharing(row.place);
-        auto& payout = out.payout[static_cast<size_t>(r)];
+        auto& payout = at(out.payout, r);
         const auto p100 = whole(std::round(p * 100), 1e9);
         if (purse100 && p100) {
             // payout = T/100 × p100/100 / 100 / n, counted in units of the last place.
@@ -160,8 +162,8 @@ double payoutTotal(const std::array<std::optional<double>, kPayoutRows>& shown,
     // Summed wider than a double, so eight large payouts still add up to the cent.
     long double sum = 0;
     for (int r = 0; r < kPayoutRows; ++r)
-        if (const auto& v = shown[static_cast<size_t>(r)])
-            sum += static_cast<long double>(*v) * playersSharing(rows[static_cast<size_t>(r)].place);
+        if (const auto& v = at(shown, r))
+            sum += static_cast<long double>(*v) * playersSharing(at(rows, r).place);
     return static_cast<double>(sum);
 }
 

@@ -2,11 +2,13 @@
 #include "payoutdialog/payoutdialog.h"
 
 #include "engine/chartmodel.h"
+#include "engine/indexing.h"
 #include "payout/payouttext.h"
 #include "payout/placepayouts.h"
 #include "ui/prompter.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -119,24 +121,24 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
         labels << QString::fromUtf8(p.label.data(), static_cast<qsizetype>(p.label.size()));
     const auto defaults = defaultPayoutRows();
     for (int r = 0; r < kPayoutRows; ++r) {
-        const PayoutRow& d = defaults[static_cast<size_t>(r)];
+        const PayoutRow& d = at(defaults, r);
         auto* place = new QComboBox;
         place->setObjectName(QStringLiteral("place%1").arg(r));
         place->addItems(labels);
         place->setCurrentIndex(static_cast<int>(labels.indexOf(QString::fromStdString(d.place))));
-        m_place[static_cast<size_t>(r)] = place;
-        m_percent[static_cast<size_t>(r)] = inputField(qPrintable(QStringLiteral("txtPercent(%1)").arg(r)),
-                                                       plainNumber(d.percent.value_or(0)));
+        at(m_place, r) = place;
+        at(m_percent, r) = inputField(qPrintable(QStringLiteral("txtPercent(%1)").arg(r)),
+                                      plainNumber(d.percent.value_or(0)));
         // Payouts stay editable: whatever they show is what Apply copies.
         auto* payout = new QLineEdit;
         payout->setObjectName(QStringLiteral("txtPayout(%1)").arg(r));
         payout->setAlignment(Qt::AlignRight);
-        m_payout[static_cast<size_t>(r)] = payout;
+        at(m_payout, r) = payout;
         place->setAccessibleName(tr("Place, row %1").arg(r + 1));
-        m_percent[static_cast<size_t>(r)]->setAccessibleName(tr("Percentage, row %1").arg(r + 1));
+        at(m_percent, r)->setAccessibleName(tr("Percentage, row %1").arg(r + 1));
         payout->setAccessibleName(tr("Payout, row %1").arg(r + 1));
         prizes->addWidget(place, r + 1, 0);
-        prizes->addWidget(m_percent[static_cast<size_t>(r)], r + 1, 1);
+        prizes->addWidget(at(m_percent, r), r + 1, 1);
         prizes->addWidget(payout, r + 1, 2);
     }
     m_percentTotal = outputField("txtPercentTotal");
@@ -169,18 +171,17 @@ PayoutDialog::PayoutDialog(const std::optional<PayoutChart>& chart, QWidget* par
     connect(calc, &QPushButton::clicked, this, &PayoutDialog::calculate);
     connect(apply, &QPushButton::clicked, this, &PayoutDialog::applyToChart);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(calc);
-    buttons->addWidget(apply);
-    buttons->addWidget(close);
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(calc, QDialogButtonBox::ActionRole);
+    buttons->addButton(apply, QDialogButtonBox::ActionRole);
+    buttons->addButton(close, QDialogButtonBox::RejectRole);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(purse);
     top->addSpacing(10);
     top->addLayout(prizes);
     top->addSpacing(10);
-    top->addLayout(buttons);
+    top->addWidget(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -225,9 +225,10 @@ bool readStream(const std::string& path, std::string& bytes, std::string& error,
         return false;
     }
     // A device such as /dev/zero never ends.
-    return readToEnd(fd, bytes, limit, "it is larger than " + std::to_string(limit / (1024 * 1024)) + " MB", error);
+    return readToEnd(fd, bytes, limit, "it is larger than " + std::to_string(limit / (1024LL * 1024)) + " MB", error);
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string& error, Keep keep)
 {
     // The rename replaces whatever the name is; renaming onto a link would put a plain file

@@ -60,6 +60,7 @@ std::vector<std::string> lines(std::string_view text)
 
 // The first field of every record. A field may be quoted ("" is one quote inside), and a
 // quoted field may hold the delimiter and line breaks.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 std::vector<std::string> firstFields(std::string_view text, char delimiter)
 {
     std::vector<std::string> out;

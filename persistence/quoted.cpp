@@ -42,8 +42,9 @@ std::string quoteForMessage(std::string_view text, size_t maxChars)
         bom = bom || (valid && c == kByteOrderMark);
         if (chars < maxChars) {
             const auto byte = static_cast<unsigned char>(text[i]);
+            // Bytes that are no character go first, before the named escapes of tab and newline.
             if (!valid)
-                appendHex(out, "\\x%02x", byte);
+                appendHex(out, "\\x%02x", byte);  // NOLINT(bugprone-branch-clone)
             else if (c == '\t')
                 out += "\\t";
             else if (c == '\n')

@@ -2,6 +2,7 @@
 #include "persistence/resultsexport.h"
 
 #include "engine/chartoperations.h"
+#include "engine/indexing.h"
 
 #include <cstdio>
 #include <sstream>
@@ -16,12 +17,12 @@ std::string number(int v) { return v ? std::to_string(v) : "null"; }
 const std::string& seatName(const MatchResult& m, int seat)
 {
     static const std::string none;
-    return seat < 0 ? none : m.seats[static_cast<size_t>(seat)].name;
+    return seat < 0 ? none : at(m.seats, seat).name;
 }
 
 int firstRoundSeat(const Results& r, const MatchSeat& seat)
 {
-    return seat.player >= 0 ? r.standings[static_cast<size_t>(seat.player)].seat : 0;
+    return seat.player >= 0 ? at(r.standings, seat.player).seat : 0;
 }
 
 std::string standingJson(const Standing& s)
@@ -143,6 +144,7 @@ std::string ResultsExport::json(const ChartModel& chart, const Results& results)
     return o.str();
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 std::string ResultsExport::csv(const Results& results, ResultsTable table, bool bom)
 {
     std::string out = bom ? "\xEF\xBB\xBF" : "";

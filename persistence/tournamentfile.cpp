@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persistence/tournamentfile.h"
 
+#include "engine/indexing.h"
 #include "engine/templatecatalog.h"
 #include "persistence/quoted.h"
 #include "persistence/textcodec.h"
@@ -191,6 +192,7 @@ bool Reader::readSlots(ChartModel& chart)
     return true;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 LoadResult Reader::run()
 {
     std::string_view line;
@@ -263,7 +265,7 @@ LoadResult Reader::run()
                 fail(lineNo(), "the colour " + quoteForMessage(line) + " is not a whole number from 0 to 16777215");
                 return std::move(m_result);
             }
-            colours[static_cast<size_t>(c)] = static_cast<std::int32_t>(*v);
+            at(colours, c) = static_cast<std::int32_t>(*v);
         }
         chart->setColours(colours);
     }
@@ -387,7 +389,7 @@ std::vector<std::string> TournamentFile::lines(const ChartModel& chart, char dec
     for (int d = 0; d < kDetailCount; ++d)
         out.push_back(oneLine(chart.detail(static_cast<Detail>(d))));
     out.push_back(flagText(chart.started()));
-    out.push_back(chart.trackGames() ? "1" : "0");
+    out.emplace_back(chart.trackGames() ? "1" : "0");
     out.push_back(std::to_string(chart.tableCount()));
     for (std::int32_t c : chart.colours())
         out.push_back(std::to_string(c));

@@ -3,6 +3,7 @@
 
 #include "engine/byetext.h"
 #include "engine/draw.h"
+#include "engine/indexing.h"
 #include "engine/lateentry.h"
 #include "engine/recount.h"
 #include "engine/templatecatalog.h"
@@ -546,10 +547,10 @@ int PlayerListDialog::placeLateEntry(const QString& name)
     const std::vector<int> order = Draw::byeOrder(m_n);
     bool inSync = d >= 1;
     for (int k = 0; inSync && k < d; ++k)
-        inSync = m_firstRound[order[static_cast<size_t>(k)] - 1] == kByeText;
+        inSync = m_firstRound[at(order, k) - 1] == kByeText;
     if (!inSync)
         return 0;
-    const int slot = order[static_cast<size_t>(d - 1)];
+    const int slot = at(order, d - 1);
     m_firstRound[slot - 1] = name;
     return slot;
 }

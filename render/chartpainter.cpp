@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/chartpainter.h"
 
+#include "engine/indexing.h"
 #include "engine/tableassignment.h"
 #include "render/chartstatus.h"
 #include "render/textfit.h"
@@ -153,7 +154,7 @@ void Painter::drawSlots()
         holding.assign(static_cast<size_t>(t.array(t.idTables).position.size()), 0);
         for (const Match& m : t.matches)
             if (m.tableIndex >= 0 && TableAssignment::isPlayable(chart, m))
-                holding[static_cast<size_t>(m.tableIndex)] = 1;
+                at(holding, m.tableIndex) = 1;
     }
     for (size_t id = 0; id < t.arrays.size(); ++id) {
         const SlotArray& a = t.arrays[id];
@@ -194,7 +195,7 @@ void Painter::drawSlots()
             }
             case SlotArrayKind::Table:
                 if (tablesShown) {
-                    const bool spent = !holding.empty() && !holding[static_cast<size_t>(index)] &&
+                    const bool spent = !holding.empty() && !at(holding, index) &&
                         TableAssignment::tableOnLabel(chart.textAt(arrayId, static_cast<int>(pos)), chart.tableDesc(),
                                                       tableCount) > 0;
                     label(r, text, spent ? spentTables : tables, Qt::AlignHCenter, TextFit::Elide);

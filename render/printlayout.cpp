@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/printlayout.h"
 
+#include "engine/indexing.h"
 #include "render/chartpainter.h"
 #include "render/fontrescaler.h"
 #include "render/pageplan.h"
@@ -60,21 +61,21 @@ int clearCut(const std::vector<std::pair<int, int>>& spans, int length)
         const int a = std::clamp(from + 1, 0, length + 1);
         const int b = std::clamp(to, 0, length + 1);
         if (a < b) {
-            ++starts[static_cast<size_t>(a)];
-            --starts[static_cast<size_t>(b)];
+            ++at(starts, a);
+            --at(starts, b);
         }
     }
     std::vector<char> blocked(static_cast<size_t>(length) + 1, 0);
     int depth = 0;
     for (int i = 0; i <= length; ++i) {
-        depth += starts[static_cast<size_t>(i)];
-        blocked[static_cast<size_t>(i)] = depth > 0;
+        depth += at(starts, i);
+        at(blocked, i) = depth > 0;
     }
     const int mid = length / 2;
     for (int d = 0; d <= length / 4; ++d) {
-        if (!blocked[static_cast<size_t>(mid - d)])
+        if (!at(blocked, mid - d))
             return mid - d;
-        if (mid + d <= length && !blocked[static_cast<size_t>(mid + d)])
+        if (mid + d <= length && !at(blocked, mid + d))
             return mid + d;
     }
     return mid;
@@ -182,8 +183,7 @@ PrintLayout::PrintLayout(const ChartModel& chart, PagePlan plan) : m_plan(plan),
         if (a.kind != SlotArrayKind::Player && a.kind != SlotArrayKind::Games && a.kind != SlotArrayKind::Table)
             continue;
         for (int pos = 0; pos < a.size(); ++pos)
-            m_model.setText(static_cast<int>(id), a.indices[static_cast<size_t>(pos)],
-                            chart.textAt(static_cast<int>(id), pos));
+            m_model.setText(static_cast<int>(id), at(a.indices, pos), chart.textAt(static_cast<int>(id), pos));
     }
 
     FontRescaler::giveValuesRoom(m_model);

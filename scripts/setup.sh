@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   clang-format                  # scripts/check-style.sh keeps the one code style
+  clang-tidy                    # scripts/check-tidy.sh: naming, function length, bug-prone code
   qt6-base-dev qt6-svg-dev        # Qt Svg: quillon-cli export -o OUT.svg
   libgtest-dev libgmock-dev libbenchmark-dev
   libturbojpeg0-dev

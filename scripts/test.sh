@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and runs the whole test suite without a display, then the engine, file,
-# render, payout and command-line tests once more under AddressSanitizer and
+# Sets up, checks the style, builds with warnings as errors, runs clang-tidy over the engine,
+# file, document and payout libraries and the whole test suite without a display, then the
+# engine, file, render, payout and command-line tests once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer, with a minute of random use of the whole program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/check-style.sh
-scripts/build.sh
+# Warnings are errors here, so none slips in unseen.
+scripts/build.sh -DQUILLON_WERROR=ON
+scripts/check-tidy.sh build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 

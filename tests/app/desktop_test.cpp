@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every desktop program does: shortcuts, recent files, window arrangement, drops,
 // the frame's remembered size and one running program per user.
+#include "app/chartarea.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
@@ -128,7 +129,7 @@ TEST_F(DesktopTest, EachShortcutTriggersItsCommandAndShowsInTheMenu)
     EXPECT_TRUE(main.action("actionNextWindow")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Tab)));
     EXPECT_TRUE(
         main.action("actionPreviousWindow")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)));
-    QMdiArea* area = main.mdiArea();
+    QMdiArea* area = main.chartArea();
     QMdiSubWindow* last = area->activeSubWindow();
     ASSERT_NE(last, nullptr);
     last->widget()->setFocus();
@@ -166,7 +167,7 @@ TEST_F(DesktopTest, RecentFilesOrderLimitMissingFileAndPersistence)
               (QStringList{paths[4], paths[9], paths[8], paths[7], paths[6], paths[5], paths[3], paths[2]}));
 
     // Chosen from the menu: the file opens and comes first.
-    const int before = main.charts().size();
+    const auto before = main.charts().size();
     emit main.recentMenu()->aboutToShow();
     main.recentMenu()->actions()[3]->trigger();  // paths[7]
     EXPECT_EQ(main.charts().size(), before + 1);
@@ -201,7 +202,7 @@ TEST_F(DesktopTest, NewWindowsCascadeAndTileCascadeNextPreviousArrangeThem)
 {
     main.resize(1000, 700);
     flushEvents();
-    QMdiArea* area = main.mdiArea();
+    QMdiArea* area = main.chartArea();
     const QRect inside(QPoint(0, 0), area->viewport()->size());
     QList<ChartWindow*> charts;
     for (const char* t : {"frm16se", "frm64de", "frm32ms"})

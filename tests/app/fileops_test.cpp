@@ -338,7 +338,7 @@ TEST_F(FileOpsTest, DamagedFilesOpenAChartOrSayWhyAndNeverBringItDown)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(k.bytes);
         f.close();
-        const int before = main.charts().size();
+        const auto before = main.charts().size();
         prompter.asked.clear();
         EXPECT_EQ(main.openFile(damaged), k.opens);
         if (k.opens) {

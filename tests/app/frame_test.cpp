@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own behaviour: arranging windows, drops on fields, full screen, the
 // Windows menu, the title, the help window's keys and where file dialogs start.
+#include "app/chartarea.h"
 #include "app/chartsurface.h"
 #include "app/helpwindow.h"
 #include "document/chartdocument.h"
@@ -75,13 +76,13 @@ protected:
 TEST_F(FrameTest, TileAndCascadeKeepEveryChartReadableFromOneToSixCharts)
 {
     const char* templates[] = {"frm16se", "frm128de", "frm32ms", "frm64se", "frm16de", "frm128se"};
-    const QRect area(QPoint(0, 0), main.mdiArea()->viewport()->size());
+    const QRect area(QPoint(0, 0), main.chartArea()->viewport()->size());
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
         closeAll();
         for (int i = 0; i < n; ++i)
             main.newChartWindow(templates[i]);
-        const QList<QMdiSubWindow*> subs = main.mdiArea()->subWindowList();
+        const QList<QMdiSubWindow*> subs = main.chartArea()->subWindowList();
         ASSERT_EQ(subs.size(), n);
 
         main.action("actionTile")->trigger();
@@ -101,12 +102,12 @@ TEST_F(FrameTest, TileAndCascadeKeepEveryChartReadableFromOneToSixCharts)
             SCOPED_TRACE(i);
             const QRect g = subs[i]->geometry();
             // Big enough to read part of the chart, and its title bar inside the area.
-            EXPECT_GE(g.width(), MainWindow::kReadableChart.width());
-            EXPECT_GE(g.height(), MainWindow::kReadableChart.height());
+            EXPECT_GE(g.width(), ChartArea::kReadableChart.width());
+            EXPECT_GE(g.height(), ChartArea::kReadableChart.height());
             EXPECT_TRUE(area.contains(g.topLeft())) << g.x() << "," << g.y();
             // Inside the area whenever it fits from where the cascade put it.
-            if (g.x() + MainWindow::kReadableChart.width() <= area.width() &&
-                g.y() + MainWindow::kReadableChart.height() <= area.height()) {
+            if (g.x() + ChartArea::kReadableChart.width() <= area.width() &&
+                g.y() + ChartArea::kReadableChart.height() <= area.height()) {
                 EXPECT_TRUE(area.contains(g)) << g.width() << "x" << g.height();
             }
             tops << g.y();
@@ -150,7 +151,7 @@ TEST_F(FrameTest, ChartFileDroppedOnATextFieldOpensAndOtherDropsTypeAsUsual)
     // Plain text still lands in the field.
     QMimeData text;
     text.setText("Spring Open");
-    field->setCursorPosition(field->text().size());
+    field->setCursorPosition(static_cast<int>(field->text().size()));
     drop(text);
     EXPECT_TRUE(field->text().contains("Spring Open")) << field->text().toStdString();
     EXPECT_EQ(main.charts().size(), 2);
@@ -194,7 +195,7 @@ TEST_F(FrameTest, WindowsMenuNumbersChartsAndCloseAllAsksForEachChangedChart)
     EXPECT_EQ(entries[0], "&1 Untitled1*");
     EXPECT_EQ(entries[8], "&9 Untitled9*");
     EXPECT_EQ(entries[9], "Untitled10*");
-    EXPECT_EQ(MainWindow::windowsMenuLabel(0, "R&D"), "&1 R&&D");
+    EXPECT_EQ(ChartArea::windowsMenuLabel(0, "R&D"), "&1 R&&D");
     closeAll();
 
     const QList<ChartWindow*> charts = {openedChart("a.qln"), openedChart("b.qln"), openedChart("c.qln")};
@@ -225,17 +226,17 @@ TEST_F(FrameTest, TitleNamesTheActiveChartWithItsModifiedMark)
     ChartWindow* first = openedChart("Spring.qln");
     ChartWindow* second = openedChart("Autumn.qln");
     flushEvents();
-    EXPECT_EQ(MainWindow::plainTitle(&main), QString::fromUtf8("Autumn \u2014 Quillon"));
+    EXPECT_EQ(ChartArea::plainTitle(&main), QString::fromUtf8("Autumn \u2014 Quillon"));
     EXPECT_FALSE(main.isWindowModified());
     second->document().setDetail(Detail::Director, "Kim");
     second->document().finishEdit();
     EXPECT_TRUE(main.isWindowModified());
-    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    main.chartArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
     flushEvents();
-    EXPECT_EQ(MainWindow::plainTitle(&main), QString::fromUtf8("Spring \u2014 Quillon"));
+    EXPECT_EQ(ChartArea::plainTitle(&main), QString::fromUtf8("Spring \u2014 Quillon"));
     EXPECT_FALSE(main.isWindowModified());
     main.newChartWindow("frm16se");
-    EXPECT_EQ(MainWindow::plainTitle(&main), QString::fromUtf8("Untitled1 \u2014 Quillon"));
+    EXPECT_EQ(ChartArea::plainTitle(&main), QString::fromUtf8("Untitled1 \u2014 Quillon"));
     EXPECT_EQ(main.isWindowModified(), main.activeChart()->document().isModified());
     closeAll();
     EXPECT_EQ(main.windowTitle(), "Quillon");

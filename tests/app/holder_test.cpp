@@ -209,8 +209,9 @@ TEST_F(HolderTest, NoSaveReplacesAFileAnotherHolderWroteWithoutAQuestion)
             EXPECT_EQ(window->document().fileName(), c.saveAsName);
             EXPECT_EQ(winner(c.saveAsName, match), mine);
         }
-        if (!c.fileKeepsTheirs)
+        if (!c.fileKeepsTheirs) {
             EXPECT_EQ(winner(file, match), mine);
+        }
         prompter.offered.clear();
     }
 }

@@ -109,10 +109,10 @@ TEST_F(MainWindowTest, MenuStateFollowsTheActiveChart)
     auto* toolbar = main.findChild<QToolBar*>("mainToolBar");
     ASSERT_NE(toolbar, nullptr);
     QStringList onToolbar;
-    for (QAction* a : toolbar->actions())
-        if (!a->isSeparator()) {
-            onToolbar << a->objectName();
-            EXPECT_EQ(a, main.action(a->objectName()));
+    for (QAction* button : toolbar->actions())
+        if (!button->isSeparator()) {
+            onToolbar << button->objectName();
+            EXPECT_EQ(button, main.action(button->objectName()));
         }
     EXPECT_EQ(onToolbar,
               (QStringList{"actionNew", "actionOpen", "actionSave", "actionUndo", "actionRedo", "actionPrint",

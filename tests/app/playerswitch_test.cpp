@@ -64,7 +64,7 @@ TEST_F(PlayerSwitchTest, SwitchIsOneStepInTheSameWindowCarryingNamesDetailsAndTr
         setPlayers(*chart, names(c.names));
         fillDetails(chart);
         chart->surface().trackGamesBox()->setChecked(c.trackGames);
-        const int windows = main.charts().size();
+        const auto windows = main.charts().size();
         const int steps = chart->document().undoStack().count();
         const std::vector<std::string> before = firstRound(chart);
 

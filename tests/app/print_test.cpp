@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/outputcommands.h"
+#include "engine/indexing.h"
 #include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
 #include "persistence/tournamentfile.h"
@@ -487,7 +488,7 @@ TEST(Print, APageRangePrintsOnlyThosePages)
         ASSERT_TRUE(printChart(chart, printer, fitted(chart)));
         std::vector<QStringList> want;
         for (int p : c.pages)
-            want.push_back(all.engine.pages[static_cast<size_t>(p)]);
+            want.push_back(at(all.engine.pages, p));
         EXPECT_EQ(printer.engine.pages, want);
     }
 }

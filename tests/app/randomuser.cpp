@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/app/randomuser.h"
 
+#include "app/chartarea.h"
 #include "app/chartcolorsdialog.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
 #include "app/newtournamentdialog.h"
 #include "app/outputcommands.h"
+#include "engine/indexing.h"
 #include "engine/recount.h"
 #include "persistence/chartfile.h"
 #include "persistence/fileio.h"
@@ -232,7 +234,7 @@ bool RandomUser::step()
     for (const Action& a : m_actions) {
         if (r < a.weight) {
             ChartWindow* c = active();
-            note(std::string(a.name) + (c ? " on " + MainWindow::plainTitle(c).toStdString() : std::string()));
+            note(std::string(a.name) + (c ? " on " + ChartArea::plainTitle(c).toStdString() : std::string()));
             a.run();
             break;
         }
@@ -416,7 +418,7 @@ void RandomUser::press()
             if (t.isPlayerArray(static_cast<int>(id)) && !t.arrays[id].indices.empty())
                 arrays.push_back(static_cast<int>(id));
         s.array = m_prompter.pick(arrays);
-        s.index = m_prompter.pick(t.arrays[static_cast<size_t>(s.array)].indices);
+        s.index = m_prompter.pick(at(t.arrays, s.array).indices);
     }
     const int b = m_prompter.below(10);
     const Qt::MouseButton button = b < 7 ? Qt::LeftButton : b < 9 ? Qt::RightButton : Qt::MiddleButton;
@@ -431,9 +433,9 @@ void RandomUser::tableLabel()
     if (!c)
         return;
     const ChartTemplate& t = c->model().chartTemplate();
-    if (t.idTables < 0 || t.arrays[static_cast<size_t>(t.idTables)].indices.empty())
+    if (t.idTables < 0 || at(t.arrays, t.idTables).indices.empty())
         return;
-    const int index = m_prompter.pick(t.arrays[static_cast<size_t>(t.idTables)].indices);
+    const int index = m_prompter.pick(at(t.arrays, t.idTables).indices);
     note("  table label " + std::to_string(index));
     QTest::mouseClick(&c->surface(), Qt::LeftButton, {}, c->surface().slotCentre(t.idTables, index));
 }
@@ -444,9 +446,9 @@ void RandomUser::gamesLabel()
     if (!c)
         return;
     const ChartTemplate& t = c->model().chartTemplate();
-    if (t.idGames < 0 || t.arrays[static_cast<size_t>(t.idGames)].indices.empty())
+    if (t.idGames < 0 || at(t.arrays, t.idGames).indices.empty())
         return;
-    const int index = m_prompter.pick(t.arrays[static_cast<size_t>(t.idGames)].indices);
+    const int index = m_prompter.pick(at(t.arrays, t.idGames).indices);
     note("  games label " + std::to_string(index));
     QTest::mouseClick(&c->surface(), Qt::LeftButton, {}, c->surface().slotCentre(t.idGames, index));
 }
@@ -554,7 +556,7 @@ void RandomUser::close()
     std::map<const ChartWindow*, std::string> unsaved;
     for (ChartWindow* c : m_main.charts())
         if ((exit || c == active()) && ChartFile::hasChanged(c->model()))
-            unsaved[c] = MainWindow::plainTitle(c).toStdString();
+            unsaved[c] = ChartArea::plainTitle(c).toStdString();
     if (exit) {
         // The whole program: every chart asks, a Cancel anywhere keeps all.
         trigger("actionExit");
@@ -582,11 +584,11 @@ void RandomUser::windows()
 {
     static const char* const names[] = {"actionNextWindow", "actionPreviousWindow", "actionTile", "actionCascade"};
     if (m_prompter.chance(30)) {
-        const auto subs = m_main.mdiArea()->subWindowList();
+        const auto subs = m_main.chartArea()->subWindowList();
         if (!subs.isEmpty()) {
             QMdiSubWindow* sub = subs[m_prompter.below(static_cast<int>(subs.size()))];
-            note("  activate " + MainWindow::plainTitle(sub).toStdString());
-            m_main.mdiArea()->setActiveSubWindow(sub);
+            note("  activate " + ChartArea::plainTitle(sub).toStdString());
+            m_main.chartArea()->setActiveSubWindow(sub);
         }
         return;
     }
@@ -673,7 +675,7 @@ bool RandomUser::checkChart(ChartWindow& chart)
 {
     const ChartModel& m = chart.model();
     const ChartTemplate& t = m.chartTemplate();
-    const std::string caption = MainWindow::plainTitle(&chart).toStdString();
+    const std::string caption = ChartArea::plainTitle(&chart).toStdString();
     const std::string bytes = TournamentFile::write(m);
     LoadResult back = TournamentFile::read(bytes);
     if (!back) {

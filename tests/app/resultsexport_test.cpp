@@ -121,11 +121,12 @@ TEST_F(ResultsExportTest, EveryExportWritesWhatTheCommandLineWrites)
         const QString cliTarget = path(QStringLiteral("cli-") + QLatin1String(c.name));
         args.push_back(cliTarget.toStdString());
         cli(args);
-        if (QByteArray(c.name).endsWith(".svg"))
+        if (QByteArray(c.name).endsWith(".svg")) {
             EXPECT_EQ(written, bytes(cliTarget));
-        else
+        } else {
             EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32),
                       QImage(cliTarget).convertToFormat(QImage::Format_RGB32));
+        }
     }
     // PDF: no printer needed; the print layout's pages, as many as the command line makes.
     const QString pdf = path(QStringLiteral("gui.pdf"));

@@ -7,6 +7,7 @@
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "engine/byetext.h"
+#include "engine/indexing.h"
 #include "persistence/chartfile.h"
 #include "persistence/tournamentfile.h"
 #include "tests/app/charthelpers.h"
@@ -154,10 +155,10 @@ TEST_F(Soak, TenLargestChartsPlayedToTheChampionSavedAndReopened)
         }
         for (int k = 0; k < kCharts; ++k) {
             SCOPED_TRACE(k);
-            ChartWindow* c = charts[static_cast<size_t>(k)];
+            ChartWindow* c = at(charts, k);
             const ChartModel& m = c->model();
             const ChartTemplate& t = m.chartTemplate();
-            const std::string& champion = m.text(t.idWinner[static_cast<size_t>(t.winnerRounds)], 1);
+            const std::string& champion = m.text(at(t.idWinner, t.winnerRounds), 1);
             EXPECT_EQ(champion.rfind("Chart " + std::to_string(k) + " ", 0), 0u) << champion;
             EXPECT_EQ(m.text(t.idFinish, 1), champion);
             std::set<std::string> placed;

@@ -2,6 +2,7 @@
 // Tournament > Assign Free Tables and Assign Tables Automatically.
 #include "app/chartsurface.h"
 #include "app/tablesettings.h"
+#include "engine/indexing.h"
 #include "tests/app/guitest.h"
 
 #include <QAction>
@@ -48,7 +49,7 @@ protected:
     static std::string firstRoundTable(ChartWindow* c, int k)
     {
         const ChartTemplate& t = c->model().chartTemplate();
-        return c->model().text(t.idTables, t.matches[static_cast<size_t>(k - 1)].tableIndex);
+        return c->model().text(t.idTables, at(t.matches, k - 1).tableIndex);
     }
     void pressFirstRound(ChartWindow* c, int seat)
     {

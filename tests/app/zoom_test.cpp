@@ -2,11 +2,13 @@
 // Zoom and Fit to Window: what the chart window shows at another scale, where clicks,
 // popups, tooltips and fields land, the View menu's keys, the status bar, the remembered
 // mode, and that the chart and its file never notice.
+#include "app/chartarea.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "app/zoom.h"
 #include "render/chartpainter.h"
+#include "engine/indexing.h"
 #include "tests/app/guitest.h"
 #include "tests/render/textrecorder.h"
 
@@ -176,7 +178,7 @@ TEST_F(ZoomTest, At200PercentTheSameSlotsAnswerAtDoubledPoints)
         const ChartTemplate& t = c->model().chartTemplate();
         const int id = t.arrayId(k.array);
         ASSERT_GE(id, 0);
-        const int index = k.index ? k.index : t.arrays[static_cast<size_t>(id)].indices.back();
+        const int index = k.index ? k.index : at(t.arrays, id).indices.back();
 
         c->setZoomMode({false, 100});
         const QPoint atOwnSize = s.slotCentre(id, index);
@@ -253,7 +255,7 @@ TEST_F(ZoomTest, FieldsScaleTheirPlaceAndFontAndPopupsOpenWhereClicked)
         int array;
         int index;
         Qt::MouseButton button;
-    } popups[] = {{"tables", t.idTables, t.arrays[static_cast<size_t>(t.idTables)].indices.front(), Qt::LeftButton},
+    } popups[] = {{"tables", t.idTables, at(t.arrays, t.idTables).indices.front(), Qt::LeftButton},
                   {"player", t.idMain, 3, Qt::RightButton}};
     for (const auto& p : popups) {
         SCOPED_TRACE(p.what);
@@ -406,9 +408,9 @@ TEST_F(ZoomTest, StatusBarShowsTheActiveChartsZoom)
     const QString fitted = QStringLiteral("Zoom %1% (fit to window)").arg(std::lround(b->zoomPercent()));
     EXPECT_EQ(status(), fitted);
     EXPECT_NE(std::lround(b->zoomPercent()), 150);
-    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
+    main.chartArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
     EXPECT_EQ(status(), "Zoom 150%");
-    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+    main.chartArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
     EXPECT_EQ(status(), fitted);
     // A wheel zoom shows too.
     b->zoomAt(QPoint(5, 5), 1);

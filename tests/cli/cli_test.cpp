@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli.h"
+#include "engine/indexing.h"
 #include "engine/recount.h"
 #include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
@@ -699,7 +700,7 @@ TEST_F(CliTest, TablesAssignsFreeTablesAndShowListsThem)
     ASSERT_EQ(run({"tables", f, "--count", "5", "--assign"}), Cli::Ok) << err.str();
     auto c = load(f);
     const ChartTemplate& t = c->chartTemplate();
-    auto label = [&](int number) { return c->text(t.idTables, t.matches[static_cast<size_t>(number - 1)].tableIndex); };
+    auto label = [&](int number) { return c->text(t.idTables, at(t.matches, number - 1).tableIndex); };
     EXPECT_EQ(label(2), "Table 2");
     EXPECT_EQ(label(4), "Table 2");
     EXPECT_EQ(label(5), "Table 4");

@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "engine/chartoperations.h"
 #include "engine/draw.h"
+#include "engine/indexing.h"
 #include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
 
@@ -145,8 +146,7 @@ protected:
         ChartModel c(t);
         for (int i = 1; i <= players; ++i)
             c.setText(t.idMain, i,
-                      i <= static_cast<int>(kHardNames.size()) ? kHardNames[static_cast<size_t>(i - 1)]
-                                                               : "p" + std::to_string(i));
+                      i <= static_cast<int>(kHardNames.size()) ? at(kHardNames, i - 1) : "p" + std::to_string(i));
         c.setDetail(Detail::TourneyName, "Open, \"Spring\"");
         std::uniform_real_distribution<double> unit(0, 1);
         ChartOperations::start(c, DrawMode::Random, [&] { return unit(gen); });

@@ -82,7 +82,10 @@ TEST(ChartDocumentTest, EachOperationIsOneStepThatUndoesAndRedoesExactly)
          }},
         {"player list with a chart type", "frm32se",
          [](ChartDocument& d) {
-             d.applyPlayerList({names(20), false, TemplateCatalog::byName("frm64se")});
+             PlayerListRequest request;
+             request.firstRound = names(20);
+             request.chartType = TemplateCatalog::byName("frm64se");
+             d.applyPlayerList(request);
          },
          [](const ChartModel& m) {
              EXPECT_EQ(m.chartTemplate().name, "frm64se");

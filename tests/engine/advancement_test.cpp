@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/advancement.h"
+#include "engine/indexing.h"
 #include "tests/engine/enginetesthelp.h"
 
 #include <gtest/gtest.h>
@@ -323,16 +324,15 @@ TEST(Advancement, DoubleEliminationUndoMirrorsTheRoutes)
         std::map<std::string, std::set<std::string>> expected;
         // Winners' rounds up to the winners' final: the seat of the feeding match's loser.
         for (int r = 1; r < grand; ++r) {
-            const int from = r == 1 ? t.idMain : t.idWinner[static_cast<size_t>(r - 1)];
+            const int from = r == 1 ? t.idMain : at(t.idWinner, r - 1);
             const PressRoute* route = t.routeOf(from);
-            for (int k = 1; k <= t.array(t.idWinner[static_cast<size_t>(r)]).size(); ++k)
-                expected[name(t, t.idWinner[static_cast<size_t>(r)], k)] = {
-                    name(t, t.idWinner[static_cast<size_t>(r)], k),
-                    name(t, route->loser[0].array, route->loser[0].rule.at(k))};
+            for (int k = 1; k <= t.array(at(t.idWinner, r)).size(); ++k)
+                expected[name(t, at(t.idWinner, r), k)] = {name(t, at(t.idWinner, r), k),
+                                                           name(t, route->loser[0].array, route->loser[0].rule.at(k))};
         }
         // Drop seats before the losers' final: the winner of the same match.
         for (int r = 1; r < grand - 1; ++r) {
-            const int w = t.idWinner[static_cast<size_t>(r)];
+            const int w = at(t.idWinner, r);
             const PressRoute* route = t.routeOf(w);
             for (int p = 1; p <= t.array(w).size() / 2; ++p) {
                 const std::string drop = name(t, route->loser[0].array, route->loser[0].rule.at(p));
@@ -344,8 +344,8 @@ TEST(Advancement, DoubleEliminationUndoMirrorsTheRoutes)
         for (int r = 2; r < lastLosers; ++r) {
             if (std::string(tn) == "frm16de" && r == 5)
                 continue;  // its own row, with place row 4
-            for (int k = 1; k <= t.array(t.idLoser[static_cast<size_t>(r)]).size(); ++k) {
-                const std::string s = name(t, t.idLoser[static_cast<size_t>(r)], k);
+            for (int k = 1; k <= t.array(at(t.idLoser, r)).size(); ++k) {
+                const std::string s = name(t, at(t.idLoser, r), k);
                 expected.try_emplace(s, std::set<std::string>{s});
             }
         }

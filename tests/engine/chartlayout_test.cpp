@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/chartlayout.h"
+#include "engine/indexing.h"
 #include "engine/templatecatalog.h"
 
 #include <algorithm>
@@ -108,8 +109,8 @@ TEST_P(EveryTemplate, LabelsKeepClearOfSlotsAndOfEachOther)
         const int ia = std::stoi(a.what.substr(a.what.find('(') + 1));
         const int ib = std::stoi(b.what.substr(b.what.find('(') + 1));
         const SlotArray& g = t.array(t.idGames);
-        const SlotRef sa = t.gamesSlot[static_cast<size_t>(g.position[static_cast<size_t>(ia)])];
-        const SlotRef sb = t.gamesSlot[static_cast<size_t>(g.position[static_cast<size_t>(ib)])];
+        const SlotRef sa = at(t.gamesSlot, at(g.position, ia));
+        const SlotRef sb = at(t.gamesSlot, at(g.position, ib));
         return sa.array == sb.array && (sa.index + 1) / 2 == (sb.index + 1) / 2;
     };
     for (size_t a = 0; a < items.size(); ++a)
@@ -136,7 +137,7 @@ TEST_P(EveryTemplate, TableLabelStandsAboveTheFirstSlotOfItsMatch)
     for (const MatchNumberLabel& l : t.matchNumberLabels) {
         if (l.kind != NoteKind::MatchNumber)
             continue;
-        const Match& m = t.matches[static_cast<size_t>(l.match)];
+        const Match& m = at(t.matches, l.match);
         const TwipRect first = layout.rect(m.array, 2 * m.p - 1);
         const TwipRect number = layout.rect(t.idMatchNumber, l.index);
         EXPECT_EQ(number.right(), first.left + 300) << "immediately left of the table label";
@@ -455,7 +456,7 @@ TEST(ChartLayout, SingleEliminationStartsAtTheLeftEdgeAndDoubleInTheMiddle)
         SCOPED_TRACE(t.name);
         const ChartLayout layout = ChartLayout::forTemplate(t);
         const int mainLeft = layout.rect(t.idMain, 1).left;
-        const int champion = layout.rect(t.idWinner[static_cast<size_t>(t.winnerRounds)], 1).left;
+        const int champion = layout.rect(at(t.idWinner, t.winnerRounds), 1).left;
         EXPECT_GT(champion, mainLeft);
         // Event details at the top right, right of lblMain.
         const TwipRect details = layout.descriptionBox(EventDetailsBox);
@@ -465,11 +466,11 @@ TEST(ChartLayout, SingleEliminationStartsAtTheLeftEdgeAndDoubleInTheMiddle)
             EXPECT_EQ(mainLeft, 30);
             continue;
         }
-        const int lastLosers = layout.rect(t.idLoser[static_cast<size_t>(t.loserRounds)], 1).left;
+        const int lastLosers = layout.rect(at(t.idLoser, t.loserRounds), 1).left;
         EXPECT_EQ(lastLosers, 30) << "the last losers' round at the left edge";
         int previous = mainLeft;
         for (int r = 1; r <= t.loserRounds; ++r) {
-            const int left = layout.rect(t.idLoser[static_cast<size_t>(r)], 1).left;
+            const int left = layout.rect(at(t.idLoser, r), 1).left;
             EXPECT_LT(left, previous) << "lblLoser" << r << " left of the round before";
             previous = left;
         }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/draw.h"
+#include "engine/indexing.h"
 #include "tests/engine/enginetesthelp.h"
 
 #include <algorithm>
@@ -58,10 +59,10 @@ TEST(Draw, ByeOrderIsTheBitReversal)
     for (int n : {16, 32, 64, 128}) {
         auto order = Draw::byeOrder(n);
         for (int k = 0; k < n / 2; ++k)
-            EXPECT_EQ(order[static_cast<size_t>(k)] % 2, 0) << n << " entry " << k + 1;  // second seats first
+            EXPECT_EQ(at(order, k) % 2, 0) << n << " entry " << k + 1;  // second seats first
         std::sort(order.begin(), order.end());
         for (int k = 0; k < n; ++k)
-            EXPECT_EQ(order[static_cast<size_t>(k)], k + 1);
+            EXPECT_EQ(at(order, k), k + 1);
     }
 }
 
@@ -72,11 +73,11 @@ TEST(Draw, SeedingTablesPairSeedsSummingToNPlusOne)
         const auto& s = Draw::seeding(n);
         ASSERT_EQ(static_cast<int>(s.size()), n);
         for (int m = 0; m < n / 2; ++m)
-            EXPECT_EQ(s[static_cast<size_t>(2 * m)] + s[static_cast<size_t>(2 * m + 1)], n + 1) << "match " << m + 1;
+            EXPECT_EQ(at(s, 2 * m) + at(s, 2 * m + 1), n + 1) << "match " << m + 1;
         auto sorted = s;
         std::sort(sorted.begin(), sorted.end());
         for (int k = 0; k < n; ++k)
-            EXPECT_EQ(sorted[static_cast<size_t>(k)], k + 1);
+            EXPECT_EQ(at(sorted, k), k + 1);
     }
 }
 
@@ -97,7 +98,7 @@ TEST(Draw, SeededDrawPutsTheBestSeedsAgainstTheByes)
     const std::map<int, std::string> want = {{1, "p1"},   {2, "bye"}, {5, "p4"},   {6, "bye"}, {9, "p3"},
                                              {10, "bye"}, {13, "p2"}, {14, "bye"}, {7, "p5"},  {8, "p12"}};
     for (const auto& [slot, text] : want)
-        EXPECT_EQ(firstRound(c)[static_cast<size_t>(slot - 1)], text) << slot;
+        EXPECT_EQ(at(firstRound(c), slot - 1), text) << slot;
     EXPECT_EQ(byeSlots(c), (std::vector<int>{2, 6, 10, 14}));
 }
 
@@ -130,7 +131,7 @@ TEST(Draw, ByesStandAtTheSameSlotsForRandomAndEnteredDraws)
             if (mode != DrawMode::Entered)
                 continue;
             for (size_t i = 0; i < bl.playerSlots.size(); ++i)
-                EXPECT_EQ(firstRound(c)[static_cast<size_t>(bl.playerSlots[i] - 1)], "p" + std::to_string(i + 1));
+                EXPECT_EQ(at(firstRound(c), bl.playerSlots[i] - 1), "p" + std::to_string(i + 1));
         }
     }
     ChartModel none(tmpl("frm32se"));

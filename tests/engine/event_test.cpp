@@ -5,6 +5,7 @@
 #include "engine/byetext.h"
 #include "engine/chartchange.h"
 #include "engine/draw.h"
+#include "engine/indexing.h"
 #include "engine/lateentry.h"
 #include "engine/presscheck.h"
 #include "engine/withdrawal.h"
@@ -60,7 +61,7 @@ struct Event {
     }
 };
 
-int championArray(const ChartTemplate& t) { return t.idWinner[static_cast<size_t>(t.winnerRounds)]; }
+int championArray(const ChartTemplate& t) { return at(t.idWinner, t.winnerRounds); }
 
 // The match whose winner writes place row 1.
 std::pair<int, int> finalMatch(const ChartTemplate& t)
@@ -126,10 +127,11 @@ void checkFinished(const Event& e, Field field)
                     continue;
                 dropped = true;
                 const std::string& there = c.text(s.array, s.rule.at(p));
-                if (c.isWithdrawn(loser))
+                if (c.isWithdrawn(loser)) {
                     EXPECT_TRUE(there == loser || there == kBye) << where;
-                else
+                } else {
                     EXPECT_EQ(there, loser) << "left before his losses: " << where;
+                }
             }
             if (!dropped)
                 ++finished[loser];
@@ -140,10 +142,11 @@ void checkFinished(const Event& e, Field field)
         if (!ByeText::isRealPlayer(s))
             continue;
         // A withdrawn player may leave through a losers'-bracket bye of his own forfeit.
-        if (!c.isWithdrawn(s))
+        if (!c.isWithdrawn(s)) {
             EXPECT_EQ(finished[s], 1) << s << " should leave the event exactly once";
-        else
+        } else {
             EXPECT_LE(finished[s], 1) << s;
+        }
     }
     std::set<std::string> placed;
     int empty = 0;

@@ -2,6 +2,7 @@
 // Whole tournaments played press by press, and random presses checked against a fresh count.
 #include "engine/advancement.h"
 #include "engine/draw.h"
+#include "engine/indexing.h"
 #include "tests/engine/enginetesthelp.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ int playOut(ChartModel& c, std::mt19937_64& gen)
     return presses;
 }
 
-int championArray(const ChartTemplate& t) { return t.idWinner[static_cast<size_t>(t.winnerRounds)]; }
+int championArray(const ChartTemplate& t) { return at(t.idWinner, t.winnerRounds); }
 
 TEST(Play, FullFieldEndsWithAChampionAndEveryPlaceFilled)
 {
@@ -63,7 +64,7 @@ TEST(Play, FullFieldEndsWithAChampionAndEveryPlaceFilled)
         }
         EXPECT_EQ(static_cast<int>(placed.size()), t.placeRows);  // nobody placed twice
         if (t.boardType == "de") {
-            const int gf = t.idWinner[static_cast<size_t>(t.winnerRounds - 1)];
+            const int gf = at(t.idWinner, t.winnerRounds - 1);
             EXPECT_TRUE(champion == c.text(gf, 1) || champion == c.text(gf, 2));
             EXPECT_EQ(c.text(t.idFinish, 2), champion == c.text(gf, 1) ? c.text(gf, 2) : c.text(gf, 1));
         }
@@ -124,7 +125,7 @@ TEST(Play, LonePlayerBecomesChampionAtOnceOnlyWhereThePassLooksAgain)
         ChartModel c(t);
         c.setText(t.idMain, 1, "Solo");
         Draw::start(c, DrawMode::Entered, nullptr);
-        const int gf = t.idWinner[static_cast<size_t>(t.winnerRounds - 1)];
+        const int gf = at(t.idWinner, t.winnerRounds - 1);
         const int champ = championArray(t);
         EXPECT_EQ(c.text(gf, 1), "Solo");
         EXPECT_EQ(c.text(gf, 2), "bye");

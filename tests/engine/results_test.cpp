@@ -4,6 +4,7 @@
 #include "engine/advancement.h"
 #include "engine/chartoperations.h"
 #include "engine/draw.h"
+#include "engine/indexing.h"
 #include "engine/results.h"
 #include "tests/engine/enginetesthelp.h"
 
@@ -106,7 +107,7 @@ TEST(Results, PlacesMatchThePrintedPlaceRows)
         playToEnd(c, gen);
         const Results r = ResultsModel::compute(c);
         for (int row = 1; row <= t.placeRows; ++row) {
-            std::string label = t.placeLabels[static_cast<size_t>(row - 1)];
+            std::string label = at(t.placeLabels, row - 1);
             std::erase(label, ' ');
             const std::string& name = c.text(t.idFinish, row);
             const auto it = std::find_if(r.standings.begin(), r.standings.end(),
@@ -186,7 +187,7 @@ TEST(Results, FinishedAndUnfinishedEventsOfEveryTemplate)
                     EXPECT_LT(m.winner, 0) << m.id;
                 }
                 if (m.state == MatchState::WalkOver) {
-                    EXPECT_EQ(m.seats[static_cast<size_t>(m.loser())].name, "bye") << m.id;
+                    EXPECT_EQ(at(m.seats, m.loser()).name, "bye") << m.id;
                 }
                 if (m.state == MatchState::Playable) {
                     EXPECT_TRUE(c.highlighted(t.arrayId(m.id[0] == 'L'     ? "lblLoser" + std::to_string(m.round)
@@ -276,7 +277,7 @@ TEST(Results, PlayersStillInCanReachFromFirstPlaceToTheirNextLoss)
     EXPECT_EQ(first.id, "W1-1");
     EXPECT_EQ(first.number, 1);
     EXPECT_EQ(first.state, MatchState::Finished);
-    EXPECT_EQ(first.seats[static_cast<size_t>(first.winner)].name, "p1");
+    EXPECT_EQ(at(first.seats, first.winner).name, "p1");
     EXPECT_EQ(r.matches[1].state, MatchState::Playable);
     EXPECT_EQ(r.matches[8].state, MatchState::Waiting);  // W2-1: p1 waits for p3 or p4
 }
@@ -336,7 +337,7 @@ TEST(Results, GamesTablesPayoutsAndDuplicateNamesFollowTheSeat)
     EXPECT_EQ(match1.winner, 1);
     EXPECT_EQ(match1.seats[0].games, 2);
     EXPECT_EQ(match1.seats[1].games, 5);
-    EXPECT_EQ(r.standings[static_cast<size_t>(match1.seats[0].player)].seat, 1);
+    EXPECT_EQ(at(r.standings, match1.seats[0].player).seat, 1);
     EXPECT_EQ(r.matches[1].table, "");
     EXPECT_FALSE(r.matches[1].seats[0].games.has_value());  // "?" is no number
 }

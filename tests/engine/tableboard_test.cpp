@@ -3,6 +3,7 @@
 #include "engine/advancement.h"
 #include "engine/chartchange.h"
 #include "engine/draw.h"
+#include "engine/indexing.h"
 #include "engine/results.h"
 #include "engine/tableassignment.h"
 #include "engine/tableboard.h"
@@ -62,9 +63,7 @@ void checkBoard(const ChartModel& c, const std::string& where)
         const bool playable = TableAssignment::isPlayable(c, t.matches[i]);
         EXPECT_EQ(seen[static_cast<int>(i)], playable ? 1 : 0) << where << ": match " << i;
     }
-    auto key = [&](const BoardMatch& m) {
-        return TableAssignment::callKey(c, t.matches[static_cast<size_t>(m.match)]);
-    };
+    auto key = [&](const BoardMatch& m) { return TableAssignment::callKey(c, at(t.matches, m.match)); };
     for (size_t i = 1; i < board.upNext.size(); ++i)
         EXPECT_FALSE(TableAssignment::callsBefore(key(board.upNext[i]), key(board.upNext[i - 1])))
             << where << ": Up next out of order at " << i;
@@ -123,7 +122,7 @@ TEST(TableBoard, FollowsWholeRandomEventsOfEveryTemplate)
             if (playing.empty())
                 break;
             const BoardMatch& m = *playing[std::uniform_int_distribution<size_t>(0, playing.size() - 1)(gen)];
-            const Match& match = t.matches[static_cast<size_t>(m.match)];
+            const Match& match = at(t.matches, m.match);
             Advancement::press(c, match.array, 2 * match.p - static_cast<int>(gen() % 2), Button::Left);
             checkBoard(c, "after press " + std::to_string(++presses));
             ASSERT_LT(presses, 1000);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/chartmodel.h"
+#include "engine/indexing.h"
 #include "engine/templatecatalog.h"
 
 #include <algorithm>
@@ -75,8 +76,8 @@ std::map<std::string, std::string> notesByName(const ChartTemplate& t)
     const SlotArray& numbers = t.array(t.idMatchNumber);
     for (const MatchNumberLabel& l : t.matchNumberLabels)
         if (l.kind != NoteKind::MatchNumber)
-            out[t.array(l.seat.array).name + "(" + std::to_string(l.seat.index) + ")"] =
-                numbers.initial[static_cast<size_t>(numbers.position[static_cast<size_t>(l.index)])];
+            out[t.array(l.seat.array).name + "(" + std::to_string(l.seat.index) + ")"] = at(
+                numbers.initial, at(numbers.position, l.index));
     return out;
 }
 

@@ -101,7 +101,8 @@ TEST(PlacePayoutsTest, WholeAmountsOfAChartsDetails)
         SCOPED_TRACE(c.text);
         const auto v = wholeAmount(c.text);
         ASSERT_EQ(v.has_value(), c.value >= 0);
-        if (v)
+        if (v) {
             EXPECT_EQ(*v, c.value);
+        }
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/chartmodel.h"
+#include "engine/indexing.h"
 #include "engine/templatecatalog.h"
 #include "payout/payouttext.h"
 #include "payoutdialog/payoutdialog.h"
@@ -196,7 +197,7 @@ TEST_F(PayoutDialogTest, CalculateFillsPursesPayoutsAndTotals)
         EXPECT_EQ(text("txtGrossPurse"), c.gross);
         EXPECT_EQ(text("txtTotalPurse"), c.total);
         for (int r = 0; r < kPayoutRows; ++r)
-            EXPECT_EQ(payout(r), QString::fromUtf8(c.payouts[static_cast<size_t>(r)])) << "row " << r;
+            EXPECT_EQ(payout(r), QString::fromUtf8(at(c.payouts, r))) << "row " << r;
         EXPECT_EQ(text("txtPercentTotal"), c.totalPercent);
         EXPECT_EQ(text("txtPayoutTotal"), QString::fromUtf8(c.totalPayout));
         // The field of the option not chosen keeps its text.

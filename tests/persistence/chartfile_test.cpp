@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/indexing.h"
 #include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
 #include "persistence/fileio.h"
@@ -355,7 +356,7 @@ TEST_F(ChartFileTest, TablesOfMatchesWithoutALabelTravelBesideTheChart)
     chart.mutableWaits().kept = true;
     chart.mutableWaits().clock = 6;
     chart.mutableWaits().matches.resize(t.matches.size());
-    chart.mutableWaits().matches[static_cast<size_t>(unlabelled)] = {4, 1700000000, 5, 1700000100};
+    at(chart.mutableWaits().matches, unlabelled) = {4, 1700000000, 5, 1700000100};
     ChartModel reread(t);
     ASSERT_TRUE(WaitFile::read(WaitFile::write(chart), reread));
     EXPECT_EQ(reread.waits(), chart.waits());

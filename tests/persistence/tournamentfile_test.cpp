@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/indexing.h"
 #include "engine/templatecatalog.h"
 #include "persistence/tournamentfile.h"
 
@@ -134,7 +135,7 @@ TEST(TournamentFile, WritesTheCurrentLayoutWithCrLfInWritingOrder)
     EXPECT_EQ(lines[23], "DejaVu Sans");
     EXPECT_EQ(lines[24], "7");
     for (int i = 27; i < 72; ++i)
-        EXPECT_EQ(lines[static_cast<size_t>(i)], "");
+        EXPECT_EQ(at(lines, i), "");
     EXPECT_EQ(lines[72], "txtPlayerFinish=1=");
     EXPECT_EQ(lines[76], "txtPayout=1=0.00");
     EXPECT_EQ(lines[80], "lblMain=1=");

@@ -687,7 +687,7 @@ TEST_F(PlayerListTest, ListsOfNamesFollowAddsRulesAndAreToldInOneMessage)
         // Seat 8 named by hand: the names still take the byes that are left.
         {"after the start, byes moved by hand", "frm16se", players(12), true, Way::Paste, "q1\nq2\n",
          players(6) + QStringList{"X"} + players(12).mid(6) + QStringList{"q1", "q2"}, "",
-         [](ChartModel& chart) { chart.setSlotText("lblMain", 8, "X"); }},
+         [](ChartModel& model) { model.setSlotText("lblMain", 8, "X"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -853,10 +853,11 @@ TEST_F(PlayerListTest, NamesAreTrimmedOnAddAndChange)
             add(QString::fromUtf8(c.typed));
         }
         EXPECT_EQ(entries(), c.entries);
-        if (c.message.isEmpty())
+        if (c.message.isEmpty()) {
             EXPECT_EQ(prompter.asked.size(), c.change ? 1u : 0u);
-        else
+        } else {
             EXPECT_EQ(lastMessage(), c.message);
+        }
         closeList();
         EXPECT_EQ(firstRound().mid(0, static_cast<int>(c.entries.size())), c.entries);
     }

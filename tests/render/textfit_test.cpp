@@ -180,11 +180,12 @@ TEST(DrawFittedText, LandsInsideItsFieldAtEachAlignmentInTheFontsOwnShape)
         EXPECT_GE(r.left(), field.left() - 0.02);
         EXPECT_LE(r.right(), field.right() + 0.02);
         EXPECT_NEAR(r.center().y(), field.center().y(), 1.5) << "centred vertically as an unscaled text is";
-        if (align == Qt::AlignLeft)
+        if (align == Qt::AlignLeft) {
             EXPECT_NEAR(r.left(), field.left(), 0.02);  // glyphs stand on 64ths of a pixel
-        else if (align == Qt::AlignRight)
+        } else if (align == Qt::AlignRight) {
             EXPECT_NEAR(r.right(), field.right(), 0.02);
-        else
+        } else {
             EXPECT_NEAR(r.center().x(), field.center().x(), 0.01);
+        }
     }
 }
