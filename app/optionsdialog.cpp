@@ -5,8 +5,8 @@
 #include "app/startupsettings.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSpinBox>

@@ -7,8 +7,8 @@
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "app/zoom.h"
-#include "render/chartpainter.h"
 #include "engine/indexing.h"
+#include "render/chartpainter.h"
 #include "tests/app/guitest.h"
 #include "tests/render/textrecorder.h"
 
