@@ -18,7 +18,6 @@ packages=(
   devscripts                    # hardening-check: the package test checks the programs' flags
   qt6-l10n-tools                # lrelease: the translations built to .qm files
   qt6-translations-l10n         # Qt's own dialogs in the user's language
-  poppler-utils                 # pdftotext and pdftoppm: tests read printed pages back
 )
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
