@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/playersdisplay.h"
 
+#include "app/chartarea.h"
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "app/programsettings.h"
@@ -104,7 +105,7 @@ PlayersDisplay::PlayersDisplay(MainWindow* window)
         m_call.clear();
         update();
     });
-    connect(window->mdiArea(), &QMdiArea::subWindowActivated, this, [this] {
+    connect(window->chartArea(), &QMdiArea::subWindowActivated, this, [this] {
         if (!m_chosen && !PlayersDisplaySettings::cycleCharts())
             follow(activeChart());
     });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // View > Players' Display: starting and ending it, following the chart at once, keeping its
 // part, taking no input, calls shown large, cycling charts.
+#include "app/chartarea.h"
 #include "app/chartsurface.h"
 #include "app/optionsdialog.h"
 #include "app/playersdisplay.h"
@@ -266,7 +267,7 @@ TEST_F(PlayersDisplayTest, TheMenuChoosesTheChartAndTheScreen)
     ASSERT_EQ(display->shown(), &b->document());
     menu.actions().at(2)->trigger();  // stay on the first chart
     EXPECT_EQ(display->shown(), &a->document());
-    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+    main.chartArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
     EXPECT_EQ(display->shown(), &a->document());
     menu.actions().at(0)->trigger();  // back to the active chart
     EXPECT_EQ(display->shown(), &b->document());
