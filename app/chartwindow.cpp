@@ -14,6 +14,7 @@
 #include "render/chartpainter.h"
 #include "ui/prompter.h"
 #include "ui/removequestion.h"
+#include "ui/shownmessages.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -161,8 +162,7 @@ std::optional<std::string> ChartWindow::askPlayer(const QPoint& globalPos, int i
             if (answer == RemoveAnswer::Withdraw) {
                 const WithdrawResult r = m_document->withdraw(name);
                 if (r.kind == WithdrawResult::Refused)
-                    Prompter::instance().message(this, kProgramTitle, QString::fromStdString(r.message),
-                                                 Prompter::Icon::Warning);
+                    Prompter::instance().message(this, kProgramTitle, shownMessage(r.message), Prompter::Icon::Warning);
             }
             if (answer != RemoveAnswer::Remove)
                 return std::nullopt;
@@ -491,7 +491,7 @@ void ChartWindow::withdraw(const std::string& name)
         return;
     const WithdrawResult r = m_document->withdraw(name);
     if (r.kind == WithdrawResult::Refused)
-        Prompter::instance().message(this, kProgramTitle, QString::fromStdString(r.message), Prompter::Icon::Warning);
+        Prompter::instance().message(this, kProgramTitle, shownMessage(r.message), Prompter::Icon::Warning);
 }
 
 bool ChartWindow::confirmLeftPress(int arrayId, int index)

@@ -5,6 +5,7 @@
 #include "document/chartdocument.h"
 #include "ui/busypointer.h"
 #include "ui/prompter.h"
+#include "ui/shownmessages.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ bool DocumentQuestions::write(QWidget* parent, ChartDocument& document, const QS
     QString error;
     if (document.saveTo(path, error))
         return true;
-    Prompter::instance().message(parent, kProgramTitle, error, Prompter::Icon::Critical);
+    Prompter::instance().message(parent, kProgramTitle, shownMessage(error), Prompter::Icon::Critical);
     return false;
 }
 

@@ -28,6 +28,7 @@
 #include "ui/busypointer.h"
 #include "ui/filefolders.h"
 #include "ui/prompter.h"
+#include "ui/shownmessages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -219,7 +220,7 @@ bool MainWindow::openFile(const QString& path)
     if (!document) {
         // Let go before the message: its event loop may bring the same file again.
         lock.reset();
-        Prompter::instance().message(this, kProgramTitle, error, Prompter::Icon::Warning);
+        Prompter::instance().message(this, kProgramTitle, shownMessage(error), Prompter::Icon::Warning);
         return false;
     }
     FileHold::attach(*document, std::move(lock), readOnly);
@@ -368,7 +369,7 @@ void MainWindow::changeFont(ChartWindow& window)
         return;
     m_dialogFont = *chosen;
     if (const auto problem = chart->document().applyFont(*chosen))
-        Prompter::instance().message(chart, tr("Error"), QString::fromStdString(*problem), Prompter::Icon::Critical);
+        Prompter::instance().message(chart, tr("Error"), shownMessage(*problem), Prompter::Icon::Critical);
 }
 
 void MainWindow::showPayout()

@@ -2,6 +2,7 @@
 #include "app/newtournamentdialog.h"
 
 #include "engine/templatecatalog.h"
+#include "ui/charttypenames.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -21,7 +22,7 @@ NewTournamentDialog::NewTournamentDialog(QWidget* parent) : QDialog(parent)
     auto* grid = new QGridLayout(frame);
     for (int k = 1; k <= 10; ++k) {
         const ChartTemplate* t = TemplateCatalog::byOption(k);
-        auto* b = new QRadioButton(QString::fromStdString(t->displayName), frame);
+        auto* b = new QRadioButton(chartTypeName(*t), frame);
         b->setObjectName(QStringLiteral("templateOption%1").arg(k));
         m_options[k - 1] = b;
         grid->addWidget(b, (k - 1) % 5, (k - 1) / 5);

@@ -10,8 +10,10 @@
 #include "engine/withdrawal.h"
 #include "persistence/fileio.h"
 #include "persistence/namelist.h"
+#include "ui/charttypenames.h"
 #include "ui/prompter.h"
 #include "ui/removequestion.h"
+#include "ui/shownmessages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -98,14 +100,12 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent)
 
 }  // namespace
 
-const QStringList& PlayerListDialog::chartTypes()
+std::vector<const ChartTemplate*> PlayerListDialog::chartTypes()
 {
-    static const QStringList types = {
-        "16 Player Single Elimination",  "16 Player Double Elimination", "16 Player Modified Single Elim",
-        "32 Player Single Elimination",  "32 Player Double Elimination", "32 Player Modified Single Elim",
-        "64 Player Single Elimination",  "64 Player Double Elimination", "128 Player Single Elimination",
-        "128 Player Double Elimination",
-    };
+    std::vector<const ChartTemplate*> types;
+    for (const ChartTemplate& t : TemplateCatalog::all())
+        types.push_back(&t);
+    std::sort(types.begin(), types.end(), [](auto* a, auto* b) { return a->option < b->option; });
     return types;
 }
 
@@ -163,7 +163,9 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
     auto* typeLabel = new QLabel(tr("Bracket Type"), this);
     m_cmbChartType = new QComboBox(this);
     m_cmbChartType->setObjectName("cmbChartType");
-    m_cmbChartType->addItems(chartTypes());
+    // Shown in the user's language, known by the template's id.
+    for (const ChartTemplate* t : chartTypes())
+        m_cmbChartType->addItem(chartTypeName(*t), QString::fromStdString(t->name));
     m_cmbChartType->setAccessibleName(tr("Bracket type"));
     typeLabel->setBuddy(m_cmbChartType);
 
@@ -244,13 +246,13 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
     m_seedPlayers->setChecked(setup.seeded);
     m_seedPlayers->setEnabled(!m_started);
 
-    const int typeIndex = static_cast<int>(chartTypes().indexOf(QString::fromStdString(m_chartType.displayName)));
+    const int typeIndex = m_cmbChartType->findData(QString::fromStdString(m_chartType.name));
     // The list starts without a selection, so the handler runs for index 0 too.
     m_cmbChartType->blockSignals(true);
     m_cmbChartType->setCurrentIndex(typeIndex);
     m_cmbChartType->blockSignals(false);
     bracketTypeChanged();
-    m_initialTemplate = m_cmbChartType->currentText();
+    m_initialTemplate = m_cmbChartType->currentData().toString();
 
     m_cmdRemove->setEnabled(false);
     m_cmdChange->setEnabled(false);
@@ -371,9 +373,9 @@ void PlayerListDialog::inform(const QString& text)
     Prompter::instance().ask(this, kProgramTitle, text, Prompter::Buttons::Ok, Prompter::Icon::Information);
 }
 
-int PlayerListDialog::sizeOf(const QString& displayName) const
+int PlayerListDialog::sizeOf(const QString& templateName) const
 {
-    const ChartTemplate* t = TemplateCatalog::byDisplayName(displayName.toStdString());
+    const ChartTemplate* t = TemplateCatalog::byName(templateName.toStdString());
     return t ? t->playerCount : m_n;
 }
 
@@ -467,7 +469,7 @@ void PlayerListDialog::importNames()
         return;
     std::string bytes, why;
     if (!fileio::readAll(path.toStdString(), bytes, why)) {
-        warn(path + " cannot be read: " + QString::fromStdString(why));
+        warn(tr("%1 cannot be read: %2").arg(path, shownMessage(why)));
         return;
     }
     const auto names = bytes.size() > static_cast<size_t>(NameList::kMaxBytes)
@@ -475,9 +477,12 @@ void PlayerListDialog::importNames()
         : NameList::read(bytes, NameList::isCsvFileName(path.toStdString()));
     if (!names) {
         const std::string notText = NameList::whyNotText(bytes);
-        warn(path + " is not a list of names" +
-             (notText.empty() ? QString() : " (" + QString::fromStdString(notText) + ")") +
-             ". Import reads text: one name a line, or a CSV file whose first column holds the names.");
+        warn(notText.empty() ? tr("%1 is not a list of names. Import reads text: one name a line, or a CSV file "
+                                  "whose first column holds the names.")
+                                   .arg(path)
+                             : tr("%1 is not a list of names (%2). Import reads text: one name a line, or a CSV "
+                                  "file whose first column holds the names.")
+                                   .arg(path, shownMessage(notText)));
         return;
     }
     if (names->empty()) {
@@ -533,7 +538,7 @@ int PlayerListDialog::placeLateEntry(const QString& name)
         PlayerRoster::writeFirstRound(*m_lateChart, entry.firstRoundBefore);
         Recount::run(*m_lateChart);
         const LateEntryResult r = LateEntry::add(*m_lateChart, entry.name);
-        m_lateEntryMessage = QString::fromStdString(r.message);
+        m_lateEntryMessage = shownMessage(r.message);
         if (!r.placed)
             return 0;
         m_firstRound[r.index - 1] = name;
@@ -652,7 +657,7 @@ void PlayerListDialog::bracketTypeChanged()
     }
     if (!m_openingComplete)
         return;
-    const QString chosen = m_cmbChartType->currentText();
+    const QString chosen = m_cmbChartType->currentData().toString();
     if (chosen == m_initialTemplate)
         return;  // an earlier choice stays pending
     const int size = sizeOf(chosen);
@@ -698,7 +703,7 @@ void PlayerListDialog::closing()
     m_request.withdrawals = m_withdrawals;
     // Null unless another template was accepted.
     m_request.chartType = m_pendingTemplate.isEmpty() ? nullptr
-                                                      : TemplateCatalog::byDisplayName(m_pendingTemplate.toStdString());
+                                                      : TemplateCatalog::byName(m_pendingTemplate.toStdString());
 }
 
 }  // namespace quillon

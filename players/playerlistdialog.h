@@ -47,8 +47,9 @@ public:
     // chart type when one was chosen. Complete once the dialog is done.
     const PlayerListRequest& request() const { return m_request; }
 
-    // The ten display names in the order of the Bracket Type list.
-    static const QStringList& chartTypes();
+    // The ten templates in the order of the Bracket Type list, whose entries carry the
+    // template's id (frm16se ...) as their data.
+    static std::vector<const ChartTemplate*> chartTypes();
 
     void done(int result) override;
 
@@ -79,7 +80,7 @@ private:
     int placeLateEntry(const QString& name);
     void showPlayerCount();
     int capacity() const;
-    int sizeOf(const QString& displayName) const;
+    int sizeOf(const QString& templateName) const;
     QListWidgetItem* selected() const;
     void warn(const QString& text);
     void inform(const QString& text);
@@ -94,7 +95,7 @@ private:
     std::optional<ChartModel> m_lateChart;
     std::vector<PlayerListRequest::LateEntryStep> m_lateEntries;
     std::vector<std::string> m_withdrawals;
-    QString m_initialTemplate;
+    QString m_initialTemplate;  // template ids
     QString m_pendingTemplate;
     bool m_openingComplete = false;
     bool m_closed = false;

@@ -322,6 +322,49 @@
     </message>
 </context>
 <context>
+    <name>quillon::ChartTypes</name>
+    <message>
+        <source>16 Player Single Elimination</source>
+        <translation>16 Spieler, K.-o.-System</translation>
+    </message>
+    <message>
+        <source>16 Player Double Elimination</source>
+        <translation>16 Spieler, Doppel-K.-o.</translation>
+    </message>
+    <message>
+        <source>16 Player Modified Single Elim</source>
+        <translation>16 Spieler, modifiziertes K.-o.</translation>
+    </message>
+    <message>
+        <source>32 Player Single Elimination</source>
+        <translation>32 Spieler, K.-o.-System</translation>
+    </message>
+    <message>
+        <source>32 Player Double Elimination</source>
+        <translation>32 Spieler, Doppel-K.-o.</translation>
+    </message>
+    <message>
+        <source>32 Player Modified Single Elim</source>
+        <translation>32 Spieler, modifiziertes K.-o.</translation>
+    </message>
+    <message>
+        <source>64 Player Single Elimination</source>
+        <translation>64 Spieler, K.-o.-System</translation>
+    </message>
+    <message>
+        <source>64 Player Double Elimination</source>
+        <translation>64 Spieler, Doppel-K.-o.</translation>
+    </message>
+    <message>
+        <source>128 Player Single Elimination</source>
+        <translation>128 Spieler, K.-o.-System</translation>
+    </message>
+    <message>
+        <source>128 Player Double Elimination</source>
+        <translation>128 Spieler, Doppel-K.-o.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::ChartWindow</name>
     <message>
         <source>&amp;Change Player Name</source>
@@ -1414,6 +1457,107 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
     </message>
 </context>
 <context>
+    <name>quillon::Messages</name>
+    <message>
+        <source>An error occured when trying to change the font</source>
+        <translation>Beim Ändern der Schrift ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>An error occured when trying to change the font
+Error number: 11Division by zero</source>
+        <translation>Beim Ändern der Schrift ist ein Fehler aufgetreten
+Fehlernummer: 11Division durch null</translation>
+    </message>
+    <message>
+        <source>The chart has no file yet.</source>
+        <translation>Der Turnierbaum hat noch keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>es ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the new content did not read back as it was written</source>
+        <translation>der neue Inhalt ließ sich nicht so zurücklesen, wie er geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>No player was named.</source>
+        <translation>Es wurde kein Spieler genannt.</translation>
+    </message>
+    <message>
+        <source>Cannot add empty text into the players list.</source>
+        <translation>Leerer Text kann nicht in die Spielerliste aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>A bye is not a player.</source>
+        <translation>Ein Freilos ist kein Spieler.</translation>
+    </message>
+    <message>
+        <source>This player already exist. Please choose another name.</source>
+        <translation>Diesen Spieler gibt es schon. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>This tournament is full: every first-round seat holds a player.</source>
+        <translation>Das Turnier ist voll: Jeder Platz der ersten Runde ist mit einem Spieler besetzt.</translation>
+    </message>
+    <message>
+        <source>No bye is left for a late entry: every bye&apos;s opponent has already played on.</source>
+        <translation>Für eine Nachmeldung ist kein Freilos mehr übrig: Jeder Gegner eines Freiloses hat schon weitergespielt.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: nicht schreibbar: %2</translation>
+    </message>
+    <message>
+        <source>%1: the waiting times cannot be written: %2</source>
+        <translation>%1: die Wartezeiten können nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>its other hard links could not be brought up to date (%1); this name holds the chart</source>
+        <translation>die anderen harten Verknüpfungen der Datei ließen sich nicht aktualisieren (%1); dieser Name enthält den Turnierbaum</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a player of this chart.</source>
+        <translation>%1 ist kein Spieler dieses Turnierbaums.</translation>
+    </message>
+    <message>
+        <source>%1 has already withdrawn.</source>
+        <translation>%1 hat sich bereits zurückgezogen.</translation>
+    </message>
+    <message>
+        <source>A chart can record at most %1 withdrawals.</source>
+        <translation>Ein Turnierbaum kann höchstens %1 Rückzüge festhalten.</translation>
+    </message>
+    <message>
+        <source>%1 is entered in the first round.</source>
+        <translation>%1 ist in der ersten Runde eingetragen.</translation>
+    </message>
+    <message>
+        <source>%1 has a bye in match %2</source>
+        <translation>%1 hat ein Freilos in Spiel %2</translation>
+    </message>
+    <message>
+        <source>%1 plays %2 in match %3</source>
+        <translation>%1 spielt gegen %2 in Spiel %3</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character: %2</source>
+        <translation>Zeile %1 enthält ein Steuerzeichen: %2</translation>
+    </message>
+</context>
+<context>
     <name>quillon::NewTournamentDialog</name>
     <message>
         <source>New Tournament</source>
@@ -1825,6 +1969,18 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
     <message>
         <source>There are too many players for a %1 player chart</source>
         <translation>Zu viele Spieler für einen Turnierbaum mit %1 Spielern</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of names. Import reads text: one name a line, or a CSV file whose first column holds the names.</source>
+        <translation>%1 ist keine Namensliste. Import liest Text: ein Name pro Zeile, oder eine CSV-Datei mit den Namen in der ersten Spalte.</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of names (%2). Import reads text: one name a line, or a CSV file whose first column holds the names.</source>
+        <translation>%1 ist keine Namensliste (%2). Import liest Text: ein Name pro Zeile, oder eine CSV-Datei mit den Namen in der ersten Spalte.</translation>
     </message>
 </context>
 <context>

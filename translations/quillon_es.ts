@@ -322,6 +322,49 @@
     </message>
 </context>
 <context>
+    <name>quillon::ChartTypes</name>
+    <message>
+        <source>16 Player Single Elimination</source>
+        <translation>16 jugadores, eliminación simple</translation>
+    </message>
+    <message>
+        <source>16 Player Double Elimination</source>
+        <translation>16 jugadores, doble eliminación</translation>
+    </message>
+    <message>
+        <source>16 Player Modified Single Elim</source>
+        <translation>16 jugadores, eliminación simple modificada</translation>
+    </message>
+    <message>
+        <source>32 Player Single Elimination</source>
+        <translation>32 jugadores, eliminación simple</translation>
+    </message>
+    <message>
+        <source>32 Player Double Elimination</source>
+        <translation>32 jugadores, doble eliminación</translation>
+    </message>
+    <message>
+        <source>32 Player Modified Single Elim</source>
+        <translation>32 jugadores, eliminación simple modificada</translation>
+    </message>
+    <message>
+        <source>64 Player Single Elimination</source>
+        <translation>64 jugadores, eliminación simple</translation>
+    </message>
+    <message>
+        <source>64 Player Double Elimination</source>
+        <translation>64 jugadores, doble eliminación</translation>
+    </message>
+    <message>
+        <source>128 Player Single Elimination</source>
+        <translation>128 jugadores, eliminación simple</translation>
+    </message>
+    <message>
+        <source>128 Player Double Elimination</source>
+        <translation>128 jugadores, doble eliminación</translation>
+    </message>
+</context>
+<context>
     <name>quillon::ChartWindow</name>
     <message>
         <source>&amp;Change Player Name</source>
@@ -1414,6 +1457,107 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
     </message>
 </context>
 <context>
+    <name>quillon::Messages</name>
+    <message>
+        <source>An error occured when trying to change the font</source>
+        <translation>Se produjo un error al intentar cambiar la fuente</translation>
+    </message>
+    <message>
+        <source>An error occured when trying to change the font
+Error number: 11Division by zero</source>
+        <translation>Se produjo un error al intentar cambiar la fuente
+Número de error: 11División por cero</translation>
+    </message>
+    <message>
+        <source>The chart has no file yet.</source>
+        <translation>El cuadro aún no tiene archivo.</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the new content did not read back as it was written</source>
+        <translation>el contenido nuevo no se pudo releer tal como se escribió</translation>
+    </message>
+    <message>
+        <source>No player was named.</source>
+        <translation>No se indicó ningún jugador.</translation>
+    </message>
+    <message>
+        <source>Cannot add empty text into the players list.</source>
+        <translation>No se puede añadir un texto vacío a la lista de jugadores.</translation>
+    </message>
+    <message>
+        <source>A bye is not a player.</source>
+        <translation>Un bye no es un jugador.</translation>
+    </message>
+    <message>
+        <source>This player already exist. Please choose another name.</source>
+        <translation>Este jugador ya existe. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>This tournament is full: every first-round seat holds a player.</source>
+        <translation>El torneo está completo: todos los puestos de la primera ronda tienen jugador.</translation>
+    </message>
+    <message>
+        <source>No bye is left for a late entry: every bye&apos;s opponent has already played on.</source>
+        <translation>No queda ningún bye para una inscripción tardía: todos los rivales de un bye ya han seguido jugando.</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot be written: %2</source>
+        <translation>%1: no se puede escribir: %2</translation>
+    </message>
+    <message>
+        <source>%1: the waiting times cannot be written: %2</source>
+        <translation>%1: no se pueden escribir los tiempos de espera: %2</translation>
+    </message>
+    <message>
+        <source>its other hard links could not be brought up to date (%1); this name holds the chart</source>
+        <translation>sus otros enlaces duros no se pudieron actualizar (%1); este nombre contiene el cuadro</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: línea %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a player of this chart.</source>
+        <translation>%1 no es un jugador de este cuadro.</translation>
+    </message>
+    <message>
+        <source>%1 has already withdrawn.</source>
+        <translation>%1 ya se ha retirado.</translation>
+    </message>
+    <message>
+        <source>A chart can record at most %1 withdrawals.</source>
+        <translation>Un cuadro admite como máximo %1 retiradas.</translation>
+    </message>
+    <message>
+        <source>%1 is entered in the first round.</source>
+        <translation>%1 queda inscrito en la primera ronda.</translation>
+    </message>
+    <message>
+        <source>%1 has a bye in match %2</source>
+        <translation>%1 tiene un bye en la partida %2</translation>
+    </message>
+    <message>
+        <source>%1 plays %2 in match %3</source>
+        <translation>%1 juega contra %2 en la partida %3</translation>
+    </message>
+    <message>
+        <source>line %1 holds a control character: %2</source>
+        <translation>la línea %1 contiene un carácter de control: %2</translation>
+    </message>
+</context>
+<context>
     <name>quillon::NewTournamentDialog</name>
     <message>
         <source>New Tournament</source>
@@ -1825,6 +1969,18 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
     <message>
         <source>There are too many players for a %1 player chart</source>
         <translation>Hay demasiados jugadores para un cuadro de %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of names. Import reads text: one name a line, or a CSV file whose first column holds the names.</source>
+        <translation>%1 no es una lista de nombres. Importar lee texto: un nombre por línea, o un archivo CSV con los nombres en la primera columna.</translation>
+    </message>
+    <message>
+        <source>%1 is not a list of names (%2). Import reads text: one name a line, or a CSV file whose first column holds the names.</source>
+        <translation>%1 no es una lista de nombres (%2). Importar lee texto: un nombre por línea, o un archivo CSV con los nombres en la primera columna.</translation>
     </message>
 </context>
 <context>

@@ -163,7 +163,7 @@ TEST_F(PlayerSwitchTest, ChartTypeChosenInTheListSwitchesWithItsNamesAsOneStep)
         auto* field = d->findChild<QLineEdit*>("txtPlayer");
         field->setText("P4");
         QMetaObject::invokeMethod(d->findChild<QPushButton*>("cmdAdd"), "click");
-        type->setCurrentText("32 Player Double Elimination");
+        type->setCurrentIndex(type->findData(QStringLiteral("frm32de")));
         d->reject();
     });
     main.showPlayerList(*c);

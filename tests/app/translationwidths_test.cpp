@@ -15,6 +15,7 @@
 #include "app/tableboardpanel.h"
 #include "app/translations.h"
 #include "app/welcomedialog.h"
+#include "engine/templatecatalog.h"
 #include "payoutdialog/payoutdialog.h"
 #include "players/playerlistdialog.h"
 #include "render/displaylayout.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -501,6 +503,42 @@ TEST_P(TranslatedWindows, PlayersDisplayCaptionsAreWhole)
         }
     }
     EXPECT_TRUE(cut.isEmpty()) << GetParam().locale << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The Bracket Type list reads in the user's language; the entry chosen still starts its own
+// chart, whose file keeps the English name.
+TEST_P(TranslatedWindows, PlayerListNamesChartTypesInTheLanguage)
+{
+    const QMap<QString, QString> doubleElim32 = {
+        {QStringLiteral("de_DE"), QStringLiteral("32 Spieler, Doppel-K.-o.")},
+        {QStringLiteral("es_ES"), QStringLiteral("32 jugadores, doble eliminación")},
+    };
+    const QString english = QStringLiteral("32 Player Double Elimination");
+    const QString expected = doubleElim32.value(QString::fromLatin1(GetParam().locale), english);
+    ChartWindow* c = main->newChartWindow("frm16se");
+    setPlayers(*c, players(5));
+    QStringList shownNames;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto* type = d->findChild<QComboBox*>("cmbChartType");
+        for (int i = 0; i < type->count(); ++i)
+            shownNames << type->itemText(i);
+        const int chosen = type->findData(QStringLiteral("frm32de"));
+        ASSERT_GE(chosen, 0);
+        EXPECT_EQ(type->itemText(chosen), expected);
+        type->setCurrentIndex(chosen);
+        d->reject();
+    });
+    main->showPlayerList(*c);
+    ASSERT_EQ(shownNames.size(), 10);
+    for (const QString& name : shownNames) {
+        const bool isEnglish = TemplateCatalog::byDisplayName(name.toStdString()) != nullptr;
+        EXPECT_NE(isEnglish, GetParam().translated) << name.toStdString();
+        EXPECT_EQ(shownNames.count(name), 1) << name.toStdString();
+    }
+    EXPECT_EQ(c->model().chartTemplate().name, "frm32de");
+    EXPECT_EQ(c->model().slotText("lblMain", 5), "Player 05");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows,

@@ -121,10 +121,13 @@ protected:
         list()->setFocus();
         list()->setCurrentItem(items.front());
     }
+    // By the English name, which the entries carry as their template's id in any language.
     void chooseType(const QString& displayName)
     {
+        const ChartTemplate* t = TemplateCatalog::byDisplayName(displayName.toStdString());
+        ASSERT_NE(t, nullptr) << displayName.toStdString();
         auto* cmb = w<QComboBox>("cmbChartType");
-        const int i = cmb->findText(displayName);
+        const int i = cmb->findData(QString::fromStdString(t->name));
         ASSERT_GE(i, 0);
         cmb->setCurrentIndex(i);
     }
