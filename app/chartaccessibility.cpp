@@ -31,7 +31,7 @@ QRect elementRect(const ChartSurface& surface, const ChartElement& e)
         break;
     case ChartElement::Status: {
         const ChartTemplate& t = surface.document().model().chartTemplate();
-        r = layout.rect(t.idDesc, t.statusDesc);
+        r = layout.rect(t.idCaption, t.statusCaption);
         break;
     }
     default:
@@ -61,7 +61,7 @@ QString elementName(const ChartModel& chart, const ChartElement& e)
         return QCoreApplication::translate("quillon::ChartAccessibility", "Table");
     }
     case ChartElement::Games: {
-        const QString text = QString::fromStdString(chart.text(t.idGames, e.slot.index));
+        const QString text = QString::fromStdString(chart.text(t.idGamesWon, e.slot.index));
         return ChartKeyboard::gamesPrompt(chart, e.slot.index) + QStringLiteral(": ") +
             (text.isEmpty() ? QCoreApplication::translate("quillon::ChartAccessibility", "not entered") : text);
     }
@@ -84,7 +84,7 @@ QString elementValue(const ChartModel& chart, const ChartElement& e)
     case ChartElement::Table:
         return QString::fromStdString(chart.text(t.idTables, e.slot.index));
     case ChartElement::Games:
-        return QString::fromStdString(chart.text(t.idGames, e.slot.index));
+        return QString::fromStdString(chart.text(t.idGamesWon, e.slot.index));
     case ChartElement::MatchCount:
         return QString::fromStdString(chart.matches());
     case ChartElement::Status:
@@ -200,9 +200,9 @@ public:
         if (t.idTables >= 0)
             for (int index : t.array(t.idTables).indices)
                 add({ChartElement::Table, {t.idTables, index}});
-        if (t.idGames >= 0)
-            for (int index : t.array(t.idGames).indices)
-                add({ChartElement::Games, {t.idGames, index}});
+        if (t.idGamesWon >= 0)
+            for (int index : t.array(t.idGamesWon).indices)
+                add({ChartElement::Games, {t.idGamesWon, index}});
         add({ChartElement::MatchCount, {}});
         add({ChartElement::Status, {}});
         for (ChartElementAccessible* e : m_elements)

@@ -120,9 +120,9 @@ const Match* ChartKeyboard::matchOf(const ChartTemplate& t, SlotRef seat)
 
 int ChartKeyboard::gamesLabelOf(const ChartTemplate& t, SlotRef seat)
 {
-    if (t.idGames < 0)
+    if (t.idGamesWon < 0)
         return -1;
-    const SlotArray& games = t.array(t.idGames);
+    const SlotArray& games = t.array(t.idGamesWon);
     for (size_t i = 0; i < t.gamesSlot.size() && i < games.indices.size(); ++i)
         if (t.gamesSlot[i] == seat)
             return games.indices[i];
@@ -131,9 +131,9 @@ int ChartKeyboard::gamesLabelOf(const ChartTemplate& t, SlotRef seat)
 
 SlotRef ChartKeyboard::seatOfGamesLabel(const ChartTemplate& t, int gamesIndex)
 {
-    if (t.idGames < 0 || !t.array(t.idGames).has(gamesIndex))
+    if (t.idGamesWon < 0 || !t.array(t.idGamesWon).has(gamesIndex))
         return {};
-    const int position = at(t.array(t.idGames).position, gamesIndex);
+    const int position = at(t.array(t.idGamesWon).position, gamesIndex);
     return position < static_cast<int>(t.gamesSlot.size()) ? at(t.gamesSlot, position) : SlotRef{};
 }
 
@@ -182,9 +182,9 @@ QString ChartKeyboard::seatName(const ChartModel& chart, SlotRef seat)
             out += QStringLiteral(", ") + table.toLower();
     }
     const int games = gamesLabelOf(t, seat);
-    if (games >= 0 && chart.gamesVisible(games) && !chart.text(t.idGames, games).empty())
+    if (games >= 0 && chart.gamesVisible(games) && !chart.text(t.idGamesWon, games).empty())
         out += QCoreApplication::translate("quillon::ChartKeyboard", ", games won %1")
-                   .arg(QString::fromStdString(chart.text(t.idGames, games)));
+                   .arg(QString::fromStdString(chart.text(t.idGamesWon, games)));
     return out;
 }
 

@@ -381,7 +381,7 @@ void ChartSurface::mousePressEvent(QMouseEvent* event)
         // Hidden table labels (no tables) take no clicks.
         if (event->button() == Qt::LeftButton && model.tableCount() > 0)
             emit tableLabelClicked(hit.index, global);
-    } else if (hit.arrayId == t.idGames) {
+    } else if (hit.arrayId == t.idGamesWon) {
         if (event->button() == Qt::LeftButton)
             emit gamesLabelClicked(hit.index);
     } else if (t.isPlayerArray(hit.arrayId)) {

@@ -239,7 +239,7 @@ void ChartWindow::bringToFront()
 bool ChartWindow::mayClose()
 {
     // Some kinds of chart bring their window to the front before they ask.
-    if (model().chartTemplate().frontBeforeClosePrompt && m_document->isModified())
+    if (model().chartTemplate().raiseBeforeCloseQuestion && m_document->isModified())
         bringToFront();
     return DocumentQuestions::mayClose(this, *m_document);
 }

@@ -21,7 +21,7 @@ NewTournamentDialog::NewTournamentDialog(QWidget* parent) : QDialog(parent)
     auto* frame = new QGroupBox(tr("Brackets"), this);
     auto* grid = new QGridLayout(frame);
     for (int k = 1; k <= 10; ++k) {
-        const ChartTemplate* t = TemplateCatalog::byOption(k);
+        const ChartTemplate* t = TemplateCatalog::byNewTournamentNumber(k);
         auto* b = new QRadioButton(chartTypeName(*t), frame);
         b->setObjectName(QStringLiteral("templateOption%1").arg(k));
         m_options[k - 1] = b;
@@ -51,7 +51,7 @@ void NewTournamentDialog::accept()
     for (int k = 1; k <= 10; ++k) {
         if (m_options[k - 1]->isChecked()) {
             hide();
-            emit chosen(QString::fromStdString(TemplateCatalog::byOption(k)->name));
+            emit chosen(QString::fromStdString(TemplateCatalog::byNewTournamentNumber(k)->name));
             break;
         }
     }

@@ -155,7 +155,7 @@ void BM_OpenFull128deFile(benchmark::State& state)
     for (int i = 1; i <= 128; ++i)
         chart.setText(chart.chartTemplate().idMain, i, "Player " + std::to_string(i));
     chart.markStarted();
-    Recount::run(chart);
+    ChartPasses::run(chart);
     const std::string path = QDir::temp().filePath("quillon-bench-128de.qln").toStdString();
     std::string error;
     ChartFile::save(chart, path, '.', error);

@@ -238,7 +238,7 @@ int EventCommands::games(const std::vector<std::string>& args)
     if (array < 0 || at == t.gamesSlot.end())
         return m_cli.failed(said(QT_TRANSLATE_NOOP("quillon::Cli", "games: %1 has no games label beside %2"), t.name,
                                  quoteForMessage(args[1] + "(" + args[2] + ")")));
-    const int label = t.array(t.idGames).indices[static_cast<size_t>(at - t.gamesSlot.begin())];
+    const int label = t.array(t.idGamesWon).indices[static_cast<size_t>(at - t.gamesSlot.begin())];
     ChartOperations::setGamesWon(*chart, label, args[3] == "?" ? std::string() : std::to_string(won));
     return m_cli.save(*chart) ? Cli::Ok : Cli::Failed;
 }

@@ -479,7 +479,7 @@ void ChartDocument::setFirstRound(const std::vector<std::string>& names, bool se
         PlayerRoster::writeFirstRound(*m_model, names);
         m_model->setSeeded(seeded);
         if (m_model->started())
-            Recount::run(*m_model);
+            ChartPasses::run(*m_model);
     });
 }
 

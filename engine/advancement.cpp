@@ -185,7 +185,7 @@ PressResult Advancement::press(ChartModel& chart, int arrayId, int index, Button
         leftPress(chart, arrayId, index);
     else
         otherPress(chart, arrayId, index);
-    Recount::run(chart);
+    ChartPasses::run(chart);
     return {PressResult::Applied, index};
 }
 
@@ -215,7 +215,7 @@ void Advancement::updatePlayerLabel(ChartModel& chart, int index, const std::str
 void Advancement::applyPlayerChoice(ChartModel& chart, int index, const std::string& choice)
 {
     updatePlayerLabel(chart, index, choice);
-    Recount::run(chart);
+    ChartPasses::run(chart);
 }
 
 }  // namespace quillon

@@ -125,8 +125,8 @@ private:
         int shift = 0;  // how far the bracket moves down under the block
     };
     Bounds extent() const;  // of everything placed so far
-    int descIndex(DescRole role, int which) const;
-    InfoItem descItem(TwipRect r, int index) const;
+    int captionIndex(CaptionRole role, int which) const;
+    InfoItem captionItem(TwipRect r, int index) const;
     static InfoItem cellItem(TwipRect r, ChartCell c);
     static InfoItem boxItem(TwipRect r, int box);
     int addEventDetails(std::vector<InfoItem>& items) const;
@@ -345,7 +345,7 @@ void ChartLayoutBuilder::emitBracket()
 
     // Games labels: on the slot's line beside close pairs, else under the upper slot and
     // over the lower one, inside the bracket.
-    const SlotArray& games = t.array(t.idGames);
+    const SlotArray& games = t.array(t.idGamesWon);
     for (size_t i = 0; i < t.gamesSlot.size(); ++i) {
         const SlotRef& s = t.gamesSlot[i];
         if (s.array < 0)
@@ -362,7 +362,7 @@ void ChartLayoutBuilder::emitBracket()
             g.left = slot.right() - kGamesW;
             g.top = upper ? slot.bottom() : slot.top - kGamesH;
         }
-        put(t.idGames, games.indices[i], g, c);
+        put(t.idGamesWon, games.indices[i], g, c);
     }
 
     // Table label 180 above the match's first slot, its match number just left of it.
@@ -417,8 +417,8 @@ void ChartLayoutBuilder::emitHeaders()
     }
     std::map<int, int> used;
     int box = FirstHeaderBox;
-    for (const DescLabel& d : t.descLabels) {
-        if (d.role != DescRole::ColumnHeader)
+    for (const CaptionLabel& d : t.captionLabels) {
+        if (d.role != CaptionRole::ColumnHeader)
             continue;
         const std::string& text = at(t.columnHeaders, d.which - 1);
         const auto it = columnOfPlace.find(headerPlace(text));
@@ -429,7 +429,7 @@ void ChartLayoutBuilder::emitHeaders()
         const bool below = used[it->second]++ > 0;
         const TwipRect r{col.x, below ? col.bottom + 2 * kHeaderGap : col.top - kHeaderGap - kHeaderH, kSlotW,
                          kHeaderH};
-        put(t.idDesc, d.index, r);
+        put(t.idCaption, d.index, r);
         L.m_descriptionBoxes.resize(static_cast<size_t>(box + 1), -1);
         const int e = L.add(
             {.r = r, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::DescriptionBox, .index = box});
@@ -454,17 +454,17 @@ ChartLayoutBuilder::Bounds ChartLayoutBuilder::extent() const
     return b;
 }
 
-int ChartLayoutBuilder::descIndex(DescRole role, int which) const
+int ChartLayoutBuilder::captionIndex(CaptionRole role, int which) const
 {
-    for (const DescLabel& d : t.descLabels)
+    for (const CaptionLabel& d : t.captionLabels)
         if (d.role == role && d.which == which)
             return d.index;
     return -1;
 }
 
-ChartLayoutBuilder::InfoItem ChartLayoutBuilder::descItem(TwipRect r, int index) const
+ChartLayoutBuilder::InfoItem ChartLayoutBuilder::captionItem(TwipRect r, int index) const
 {
-    return {.r = r, .arrayId = t.idDesc, .index = index};
+    return {.r = r, .arrayId = t.idCaption, .index = index};
 }
 
 ChartLayoutBuilder::InfoItem ChartLayoutBuilder::cellItem(TwipRect r, ChartCell c)
@@ -487,8 +487,8 @@ int ChartLayoutBuilder::addEventDetails(std::vector<InfoItem>& items) const
     for (size_t i = 0; i < std::size(rows); ++i) {
         const int y = kPad + static_cast<int>(i) * kRowStep;
         const ChartCell cell = rows[i];
-        items.push_back(descItem({kPad, y + (kRowStep - kSlotH) / 2 - 15, kCaptionW, kSlotH},
-                                 descIndex(DescRole::Caption, captionFor[static_cast<int>(cell)])));
+        items.push_back(captionItem({kPad, y + (kRowStep - kSlotH) / 2 - 15, kCaptionW, kSlotH},
+                                    captionIndex(CaptionRole::Caption, captionFor[static_cast<int>(cell)])));
         TwipRect f{kPad + kCaptionW, y, kFieldW, kTextFieldH};
         if (cell == ChartCell::Tables)
             f = {f.left, y - 15, 900, kRowStep};
@@ -506,12 +506,13 @@ int ChartLayoutBuilder::addEventDetails(std::vector<InfoItem>& items) const
 int ChartLayoutBuilder::addStatusAndCount(std::vector<InfoItem>& items, int y) const
 {
     items.push_back(boxItem({0, y, kDetailsW, kInfoBoxH}, StatusBox));
-    items.push_back(descItem({kPad, y + 45, kDetailsW - 2 * kPad, kSlotH}, t.statusDesc));
+    items.push_back(captionItem({kPad, y + 45, kDetailsW - 2 * kPad, kSlotH}, t.statusCaption));
     y += kInfoBoxH + kBoxGap;
     const int countW = 735;
     const TwipRect playable{0, y, kDetailsW - countW - kCellGap, kInfoBoxH};
     items.push_back(boxItem(playable, PlayableMatchesBox));
-    items.push_back(descItem({kPad, y + 45, playable.width - 2 * kPad, kSlotH}, descIndex(DescRole::Caption, 9)));
+    items.push_back(
+        captionItem({kPad, y + 45, playable.width - 2 * kPad, kSlotH}, captionIndex(CaptionRole::Caption, 9)));
     const TwipRect countBox{playable.right() + kCellGap, y, countW, kInfoBoxH};
     items.push_back({.r = countBox, .kind = ControlKind::Shape, .owner = ChartLayout::Owner::MatchCountBox});
     items.push_back(cellItem({countBox.left + 30, y + 45, countW - 60, kSlotH}, ChartCell::Matches));
@@ -524,12 +525,13 @@ TwipRect ChartLayoutBuilder::addPlaceTable(std::vector<InfoItem>& items, int lef
     const int colPlace = left + kPad;
     const int colPlayer = colPlace + kPlaceLabelW + kCellGap;
     const int colMoney = colPlayer + kPlayerW + kCellGap;
-    items.push_back(descItem({colPlace, kPad, kPlaceLabelW, kSlotH}, descIndex(DescRole::Caption, 11)));
-    items.push_back(descItem({colPlayer, kPad, kPlayerW, kSlotH}, descIndex(DescRole::Caption, 12)));
-    items.push_back(descItem({colMoney, kPad, kMoneyW, kSlotH}, descIndex(DescRole::Caption, 13)));
+    items.push_back(captionItem({colPlace, kPad, kPlaceLabelW, kSlotH}, captionIndex(CaptionRole::Caption, 11)));
+    items.push_back(captionItem({colPlayer, kPad, kPlayerW, kSlotH}, captionIndex(CaptionRole::Caption, 12)));
+    items.push_back(captionItem({colMoney, kPad, kMoneyW, kSlotH}, captionIndex(CaptionRole::Caption, 13)));
     for (int row = 1; row <= t.placeRows; ++row) {
         const int y = kPad + kSlotH + 45 + (row - 1) * kPlaceRowStep;
-        items.push_back(descItem({colPlace, y, kPlaceLabelW, kPlaceRowStep}, descIndex(DescRole::PlaceLabel, row)));
+        items.push_back(
+            captionItem({colPlace, y, kPlaceLabelW, kPlaceRowStep}, captionIndex(CaptionRole::PlaceLabel, row)));
         items.push_back({.r = {colPlayer, y, kPlayerW, kTextFieldH},
                          .kind = ControlKind::TextField,
                          .arrayId = t.idFinish,
@@ -856,10 +858,10 @@ void ChartLayout::rescale(double vRatio, double hRatio, int newTextHeightTwips, 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void ChartLayout::giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room)
 {
-    auto desc = [&](DescRole role, int which) -> Element* {
-        for (const DescLabel& d : t.descLabels)
-            if (d.role == role && d.which == which && hasRect(t.idDesc, d.index))
-                return &at(m_elements, at(at(m_slotElement, t.idDesc), d.index));
+    auto desc = [&](CaptionRole role, int which) -> Element* {
+        for (const CaptionLabel& d : t.captionLabels)
+            if (d.role == role && d.which == which && hasRect(t.idCaption, d.index))
+                return &at(m_elements, at(at(m_slotElement, t.idCaption), d.index));
         return nullptr;
     };
     auto cellElement = [&](ChartCell c) -> Element* {
@@ -892,7 +894,7 @@ void ChartLayout::giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room)
 
     std::vector<Element*> captions, fields;
     for (int which : {1, 2, 3, 4, 5, 6, 7, 8, 10})
-        if (Element* e = desc(DescRole::Caption, which))
+        if (Element* e = desc(CaptionRole::Caption, which))
             captions.push_back(e);
     for (ChartCell c :
          {ChartCell::TourneyName, ChartCell::Date, ChartCell::Director, ChartCell::Players, ChartCell::EntryFee,
@@ -904,12 +906,12 @@ void ChartLayout::giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room)
 
     captions.clear();
     fields.clear();
-    if (Element* e = desc(DescRole::Caption, 11))
+    if (Element* e = desc(CaptionRole::Caption, 11))
         captions.push_back(e);
-    if (Element* e = desc(DescRole::Caption, 12))
+    if (Element* e = desc(CaptionRole::Caption, 12))
         fields.push_back(e);
     for (int row = 1; row <= t.placeRows; ++row) {
-        if (Element* e = desc(DescRole::PlaceLabel, row))
+        if (Element* e = desc(CaptionRole::PlaceLabel, row))
             captions.push_back(e);
         if (Element* e = slot(t.idFinish, row))
             fields.push_back(e);
@@ -959,13 +961,13 @@ bool ChartLayout::giveValuesRoom(const ChartTemplate& t, ValueRoom room)
             r.width += payouts;
         }
     }
-    for (const DescLabel& d : t.descLabels) {
-        if (d.role != DescRole::Caption || !hasRect(t.idDesc, d.index))
+    for (const CaptionLabel& d : t.captionLabels) {
+        if (d.role != CaptionRole::Caption || !hasRect(t.idCaption, d.index))
             continue;
         if (d.which == 12)  // "Player" heads the names
-            elementOf(t.idDesc, d.index).width += finishers;
+            elementOf(t.idCaption, d.index).width += finishers;
         else if (d.which == 13) {  // "$" heads the money
-            TwipRect& r = elementOf(t.idDesc, d.index);
+            TwipRect& r = elementOf(t.idCaption, d.index);
             r.left += finishers;
             r.width += payouts;
         }

@@ -24,7 +24,7 @@ ChartModel::ChartModel(const ChartTemplate& tmpl) : m_tmpl(&tmpl), m_layout(Char
             m_tooltip[i].assign(a.indices.size(), std::string());
         }
     }
-    m_gamesVisible.assign(tmpl.array(tmpl.idGames).indices.size(), 0);
+    m_gamesVisible.assign(tmpl.array(tmpl.idGamesWon).indices.size(), 0);
     // Only the charts that lack a label for some match keep any (the undo history copies them).
     if (std::any_of(tmpl.matches.begin(), tmpl.matches.end(), [](const Match& m) { return m.tableIndex < 0; }))
         m_boardTables.assign(tmpl.matches.size(), 0);
@@ -108,13 +108,13 @@ void ChartModel::setTooltip(int arrayId, int index, std::string value)
 
 bool ChartModel::gamesVisible(int index) const
 {
-    const SlotArray& a = m_tmpl->array(m_tmpl->idGames);
+    const SlotArray& a = m_tmpl->array(m_tmpl->idGamesWon);
     return a.has(index) && at(m_gamesVisible, at(a.position, index)) != 0;
 }
 
 void ChartModel::setGamesVisible(int index, bool visible)
 {
-    const SlotArray& a = m_tmpl->array(m_tmpl->idGames);
+    const SlotArray& a = m_tmpl->array(m_tmpl->idGamesWon);
     if (a.has(index))
         at(m_gamesVisible, at(a.position, index)) = visible ? 1 : 0;
 }
@@ -138,7 +138,7 @@ bool ChartModel::isWithdrawn(std::string_view name) const
 void ChartModel::markStarted()
 {
     m_started = true;
-    setText(m_tmpl->idDesc, m_tmpl->statusDesc, std::string(kStartedText));
+    setText(m_tmpl->idCaption, m_tmpl->statusCaption, std::string(kStartedText));
 }
 
 }  // namespace quillon

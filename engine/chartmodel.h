@@ -140,7 +140,7 @@ public:
     const ChartFont& font() const { return m_font; }
     void setFont(const ChartFont& f) { m_font = f; }
 
-    const std::string& statusText() const { return text(m_tmpl->idDesc, m_tmpl->statusDesc); }
+    const std::string& statusText() const { return text(m_tmpl->idCaption, m_tmpl->statusCaption); }
 
     // This chart's own geometry; font rescaling changes it.
     const ChartLayout& layout() const { return m_layout; }

@@ -39,7 +39,7 @@ void ChartOperations::chooseTable(ChartModel& chart, int index, const std::strin
 
 void ChartOperations::setGamesWon(ChartModel& chart, int index, const std::string& text)
 {
-    chart.setText(chart.chartTemplate().idGames, index, text.empty() ? std::string("?") : text);
+    chart.setText(chart.chartTemplate().idGamesWon, index, text.empty() ? std::string("?") : text);
 }
 
 int ChartOperations::tableCount(const ChartModel& chart) { return chart.tableCount(); }

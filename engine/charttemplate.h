@@ -72,11 +72,11 @@ struct MatchNumberLabel {
     SlotRef seat{};  // for the notes
 };
 
-enum class DescRole { Status, Caption, ColumnHeader, PlaceLabel };
+enum class CaptionRole { Status, Caption, ColumnHeader, PlaceLabel };
 
-struct DescLabel {
+struct CaptionLabel {
     int index = 0;
-    DescRole role = DescRole::Caption;
+    CaptionRole role = CaptionRole::Caption;
     int which = 0;  // caption number, header number or place row (1-based)
 };
 
@@ -89,20 +89,20 @@ struct ChartTemplate {
     int winnerRounds = 0;
     int loserRounds = 0;
     int placeRows = 0;
-    int statusDesc = 0;  // lblDesc index of the status label
-    bool frontBeforeClosePrompt = false;  // its window comes to the front before the close question
+    int statusCaption = 0;  // lblDesc index of the status label
+    bool raiseBeforeCloseQuestion = false;  // its window comes to the front before the close question
 
     std::vector<SlotArray> arrays;  // saved arrays in writing order, then the static ones
     std::vector<std::string> placeLabels;  // rows 1..R
     std::vector<std::string> columnHeaders;  // left to right of the winners' side, then losers'
     std::vector<Match> matches;
     std::vector<MatchNumberLabel> matchNumberLabels;
-    std::vector<DescLabel> descLabels;
+    std::vector<CaptionLabel> captionLabels;
     std::vector<SlotRef> gamesSlot;  // by position in the lblRaceNumber array
     std::vector<PressRoute> routes;  // left-press routing, by pressed array
 
     // Array ids of the named roles, -1 when absent.
-    int idMain = -1, idFinish = -1, idPayout = -1, idTables = -1, idMatchNumber = -1, idGames = -1, idDesc = -1;
+    int idMain = -1, idFinish = -1, idPayout = -1, idTables = -1, idMatchNumber = -1, idGamesWon = -1, idCaption = -1;
     std::vector<int> idWinner;  // [r] for lblWinner r, [0] unused
     std::vector<int> idLoser;  // [r] for lblLoser r, [0] unused
 

@@ -123,7 +123,7 @@ bool Draw::start(ChartModel& chart, DrawMode mode, const Uniform& uniform)
         return false;
     draw(chart, mode, uniform);
     chart.markStarted();
-    Recount::run(chart);
+    ChartPasses::run(chart);
     return true;
 }
 

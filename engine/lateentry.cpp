@@ -133,7 +133,7 @@ LateEntryResult LateEntry::add(ChartModel& chart, const std::string& name)
         }
         r.message = r.opponent == kBye ? name + " has a bye in match " + std::to_string(r.match)
                                        : name + " plays " + r.opponent + " in match " + std::to_string(r.match);
-        Recount::run(chart);
+        ChartPasses::run(chart);
     }
     int players = 0;
     for (int i = 1; i <= t.playerCount; ++i)

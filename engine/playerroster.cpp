@@ -119,14 +119,14 @@ void PlayerRoster::apply(ChartModel& chart, const PlayerListRequest& request)
     if (chart.started()) {
         for (const PlayerListRequest::LateEntryStep& entry : request.lateEntries) {
             writeFirstRound(chart, entry.firstRoundBefore);
-            Recount::run(chart);
+            ChartPasses::run(chart);
             LateEntry::add(chart, entry.name);
         }
     }
     writeFirstRound(chart, request.firstRound);
     chart.setSeeded(request.seeded);
     if (chart.started()) {
-        Recount::run(chart);
+        ChartPasses::run(chart);
         for (const std::string& name : request.withdrawals)
             Withdrawal::withdraw(chart, name);
     }

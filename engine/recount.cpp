@@ -142,7 +142,7 @@ const Plan& planOf(const ChartTemplate& t)
 
 }  // namespace
 
-void Recount::run(ChartModel& chart)
+void ChartPasses::run(ChartModel& chart)
 {
     if (!chart.started())
         return;
@@ -161,7 +161,7 @@ void Recount::run(ChartModel& chart)
     }
 }
 
-void Recount::byePass(ChartModel& chart)
+void ChartPasses::byePass(ChartModel& chart)
 {
     const ChartTemplate& t = chart.chartTemplate();
     const std::string bye(kBye);
@@ -183,7 +183,7 @@ void Recount::byePass(ChartModel& chart)
     }
 }
 
-void Recount::matchCountPass(ChartModel& chart)
+void ChartPasses::matchCountPass(ChartModel& chart)
 {
     const ChartTemplate& t = chart.chartTemplate();
     int count = 0;

@@ -6,7 +6,7 @@
 
 namespace quillon {
 
-class Recount {
+class ChartPasses {
 public:
     // Bye pass, then the match count pass of the chart's kind, then free tables for the new
     // playable matches when the chart assigns them automatically; nothing on a chart that

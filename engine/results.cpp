@@ -206,7 +206,7 @@ public:
         const auto it = m_gamesAt.find({array, index});
         if (it == m_gamesAt.end())
             return std::nullopt;
-        return wholeNumber(c.textAt(t.idGames, it->second));
+        return wholeNumber(c.textAt(t.idGamesWon, it->second));
     }
 
     const ChartModel& c;

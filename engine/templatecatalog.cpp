@@ -203,12 +203,12 @@ struct TemplateRow {
     std::vector<int> matchNumbers{};
     std::vector<int> games{};
     int descMax = 0;
-    int statusDesc = 0;
+    int statusCaption = 0;
     const char* routes = nullptr;  // nullptr: single elimination rule
     std::vector<const char*> noTable{};  // arrays whose matches have no table label
     std::vector<const char*> noGames{};  // arrays whose slots have no games label
     NumberRestart numberRestart{};
-    bool frontBeforeClosePrompt = false;
+    bool raiseBeforeCloseQuestion = false;
 };
 
 std::vector<const char*> places(std::initializer_list<std::pair<const char*, int>> groups)
@@ -266,7 +266,7 @@ std::vector<TemplateRow> templateRows()
          .games = expand({{0, 59}}),
          .descMax = 24,
          .routes = kRoutes16de,
-         .frontBeforeClosePrompt = true},
+         .raiseBeforeCloseQuestion = true},
         {.name = "frm16ms",
          .displayName = "16 Player Modified Single Elim",
          .boardType = "ms",
@@ -280,9 +280,9 @@ std::vector<TemplateRow> templateRows()
          .matchNumbers = expand({{0, 22}}),
          .games = expand({{0, 1}, {8, 59}}),
          .descMax = 20,
-         .statusDesc = 12,
+         .statusCaption = 12,
          .routes = kRoutes16ms,
-         .frontBeforeClosePrompt = true},
+         .raiseBeforeCloseQuestion = true},
         {.name = "frm32se",
          .displayName = "32 Player Single Elimination",
          .boardType = "se",
@@ -309,7 +309,7 @@ std::vector<TemplateRow> templateRows()
          .games = expand({{0, 123}}),
          .descMax = 27,
          .routes = kRoutes32de,
-         .frontBeforeClosePrompt = true},
+         .raiseBeforeCloseQuestion = true},
         {.name = "frm32ms",
          .displayName = "32 Player Modified Single Elim",
          .boardType = "ms",
@@ -323,9 +323,9 @@ std::vector<TemplateRow> templateRows()
          .matchNumbers = expand({{0, 46}}),
          .games = expand({{0, 107}, {122, 123}}),
          .descMax = 25,
-         .statusDesc = 13,
+         .statusCaption = 13,
          .routes = kRoutes32ms,
-         .frontBeforeClosePrompt = true},
+         .raiseBeforeCloseQuestion = true},
         {.name = "frm64se",
          .displayName = "64 Player Single Elimination",
          .boardType = "se",
@@ -427,8 +427,8 @@ ChartTemplate describe(const TemplateRow& row)
     t.winnerRounds = static_cast<int>(row.winnerSizes.size());
     t.loserRounds = static_cast<int>(row.loserSizes.size());
     t.placeRows = static_cast<int>(row.placeLabels.size());
-    t.statusDesc = row.statusDesc;
-    t.frontBeforeClosePrompt = row.frontBeforeClosePrompt;
+    t.statusCaption = row.statusCaption;
+    t.raiseBeforeCloseQuestion = row.raiseBeforeCloseQuestion;
     t.placeLabels.assign(row.placeLabels.begin(), row.placeLabels.end());
     t.columnHeaders.assign(row.columnHeaders.begin(), row.columnHeaders.end());
     return t;
@@ -473,9 +473,9 @@ void findRoleArrays(ChartTemplate& t)
     t.idPayout = t.arrayId("txtPayout");
     t.idMain = t.arrayId("lblMain");
     t.idTables = t.arrayId("lblTables");
-    t.idGames = t.arrayId("lblRaceNumber");
+    t.idGamesWon = t.arrayId("lblRaceNumber");
     t.idMatchNumber = t.arrayId("LblMatchNumber");
-    t.idDesc = t.arrayId("lblDesc");
+    t.idCaption = t.arrayId("lblDesc");
     t.idWinner = roundIds(t, "lblWinner", t.winnerRounds);
     t.idLoser = roundIds(t, "lblLoser", t.loserRounds);
 }
@@ -624,22 +624,22 @@ void addMatchNumberLabels(ChartTemplate& t)
 // labels of rows 1..R.
 void addDescriptions(ChartTemplate& t)
 {
-    LabelList<DescLabel> desc;
+    LabelList<CaptionLabel> desc;
     constexpr int kCaptionCount = static_cast<int>(std::size(kCaptions));
     int caption = 0;
     for (int i = 0; i < kCaptionCount + 1; ++i) {
-        if (i == t.statusDesc) {
-            desc.add({.role = DescRole::Status}, "Tourney Not Started");
+        if (i == t.statusCaption) {
+            desc.add({.role = CaptionRole::Status}, "Tourney Not Started");
         } else {
-            desc.add({.role = DescRole::Caption, .which = caption + 1}, kCaptions[caption]);
+            desc.add({.role = CaptionRole::Caption, .which = caption + 1}, kCaptions[caption]);
             ++caption;
         }
     }
     for (size_t h = 0; h < t.columnHeaders.size(); ++h)
-        desc.add({.role = DescRole::ColumnHeader, .which = static_cast<int>(h + 1)}, t.columnHeaders[h]);
+        desc.add({.role = CaptionRole::ColumnHeader, .which = static_cast<int>(h + 1)}, t.columnHeaders[h]);
     for (int row = 1; row <= t.placeRows; ++row)
-        desc.add({.role = DescRole::PlaceLabel, .which = row}, at(t.placeLabels, row - 1));
-    t.descLabels = desc.placeIn(t, t.idDesc, "descriptions do not match their index set");
+        desc.add({.role = CaptionRole::PlaceLabel, .which = row}, at(t.placeLabels, row - 1));
+    t.captionLabels = desc.placeIn(t, t.idCaption, "descriptions do not match their index set");
 }
 
 ChartTemplate build(const TemplateRow& row)
@@ -684,7 +684,7 @@ const ChartTemplate* TemplateCatalog::byDisplayName(std::string_view displayName
     return nullptr;
 }
 
-const ChartTemplate* TemplateCatalog::byOption(int option)
+const ChartTemplate* TemplateCatalog::byNewTournamentNumber(int option)
 {
     for (const ChartTemplate& t : all())
         if (t.option == option)

@@ -13,7 +13,7 @@ public:
     static const std::vector<ChartTemplate>& all();
     static const ChartTemplate* byName(std::string_view name);
     static const ChartTemplate* byDisplayName(std::string_view displayName);
-    static const ChartTemplate* byOption(int option);
+    static const ChartTemplate* byNewTournamentNumber(int option);
 };
 
 }  // namespace quillon

@@ -132,7 +132,7 @@ WithdrawResult Withdrawal::withdraw(ChartModel& chart, const std::string& name)
     std::vector<std::string> names = chart.withdrawn();
     names.push_back(name);
     chart.setWithdrawn(std::move(names));
-    Recount::run(chart);
+    ChartPasses::run(chart);
     return {WithdrawResult::Withdrawn, name + " has withdrawn and forfeits every match still to come."};
 }
 

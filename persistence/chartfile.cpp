@@ -29,7 +29,7 @@ std::unique_ptr<ChartModel> ChartFile::open(const std::string& path, std::string
     // A started chart shows its playable matches at once; the byes were passed on before it
     // was saved, so only the count is run.
     if (result.chart->started())
-        Recount::matchCountPass(*result.chart);
+        ChartPasses::matchCountPass(*result.chart);
     // The wait record beside it, where one was kept. One that cannot be read costs only the
     // waiting times: the calls fall back to the slot order for the matches waiting now.
     std::string waits;

@@ -126,18 +126,18 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
     setModal(true);
 
     auto* nameLabel = new QLabel(tr("Player Name"), this);
-    m_txtPlayer = new QLineEdit(this);
-    m_txtPlayer->setObjectName("txtPlayer");
-    m_txtPlayer->setAccessibleName(tr("Player name"));
-    m_txtPlayer->setAccessibleDescription(tr("Enter adds the name to the list"));
-    nameLabel->setBuddy(m_txtPlayer);
-    m_cmdAdd = button(tr("&Add"), "cmdAdd", this);
+    m_nameField = new QLineEdit(this);
+    m_nameField->setObjectName("txtPlayer");
+    m_nameField->setAccessibleName(tr("Player name"));
+    m_nameField->setAccessibleDescription(tr("Enter adds the name to the list"));
+    nameLabel->setBuddy(m_nameField);
+    m_addButton = button(tr("&Add"), "cmdAdd", this);
     // Close keeps Alt+C; every button has a key of its own.
-    m_cmdChange = button(tr("C&hange"), "cmdChange", this);
-    m_cmdRemove = button(tr("&Remove"), "cmdRemove", this);
-    m_cmdClose = button(tr("&Close"), "cmdClose", this);
-    m_cmdImport = button(tr("&Import…"), "cmdImport", this);
-    m_cmdImport->setToolTip(tr("Add the names of a text file, one a line, or of the first column of a CSV file"));
+    m_changeButton = button(tr("C&hange"), "cmdChange", this);
+    m_removeButton = button(tr("&Remove"), "cmdRemove", this);
+    m_closeButton = button(tr("&Close"), "cmdClose", this);
+    m_importButton = button(tr("&Import…"), "cmdImport", this);
+    m_importButton->setToolTip(tr("Add the names of a text file, one a line, or of the first column of a CSV file"));
     m_list = new QListWidget(this);
     m_list->setObjectName("playerList");
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -146,28 +146,29 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
     m_list->setAccessibleDescription(tr("The players entered, in the order they were entered"));
 
     auto* countCaption = new QLabel(tr("Player Count:"), this);
-    m_lblPlayerCnt = new QLabel("0", this);
-    m_lblPlayerCnt->setObjectName("lblPlayerCnt");
+    m_playerCountText = new QLabel("0", this);
+    m_playerCountText->setObjectName("lblPlayerCnt");
 
     m_seedPlayers = new QCheckBox(tr("Seed Players"), this);
     m_seedPlayers->setObjectName("seedPlayers");
     m_seedPlayers->setToolTip(
         tr("Select this option if you want the players distributed throughout the field according to "
            "skill level. Enter player names in order of skill level."));
-    auto* label4 = new QLabel(tr("When using the seeding option, enter players from highest to lowest skill level. "
-                                 "Players will be distributed accordingly."),
-                              this);
-    label4->setObjectName("chartTypeCaption");
-    label4->setWordWrap(true);
+    auto* seedingNote = new QLabel(
+        tr("When using the seeding option, enter players from highest to lowest skill level. "
+           "Players will be distributed accordingly."),
+        this);
+    seedingNote->setObjectName("chartTypeCaption");
+    seedingNote->setWordWrap(true);
 
     auto* typeLabel = new QLabel(tr("Bracket Type"), this);
-    m_cmbChartType = new QComboBox(this);
-    m_cmbChartType->setObjectName("cmbChartType");
+    m_chartTypeBox = new QComboBox(this);
+    m_chartTypeBox->setObjectName("cmbChartType");
     // Shown in the user's language, known by the template's id.
     for (const ChartTemplate* t : chartTypes())
-        m_cmbChartType->addItem(chartTypeName(*t), QString::fromStdString(t->name));
-    m_cmbChartType->setAccessibleName(tr("Bracket type"));
-    typeLabel->setBuddy(m_cmbChartType);
+        m_chartTypeBox->addItem(chartTypeName(*t), QString::fromStdString(t->name));
+    m_chartTypeBox->setAccessibleName(tr("Bracket type"));
+    typeLabel->setBuddy(m_chartTypeBox);
 
     m_startedLight = new QFrame(this);
     m_startedLight->setObjectName("startedLight");
@@ -179,22 +180,22 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
     QPalette pal = m_startedLight->palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     m_startedLight->setPalette(pal);
-    m_lblStarted = new QLabel(tr("Tournement Not Started"), this);
-    m_lblStarted->setObjectName("lblStarted");
+    m_startedText = new QLabel(tr("Tournement Not Started"), this);
+    m_startedText->setObjectName("lblStarted");
 
     // Names on the left, what acts on them on the right; chart settings below.
     auto* names = new QGridLayout;
     names->addWidget(nameLabel, 0, 0);
-    names->addWidget(m_txtPlayer, 1, 0);
-    names->addWidget(m_cmdAdd, 1, 1);
+    names->addWidget(m_nameField, 1, 0);
+    names->addWidget(m_addButton, 1, 1);
     names->addWidget(m_list, 2, 0, 4, 1);
-    names->addWidget(m_cmdChange, 2, 1);
-    names->addWidget(m_cmdRemove, 3, 1);
-    names->addWidget(m_cmdImport, 5, 1);
+    names->addWidget(m_changeButton, 2, 1);
+    names->addWidget(m_removeButton, 3, 1);
+    names->addWidget(m_importButton, 5, 1);
     names->setRowStretch(4, 1);
     auto* count = new QHBoxLayout;
     count->addWidget(countCaption);
-    count->addWidget(m_lblPlayerCnt);
+    count->addWidget(m_playerCountText);
     count->addStretch();
     names->addLayout(count, 6, 0);
 
@@ -204,58 +205,58 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
 
     auto* status = new QHBoxLayout;
     status->addWidget(m_startedLight);
-    status->addWidget(m_lblStarted);
+    status->addWidget(m_startedText);
     status->addStretch();
-    status->addWidget(m_cmdClose);
+    status->addWidget(m_closeButton);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(names);
     top->addWidget(line);
     top->addWidget(m_seedPlayers);
-    top->addWidget(label4);
+    top->addWidget(seedingNote);
     top->addSpacing(6);
     top->addWidget(typeLabel);
-    top->addWidget(m_cmbChartType);
+    top->addWidget(m_chartTypeBox);
     top->addSpacing(6);
     top->addLayout(status);
     setMinimumWidth(380);
 
-    setTabOrder(m_txtPlayer, m_cmdAdd);
-    setTabOrder(m_cmdAdd, m_list);
-    setTabOrder(m_list, m_cmdChange);
-    setTabOrder(m_cmdChange, m_cmdRemove);
-    setTabOrder(m_cmdRemove, m_cmdImport);
-    setTabOrder(m_cmdImport, m_seedPlayers);
-    setTabOrder(m_seedPlayers, m_cmbChartType);
-    setTabOrder(m_cmbChartType, m_cmdClose);
+    setTabOrder(m_nameField, m_addButton);
+    setTabOrder(m_addButton, m_list);
+    setTabOrder(m_list, m_changeButton);
+    setTabOrder(m_changeButton, m_removeButton);
+    setTabOrder(m_removeButton, m_importButton);
+    setTabOrder(m_importButton, m_seedPlayers);
+    setTabOrder(m_seedPlayers, m_chartTypeBox);
+    setTabOrder(m_chartTypeBox, m_closeButton);
 
-    connect(m_cmdAdd, &QPushButton::clicked, this, &PlayerListDialog::add);
-    connect(m_cmdChange, &QPushButton::clicked, this, &PlayerListDialog::change);
-    connect(m_cmdRemove, &QPushButton::clicked, this, &PlayerListDialog::remove);
-    connect(m_cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cmdImport, &QPushButton::clicked, this, &PlayerListDialog::importNames);
-    connect(m_txtPlayer, &QLineEdit::returnPressed, this, [this] {
-        if (m_cmdAdd->isEnabled())
+    connect(m_addButton, &QPushButton::clicked, this, &PlayerListDialog::add);
+    connect(m_changeButton, &QPushButton::clicked, this, &PlayerListDialog::change);
+    connect(m_removeButton, &QPushButton::clicked, this, &PlayerListDialog::remove);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_importButton, &QPushButton::clicked, this, &PlayerListDialog::importNames);
+    connect(m_nameField, &QLineEdit::returnPressed, this, [this] {
+        if (m_addButton->isEnabled())
             add();
     });
     connect(m_list, &QListWidget::itemSelectionChanged, this, &PlayerListDialog::selectionChanged);
-    connect(m_cmbChartType, &QComboBox::currentIndexChanged, this, &PlayerListDialog::bracketTypeChanged);
-    m_txtPlayer->installEventFilter(this);
+    connect(m_chartTypeBox, &QComboBox::currentIndexChanged, this, &PlayerListDialog::bracketTypeChanged);
+    m_nameField->installEventFilter(this);
     m_list->installEventFilter(this);
 
     m_seedPlayers->setChecked(setup.seeded);
     m_seedPlayers->setEnabled(!m_started);
 
-    const int typeIndex = m_cmbChartType->findData(QString::fromStdString(m_chartType.name));
+    const int typeIndex = m_chartTypeBox->findData(QString::fromStdString(m_chartType.name));
     // The list starts without a selection, so the handler runs for index 0 too.
-    m_cmbChartType->blockSignals(true);
-    m_cmbChartType->setCurrentIndex(typeIndex);
-    m_cmbChartType->blockSignals(false);
+    m_chartTypeBox->blockSignals(true);
+    m_chartTypeBox->setCurrentIndex(typeIndex);
+    m_chartTypeBox->blockSignals(false);
     bracketTypeChanged();
-    m_initialTemplate = m_cmbChartType->currentData().toString();
+    m_initialTemplate = m_chartTypeBox->currentData().toString();
 
-    m_cmdRemove->setEnabled(false);
-    m_cmdChange->setEnabled(false);
+    m_removeButton->setEnabled(false);
+    m_changeButton->setEnabled(false);
     m_openingComplete = true;
     // Never without a first round, so closing cannot write an empty one over the chart's.
     QStringList firstRound;
@@ -267,7 +268,7 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
 void PlayerListDialog::receivePlayers(const QStringList& names)
 {
     if (m_started) {
-        m_lblStarted->setText(tr("Tournament Started"));
+        m_startedText->setText(tr("Tournament Started"));
         QPalette pal = m_startedLight->palette();
         pal.setColor(QPalette::Window, QColor(255, 0, 0));
         m_startedLight->setPalette(pal);
@@ -288,7 +289,7 @@ void PlayerListDialog::receivePlayers(const QStringList& names)
 
 bool PlayerListDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_txtPlayer) {
+    if (watched == m_nameField) {
         // A list pasted or dropped into the name field is many names, not one joined name.
         // Every way text gets in is caught: the paste keys, the context menu, the middle
         // button's selection and a drop.
@@ -313,12 +314,12 @@ bool PlayerListDialog::eventFilter(QObject* watched, QEvent* event)
             break;
         }
         case QEvent::ContextMenu: {
-            std::unique_ptr<QMenu> menu(m_txtPlayer->createStandardContextMenu());
+            std::unique_ptr<QMenu> menu(m_nameField->createStandardContextMenu());
             if (QAction* paste = pasteAction(*menu)) {
                 paste->disconnect();
                 connect(paste, &QAction::triggered, this, [this] {
                     if (!pasteLines(QApplication::clipboard()->text()))
-                        m_txtPlayer->paste();
+                        m_nameField->paste();
                 });
             }
             menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
@@ -328,20 +329,20 @@ bool PlayerListDialog::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     }
-    if (watched == m_txtPlayer && event->type() == QEvent::FocusIn) {
+    if (watched == m_nameField && event->type() == QEvent::FocusIn) {
         // Typing a name is adding one: no entry stays marked as if Change or Remove applied.
         m_list->clearSelection();
-        m_cmdAdd->setEnabled(true);
-        m_cmdRemove->setEnabled(false);
-        m_cmdChange->setEnabled(false);
+        m_addButton->setEnabled(true);
+        m_removeButton->setEnabled(false);
+        m_changeButton->setEnabled(false);
     } else if (watched == m_list && event->type() == QEvent::KeyPress) {
         // The list is worked from the keyboard as well: Delete removes, F2 renames.
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Delete && m_cmdRemove->isEnabled()) {
+        if (key == Qt::Key_Delete && m_removeButton->isEnabled()) {
             remove();
             return true;
         }
-        if (key == Qt::Key_F2 && m_cmdChange->isEnabled()) {
+        if (key == Qt::Key_F2 && m_changeButton->isEnabled()) {
             change();
             return true;
         }
@@ -352,9 +353,9 @@ bool PlayerListDialog::eventFilter(QObject* watched, QEvent* event)
 void PlayerListDialog::selectionChanged()
 {
     const bool any = selected() != nullptr;
-    m_cmdRemove->setEnabled(any);
-    m_cmdChange->setEnabled(any);
-    m_cmdAdd->setEnabled(!any);
+    m_removeButton->setEnabled(any);
+    m_changeButton->setEnabled(any);
+    m_addButton->setEnabled(!any);
 }
 
 QListWidgetItem* PlayerListDialog::selected() const
@@ -392,15 +393,15 @@ void PlayerListDialog::showPlayerCount()
     for (int i = 0; i < m_list->count(); ++i)
         entries.push_back(m_list->item(i)->text().toStdString());
     m_playerCount = PlayerRoster::countPlayers(entries);
-    m_lblPlayerCnt->setText(QString::number(m_playerCount));
+    m_playerCountText->setText(QString::number(m_playerCount));
 }
 
 void PlayerListDialog::add()
 {
-    switch (append(m_txtPlayer->text())) {
+    switch (append(m_nameField->text())) {
     case Refusal::None:
-        m_txtPlayer->setFocus();
-        m_txtPlayer->clear();
+        m_nameField->setFocus();
+        m_nameField->clear();
         if (m_started && !m_lateEntryMessage.isEmpty())
             inform(std::exchange(m_lateEntryMessage, QString()));
         break;
@@ -415,8 +416,8 @@ void PlayerListDialog::add()
         break;
     case Refusal::OutOfSync:
         // The field keeps what the list would have taken: a bye spelt otherwise is "bye".
-        if (ByeText::isOtherSpelling(PlayerRoster::trimmed(m_txtPlayer->text().toStdString())))
-            m_txtPlayer->setText(kByeText);
+        if (ByeText::isOtherSpelling(PlayerRoster::trimmed(m_nameField->text().toStdString())))
+            m_nameField->setText(kByeText);
         inform(m_lateEntryMessage.isEmpty() ? tr(kOutOfSync) : std::exchange(m_lateEntryMessage, QString()));
         break;
     }
@@ -536,7 +537,7 @@ int PlayerListDialog::placeLateEntry(const QString& name)
             entry.firstRoundBefore.push_back(text.toStdString());
         entry.name = name.toStdString();
         PlayerRoster::writeFirstRound(*m_lateChart, entry.firstRoundBefore);
-        Recount::run(*m_lateChart);
+        ChartPasses::run(*m_lateChart);
         const LateEntryResult r = LateEntry::add(*m_lateChart, entry.name);
         m_lateEntryMessage = shownMessage(r.message);
         if (!r.placed)
@@ -652,12 +653,12 @@ void PlayerListDialog::remove()
 void PlayerListDialog::bracketTypeChanged()
 {
     if (m_started) {
-        m_cmbChartType->setEnabled(false);
+        m_chartTypeBox->setEnabled(false);
         return;
     }
     if (!m_openingComplete)
         return;
-    const QString chosen = m_cmbChartType->currentData().toString();
+    const QString chosen = m_chartTypeBox->currentData().toString();
     if (chosen == m_initialTemplate)
         return;  // an earlier choice stays pending
     const int size = sizeOf(chosen);

@@ -100,17 +100,17 @@ private:
     bool m_openingComplete = false;
     bool m_closed = false;
 
-    QLineEdit* m_txtPlayer;
-    QPushButton* m_cmdAdd;
-    QPushButton* m_cmdChange;
-    QPushButton* m_cmdRemove;
-    QPushButton* m_cmdClose;
-    QPushButton* m_cmdImport;
+    QLineEdit* m_nameField;
+    QPushButton* m_addButton;
+    QPushButton* m_changeButton;
+    QPushButton* m_removeButton;
+    QPushButton* m_closeButton;
+    QPushButton* m_importButton;
     QListWidget* m_list;
-    QLabel* m_lblPlayerCnt;
+    QLabel* m_playerCountText;
     QCheckBox* m_seedPlayers;
-    QComboBox* m_cmbChartType;
-    QLabel* m_lblStarted;
+    QComboBox* m_chartTypeBox;
+    QLabel* m_startedText;
     QFrame* m_startedLight;
 };
 

@@ -258,17 +258,17 @@ void Painter::boardTables(const QColor& colour, const QColor& spent)
 void Painter::descriptions()
 {
     const QColor colour = chartColour(colours[DescriptionTextColour]);
-    for (const DescLabel& d : t.descLabels) {
-        if (!layout.hasRect(t.idDesc, d.index))
+    for (const CaptionLabel& d : t.captionLabels) {
+        if (!layout.hasRect(t.idCaption, d.index))
             continue;
         if (o.paper &&
-            (d.role == DescRole::Status ||
-             (d.role == DescRole::Caption && d.which >= kFirstScreenCaption && d.which <= kLastScreenCaption)))
+            (d.role == CaptionRole::Status ||
+             (d.role == CaptionRole::Caption && d.which >= kFirstScreenCaption && d.which <= kLastScreenCaption)))
             continue;
         // Field captions read left to right; everything else stands centred in its box.
-        const bool left = d.role == DescRole::Caption && d.which <= 10;
-        const std::string text = d.role == DescRole::Status ? shownStatus(chart) : chart.text(t.idDesc, d.index);
-        label(layout.rect(t.idDesc, d.index), qs(text), colour, left ? Qt::AlignLeft : Qt::AlignHCenter,
+        const bool left = d.role == CaptionRole::Caption && d.which <= 10;
+        const std::string text = d.role == CaptionRole::Status ? shownStatus(chart) : chart.text(t.idCaption, d.index);
+        label(layout.rect(t.idCaption, d.index), qs(text), colour, left ? Qt::AlignLeft : Qt::AlignHCenter,
               TextFit::Shrink);
     }
 }

@@ -19,7 +19,7 @@ bool championDecided(const ChartModel& chart)
 std::string shownStatus(const ChartModel& chart)
 {
     const ChartTemplate& t = chart.chartTemplate();
-    return championDecided(chart) ? std::string(kFinishedText) : chart.text(t.idDesc, t.statusDesc);
+    return championDecided(chart) ? std::string(kFinishedText) : chart.text(t.idCaption, t.statusCaption);
 }
 
 }  // namespace quillon

@@ -147,10 +147,10 @@ void DisplayLayout::collect()
         }
         return best;
     };
-    if (t.idGames >= 0)
-        for (size_t pos = 0; pos < t.gamesSlot.size() && pos < t.array(t.idGames).indices.size(); ++pos) {
+    if (t.idGamesWon >= 0)
+        for (size_t pos = 0; pos < t.gamesSlot.size() && pos < t.array(t.idGamesWon).indices.size(); ++pos) {
             const SlotRef& seat = t.gamesSlot[pos];
-            growSeat(seatAt(seat.array, seat.index), slotRect(t.idGames, t.array(t.idGames).indices[pos]));
+            growSeat(seatAt(seat.array, seat.index), slotRect(t.idGamesWon, t.array(t.idGamesWon).indices[pos]));
         }
     std::vector<QRect> matchLabels(t.matches.size());
     for (size_t m = 0; m < t.matches.size(); ++m)

@@ -42,11 +42,11 @@ void FontRescaler::giveCaptionsRoom(ChartModel& chart)
         return pixels > 0 ? (static_cast<int>(std::ceil(pixels)) + 1) * kTwipsPerPixel : 0;
     };
     double details = 0, places = 0;
-    for (const DescLabel& d : t.descLabels) {
-        const double w = metrics.horizontalAdvance(QString::fromStdString(chart.text(t.idDesc, d.index)));
-        if (d.role == DescRole::Caption && d.which <= 10 && d.which != 9)
+    for (const CaptionLabel& d : t.captionLabels) {
+        const double w = metrics.horizontalAdvance(QString::fromStdString(chart.text(t.idCaption, d.index)));
+        if (d.role == CaptionRole::Caption && d.which <= 10 && d.which != 9)
             details = std::max(details, w);
-        else if ((d.role == DescRole::Caption && d.which == 11) || d.role == DescRole::PlaceLabel)
+        else if ((d.role == CaptionRole::Caption && d.which == 11) || d.role == CaptionRole::PlaceLabel)
             places = std::max(places, w);
     }
     chart.mutableLayout().giveCaptionsRoom(t, {.details = room(details), .places = room(places)});

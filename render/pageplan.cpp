@@ -53,11 +53,11 @@ std::vector<Unit> unitsOf(const PrintLayout& print, int tallest)
         if (it != seats.end())
             it->second |= r;
     };
-    if (t.idGames >= 0)
-        for (size_t pos = 0; pos < t.gamesSlot.size() && pos < t.array(t.idGames).indices.size(); ++pos) {
-            const int index = t.array(t.idGames).indices[pos];
-            if (has(t.idGames, index))
-                attach(t.gamesSlot[pos], labelInk(print, t.idGames, index));
+    if (t.idGamesWon >= 0)
+        for (size_t pos = 0; pos < t.gamesSlot.size() && pos < t.array(t.idGamesWon).indices.size(); ++pos) {
+            const int index = t.array(t.idGamesWon).indices[pos];
+            if (has(t.idGamesWon, index))
+                attach(t.gamesSlot[pos], labelInk(print, t.idGamesWon, index));
         }
     std::map<int, std::vector<QRect>> numbersOf;  // match -> its number labels
     for (const MatchNumberLabel& l : t.matchNumberLabels) {
@@ -113,9 +113,9 @@ std::vector<Unit> unitsOf(const PrintLayout& print, int tallest)
             if (has(static_cast<int>(id), index))
                 units.push_back({pixelRect(layout, static_cast<int>(id), index, origin), false, false});
     }
-    for (const DescLabel& d : t.descLabels)
-        if (d.role != DescRole::Status && has(t.idDesc, d.index))
-            units.push_back({pixelRect(layout, t.idDesc, d.index, origin), false, false});
+    for (const CaptionLabel& d : t.captionLabels)
+        if (d.role != CaptionRole::Status && has(t.idCaption, d.index))
+            units.push_back({pixelRect(layout, t.idCaption, d.index, origin), false, false});
     for (ChartCell c : {ChartCell::TourneyName, ChartCell::Date, ChartCell::Director, ChartCell::Players,
                         ChartCell::EntryFee, ChartCell::Purse})
         units.push_back({twipsToPixels(layout.cell(c)).translated(origin), false, false});

@@ -247,10 +247,10 @@ std::vector<QRect> PrintLayout::inkRects() const
             if (a.kind != SlotArrayKind::Desc && layout.hasRect(static_cast<int>(id), index))
                 add(layout.rect(static_cast<int>(id), index), m_model.text(static_cast<int>(id), index), align);
     }
-    for (const DescLabel& d : t.descLabels)
-        if (d.role != DescRole::Status && layout.hasRect(t.idDesc, d.index))
-            add(layout.rect(t.idDesc, d.index), m_model.text(t.idDesc, d.index),
-                d.role == DescRole::Caption ? Qt::AlignLeft : Qt::AlignHCenter);
+    for (const CaptionLabel& d : t.captionLabels)
+        if (d.role != CaptionRole::Status && layout.hasRect(t.idCaption, d.index))
+            add(layout.rect(t.idCaption, d.index), m_model.text(t.idCaption, d.index),
+                d.role == CaptionRole::Caption ? Qt::AlignLeft : Qt::AlignHCenter);
     for (ChartCell c : {ChartCell::TourneyName, ChartCell::Date, ChartCell::Director, ChartCell::Players,
                         ChartCell::EntryFee, ChartCell::Purse})
         out.push_back(twipsToPixels(layout.cell(c)));
@@ -415,7 +415,7 @@ bool PrintLayout::printReadable(QPagedPaintDevice& device) const
         // clipped away: a search of the file finds each once.
         ChartModel onPage = m_model;
         const ChartTemplate& t = m_model.chartTemplate();
-        for (int id : {t.idTables, t.idGames, t.idMatchNumber}) {
+        for (int id : {t.idTables, t.idGamesWon, t.idMatchNumber}) {
             if (id < 0)
                 continue;
             for (int index : t.array(id).indices) {

@@ -342,7 +342,8 @@ TEST(AutoResize, RatiosOfOneChangeNothingAndDoublingDoublesEverything)
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(chart.layout().width(), before.width() * 2);
     EXPECT_EQ(chart.layout().height(), before.height() * 2);
-    for (const auto& [array, index] : {std::pair{t.idMain, 5}, {t.idLoser[3], 2}, {t.idTables, 7}, {t.idGames, 11}}) {
+    for (const auto& [array, index] :
+         {std::pair{t.idMain, 5}, {t.idLoser[3], 2}, {t.idTables, 7}, {t.idGamesWon, 11}}) {
         const TwipRect a = before.rect(array, index);
         const TwipRect b = chart.layout().rect(array, index);
         EXPECT_EQ(b.width, a.width * 2);

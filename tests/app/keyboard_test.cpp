@@ -81,7 +81,7 @@ int gamesBeside(const ChartTemplate& t, SlotRef s)
 {
     for (size_t i = 0; i < t.gamesSlot.size(); ++i)
         if (t.gamesSlot[i] == s)
-            return t.array(t.idGames).indices[i];
+            return t.array(t.idGamesWon).indices[i];
     return -1;
 }
 
@@ -132,7 +132,7 @@ TEST_F(KeyboardTest, WholeDoubleEliminationByKeysGivesTheMouseFile)
             if (label < 0 || !byMouse->model().gamesVisible(label))
                 continue;
             prompter.inputs.push_back(QString(games));
-            QTest::mouseClick(&s, Qt::LeftButton, {}, byMouse->surface().slotCentre(t.idGames, label));
+            QTest::mouseClick(&s, Qt::LeftButton, {}, byMouse->surface().slotCentre(t.idGamesWon, label));
         }
     }
     EXPECT_FALSE(byMouse->model().text(t.idFinish, 1).empty()) << "the mouse run reached a champion";
@@ -245,7 +245,7 @@ TEST_F(KeyboardTest, KeysPressClearAndOpenThePopups)
     prompter.inputs.push_back(QString("4"));
     QTest::keyClick(&s, Qt::Key_G);
     EXPECT_EQ(prompter.asked.back().text, "Games won by P02 (match 1)");
-    EXPECT_EQ(c->model().text(c->model().chartTemplate().idGames,
+    EXPECT_EQ(c->model().text(c->model().chartTemplate().idGamesWon,
                               gamesBeside(c->model().chartTemplate(), seat(c, "lblMain", 2))),
               "4");
 }
@@ -325,7 +325,7 @@ TEST_F(KeyboardTest, RecordResultWithGamesIsOneStep)
     const int games6 = gamesBeside(t, seat(c, "lblMain", 6));
     ASSERT_GE(games5, 0);
     ASSERT_GE(games6, 0);
-    const std::string before5 = c->model().text(t.idGames, games5);
+    const std::string before5 = c->model().text(t.idGamesWon, games5);
 
     RecordResultDialog d(c->document());
     d.show();
@@ -338,12 +338,12 @@ TEST_F(KeyboardTest, RecordResultWithGamesIsOneStep)
     QTest::keyClick(d.gamesField(2), Qt::Key_Return);
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(text(c, seat(c, "lblWinner1", 3)), "P05");
-    EXPECT_EQ(c->model().text(t.idGames, games5), "3");
-    EXPECT_EQ(c->model().text(t.idGames, games6), "2");
+    EXPECT_EQ(c->model().text(t.idGamesWon, games5), "3");
+    EXPECT_EQ(c->model().text(t.idGamesWon, games6), "2");
     EXPECT_EQ(c->document().undoStack().count(), steps + 1);
     c->document().undoStack().undo();
     EXPECT_EQ(text(c, seat(c, "lblWinner1", 3)), "");
-    EXPECT_EQ(c->model().text(t.idGames, games5), before5);
+    EXPECT_EQ(c->model().text(t.idGamesWon, games5), before5);
 }
 
 TEST_F(KeyboardTest, RecordResultRefusesWhatItCannotRecord)

@@ -220,7 +220,7 @@ TEST_F(MainWindowTest, StartQuestions)
 TEST_F(MainWindowTest, GamesLabelsAndTrackGames)
 {
     ChartWindow* c = fresh("frm16se");
-    const int games = c->model().chartTemplate().idGames;
+    const int games = c->model().chartTemplate().idGamesWon;
     prompter.inputs = {};
     c->clickGamesLabel(3);  // hidden: nothing asked
     EXPECT_TRUE(prompter.asked.empty());

@@ -446,11 +446,11 @@ void RandomUser::gamesLabel()
     if (!c)
         return;
     const ChartTemplate& t = c->model().chartTemplate();
-    if (t.idGames < 0 || at(t.arrays, t.idGames).indices.empty())
+    if (t.idGamesWon < 0 || at(t.arrays, t.idGamesWon).indices.empty())
         return;
-    const int index = m_prompter.pick(at(t.arrays, t.idGames).indices);
+    const int index = m_prompter.pick(at(t.arrays, t.idGamesWon).indices);
     note("  games label " + std::to_string(index));
-    QTest::mouseClick(&c->surface(), Qt::LeftButton, {}, c->surface().slotCentre(t.idGames, index));
+    QTest::mouseClick(&c->surface(), Qt::LeftButton, {}, c->surface().slotCentre(t.idGamesWon, index));
 }
 
 void RandomUser::tableCount()
@@ -685,7 +685,7 @@ bool RandomUser::checkChart(ChartWindow& chart)
     }
     EXPECT_EQ(TournamentFile::write(*back.chart), bytes) << caption << ": what the chart saves reads back the same";
     if (back.chart->started())
-        Recount::matchCountPass(*back.chart);
+        ChartPasses::matchCountPass(*back.chart);
     const auto shown = test::highlightedSlots(m);
     const auto recounted = test::highlightedSlots(*back.chart);
     const bool same = shown.size() == recounted.size() &&

@@ -786,7 +786,8 @@ TEST_F(CliTest, AnEventRunsToItsEndFromTheCommandLine)
     EXPECT_NE(read(f).find("\r\nwithdrawn=p1\r\n"), std::string::npos);
     const auto games = std::find(t.gamesSlot.begin(), t.gamesSlot.end(), SlotRef{t.idMain, 3});
     ASSERT_NE(games, t.gamesSlot.end());
-    EXPECT_EQ(c->text(t.idGames, t.array(t.idGames).indices[static_cast<size_t>(games - t.gamesSlot.begin())]), "2");
+    EXPECT_EQ(c->text(t.idGamesWon, t.array(t.idGamesWon).indices[static_cast<size_t>(games - t.gamesSlot.begin())]),
+              "2");
     const auto match = std::find_if(t.matches.begin(), t.matches.end(), [](const Match& m) { return m.number == 2; });
     EXPECT_EQ(c->text(t.idTables, match->tableIndex), "Table 3");
     EXPECT_EQ(run({"check", f}), Cli::Ok) << out.str() << err.str();

@@ -451,7 +451,7 @@ TEST(Advancement, RemovingAPlayerLetsHisOpponentThroughAtTheRecount)
     for (int i = 1; i <= 16; ++i)
         set(c, "lblMain(" + std::to_string(i) + ")", "p" + std::to_string(i));
     c.markStarted();
-    Recount::run(c);
+    ChartPasses::run(c);
     EXPECT_EQ(c.matches(), "8");
     Advancement::applyPlayerChoice(c, 4, "bye");
     EXPECT_EQ(at(c, "lblWinner1(2)"), "p3");

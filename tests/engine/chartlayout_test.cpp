@@ -108,7 +108,7 @@ TEST_P(EveryTemplate, LabelsKeepClearOfSlotsAndOfEachOther)
             return false;
         const int ia = std::stoi(a.what.substr(a.what.find('(') + 1));
         const int ib = std::stoi(b.what.substr(b.what.find('(') + 1));
-        const SlotArray& g = t.array(t.idGames);
+        const SlotArray& g = t.array(t.idGamesWon);
         const SlotRef sa = at(t.gamesSlot, at(g.position, ia));
         const SlotRef sb = at(t.gamesSlot, at(g.position, ib));
         return sa.array == sb.array && (sa.index + 1) / 2 == (sb.index + 1) / 2;
@@ -164,11 +164,11 @@ TEST_P(EveryTemplate, NotesAndGamesLabelsStandBesideTheirSlots)
             EXPECT_LE(note.top - seat.bottom(), 60) << "right under the seat";
         }
     }
-    const SlotArray& games = t.array(t.idGames);
+    const SlotArray& games = t.array(t.idGamesWon);
     for (size_t i = 0; i < t.gamesSlot.size(); ++i) {
         const SlotRef s = t.gamesSlot[i];
         const TwipRect slot = layout.rect(s.array, s.index);
-        const TwipRect g = layout.rect(t.idGames, games.indices[i]);
+        const TwipRect g = layout.rect(t.idGamesWon, games.indices[i]);
         SCOPED_TRACE(key(t, s.array, s.index));
         EXPECT_EQ(g.width, 225);
         EXPECT_EQ(g.height, 195);
@@ -307,17 +307,17 @@ TEST_P(EveryTemplate, RescaleByTwoDoublesEverythingButTheMarginAndTextHeights)
 
 TEST_P(EveryTemplate, CaptionColumnsGrowIntoTheFieldsBesideThem)
 {
-    auto descOf = [&](DescRole role, int which) {
-        for (const DescLabel& d : t.descLabels)
+    auto descOf = [&](CaptionRole role, int which) {
+        for (const CaptionLabel& d : t.captionLabels)
             if (d.role == role && d.which == which)
                 return d.index;
         return -1;
     };
-    const int titleCaption = descOf(DescRole::Caption, 1);
-    const int placeCaption = descOf(DescRole::Caption, 11);
-    const int playerCaption = descOf(DescRole::Caption, 12);
-    const int captionW = layout.rect(t.idDesc, titleCaption).width;
-    const int placeW = layout.rect(t.idDesc, placeCaption).width;
+    const int titleCaption = descOf(CaptionRole::Caption, 1);
+    const int placeCaption = descOf(CaptionRole::Caption, 11);
+    const int playerCaption = descOf(CaptionRole::Caption, 12);
+    const int captionW = layout.rect(t.idCaption, titleCaption).width;
+    const int placeW = layout.rect(t.idCaption, placeCaption).width;
     const int titleW = layout.cell(ChartCell::TourneyName).width;
     const int finishW = layout.rect(t.idFinish, 1).width;
     struct Case {
@@ -338,18 +338,18 @@ TEST_P(EveryTemplate, CaptionColumnsGrowIntoTheFieldsBesideThem)
         SCOPED_TRACE(c.what);
         ChartLayout grown = layout;
         grown.giveCaptionsRoom(t, c.room);
-        for (const DescLabel& d : t.descLabels) {
-            const TwipRect before = layout.rect(t.idDesc, d.index);
-            const TwipRect after = grown.rect(t.idDesc, d.index);
+        for (const CaptionLabel& d : t.captionLabels) {
+            const TwipRect before = layout.rect(t.idCaption, d.index);
+            const TwipRect after = grown.rect(t.idCaption, d.index);
             int growth = 0, shift = 0;
-            if (d.role == DescRole::Caption && d.which <= 10 && d.which != 9)
+            if (d.role == CaptionRole::Caption && d.which <= 10 && d.which != 9)
                 growth = c.detailsGrowth;
-            else if (d.index == placeCaption || d.role == DescRole::PlaceLabel)
+            else if (d.index == placeCaption || d.role == CaptionRole::PlaceLabel)
                 growth = c.placesGrowth;
             else if (d.index == playerCaption)
                 shift = c.placesGrowth;
             EXPECT_EQ(after, (TwipRect{before.left + shift, before.top, before.width + growth - shift, before.height}))
-                << grown.rect(t.idDesc, d.index).width << " " << d.which;
+                << grown.rect(t.idCaption, d.index).width << " " << d.which;
         }
         for (int cell = 0; cell < kChartCellCount; ++cell) {
             const ChartCell cc = static_cast<ChartCell>(cell);

@@ -30,7 +30,7 @@ TEST(ChartModel, NewChartOfEveryTemplateStartsInItsInitialState)
         }
         for (int i : t.array(t.idTables).indices)
             EXPECT_EQ(chart.slotText("lblTables", i), "*@*");
-        for (int i : t.array(t.idGames).indices) {
+        for (int i : t.array(t.idGamesWon).indices) {
             EXPECT_EQ(chart.slotText("lblRaceNumber", i), "?");
             EXPECT_FALSE(chart.gamesVisible(i));
         }
@@ -63,7 +63,7 @@ TEST(ChartModel, HighlightsAndTooltipsOnlyOnPlayerSlots)
 TEST(ChartModel, TrackGamesShowsAndHidesEveryGamesLabel)
 {
     ChartModel chart(*TemplateCatalog::byName("frm16ms"));
-    const auto& games = chart.chartTemplate().array(chart.chartTemplate().idGames).indices;
+    const auto& games = chart.chartTemplate().array(chart.chartTemplate().idGamesWon).indices;
     chart.setTrackGames(true);
     for (int i : games)
         EXPECT_TRUE(chart.gamesVisible(i));

@@ -101,7 +101,7 @@ inline ChartModel labelled(const std::string& templateName)
                 c.setText(static_cast<int>(id), i, name(t, static_cast<int>(id), i));
     }
     c.markStarted();
-    Recount::run(c);
+    ChartPasses::run(c);
     return c;
 }
 

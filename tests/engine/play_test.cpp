@@ -97,7 +97,7 @@ TEST(Play, FieldsWithByesEndAsTheByePassLeavesThem)
                 }
                 if (!c.text(champ, 1).empty())
                     break;
-                Recount::run(c);  // what any further press would do
+                ChartPasses::run(c);  // what any further press would do
                 ++extraRecounts;
             }
             EXPECT_EQ(c.matches(), "0");
@@ -131,7 +131,7 @@ TEST(Play, LonePlayerBecomesChampionAtOnceOnlyWhereThePassLooksAgain)
         EXPECT_EQ(c.text(gf, 2), "bye");
         EXPECT_EQ(c.matches(), "0");
         EXPECT_EQ(c.text(champ, 1), atOnce ? "Solo" : "");
-        Recount::run(c);
+        ChartPasses::run(c);
         EXPECT_EQ(c.text(champ, 1), "Solo");
         EXPECT_EQ(c.text(t.idFinish, 1), "");  // a bye pass never writes place rows
     }
@@ -149,7 +149,7 @@ void expectSameAsFreshCount(const ChartModel& c, ChartModel& fresh)
             fresh.setHighlightAt(static_cast<int>(id), pos, false);
         }
     }
-    Recount::matchCountPass(fresh);
+    ChartPasses::matchCountPass(fresh);
     ASSERT_EQ(c.matches(), fresh.matches());
     for (size_t id = 0; id < t.arrays.size(); ++id)
         if (t.isPlayerArray(static_cast<int>(id)))

@@ -121,7 +121,7 @@ TEST(ByePass, PassesByesOnAsTheRoutesSay)
     for (const ByeCase& bc : kByeCases) {
         SCOPED_TRACE(std::string(bc.tmpl) + ": " + bc.what);
         ChartModel c = startedWith(bc.tmpl, bc.before);
-        Recount::byePass(c);
+        ChartPasses::byePass(c);
         for (const auto& [slot, text] : bc.after)
             EXPECT_EQ(at(c, slot), text) << slot;
     }
@@ -137,9 +137,9 @@ TEST(ByePass, WaitingByeArrivesAtTheNextRun)
         set(c, gf + "(1)", "Wes");
         set(c, lf + "(1)", "bye");
         set(c, lf + "(2)", "bye");
-        Recount::run(c);
+        ChartPasses::run(c);
         EXPECT_EQ(at(c, champ), "");
-        Recount::run(c);
+        ChartPasses::run(c);
         EXPECT_EQ(at(c, champ), "Wes");
     }
 }
@@ -152,7 +152,7 @@ TEST(ByePass, EveryByeInTheLastLosersRoundOf32msReachesItsQualifierSeat)
         const int partner = i % 2 ? i + 1 : i - 1;
         set(c, "lblLoser3(" + std::to_string(i) + ")", "bye");
         set(c, "lblLoser3(" + std::to_string(partner) + ")", "Q" + std::to_string(partner));
-        Recount::byePass(c);
+        ChartPasses::byePass(c);
         EXPECT_EQ(at(c, "lblLoser4(" + std::to_string((i + 1) / 2) + ")"), "Q" + std::to_string(partner));
     }
 }
@@ -187,7 +187,7 @@ TEST(MatchCount, HighlightsOnlyMatchesOfTwoPlayersWithAnEmptyWinnerSlot)
     // Stale highlights are cleared, the champion's slot (no partner) keeps its own.
     c.setHighlight("lblMain", 5, true);
     c.setHighlight("lblWinner4", 1, true);
-    Recount::matchCountPass(c);
+    ChartPasses::matchCountPass(c);
     EXPECT_EQ(c.matches(), "3");
     EXPECT_EQ(highlighted(c),
               (std::vector<std::string>{"lblMain(1)", "lblMain(2)", "lblMain(7)", "lblMain(8)", "lblWinner3(1)",
@@ -209,7 +209,7 @@ TEST(MatchCount, LosersRoundsPairAsTheBracketFeedsThem)
                                 {"lblLoser9(1)", "e"},
                                 {"lblLoser9(2)", "f"},
                                 {"lblLoser10(2)", "g"}});
-    Recount::matchCountPass(c);
+    ChartPasses::matchCountPass(c);
     EXPECT_EQ(c.matches(), "2");
     EXPECT_EQ(highlighted(c),
               (std::vector<std::string>{"lblLoser2(1)", "lblLoser2(2)", "lblLoser9(1)", "lblLoser9(2)"}));
@@ -233,7 +233,7 @@ TEST(MatchCount, ModifiedChartsCountEachMatchOnceAndSkipTheQualifiers)
                                 {"lblLoser3(4)", "d"},
                                 {"lblLoser4(1)", "q"}});
     m.setHighlight("lblLoser4", 1, true);  // qualifier seats are never examined
-    Recount::matchCountPass(m);
+    ChartPasses::matchCountPass(m);
     EXPECT_EQ(m.matches(), "2");
     EXPECT_EQ(
         highlighted(m),

@@ -54,7 +54,7 @@ int playToEnd(ChartModel& c, std::mt19937_64& gen)
                 for (int k : {2 * p - 1, 2 * p})
                     if (c.text(t.idWinner[3], 2 * p).empty() && c.text(t.idLoser[3], k) == c.text(t.idLoser[4], p))
                         ChartOperations::press(c, t.idLoser[3], k, Button::Left);
-        Recount::run(c);
+        ChartPasses::run(c);
     }
     return presses;
 }
@@ -292,7 +292,7 @@ TEST(Results, GamesTablesPayoutsAndDuplicateNamesFollowTheSeat)
     auto gamesLabel = [&](int array, int index) {
         for (size_t pos = 0; pos < t.gamesSlot.size(); ++pos)
             if (t.gamesSlot[pos].array == array && t.gamesSlot[pos].index == index)
-                return t.array(t.idGames).indices[pos];
+                return t.array(t.idGamesWon).indices[pos];
         return -1;
     };
     ChartOperations::setGamesWon(c, gamesLabel(t.idMain, 1), "2");

@@ -92,7 +92,7 @@ TEST(TemplateCatalog, TemplatesHaveTheirNamesSizesAndIndexSets)
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->displayName, e.display);
         EXPECT_EQ(TemplateCatalog::byDisplayName(e.display), t);
-        EXPECT_EQ(TemplateCatalog::byOption(e.option), t);
+        EXPECT_EQ(TemplateCatalog::byNewTournamentNumber(e.option), t);
         EXPECT_EQ(t->boardType, e.board);
         EXPECT_EQ(t->playerCount, e.players);
         EXPECT_EQ(t->winnerRounds, e.winnerRounds);
@@ -102,8 +102,8 @@ TEST(TemplateCatalog, TemplatesHaveTheirNamesSizesAndIndexSets)
         }
         EXPECT_EQ(t->array(t->idTables).indices.size(), e.tables);
         EXPECT_EQ(t->array(t->idMatchNumber).indices.size(), e.matchNumbers);
-        EXPECT_EQ(t->array(t->idGames).indices.size(), e.games);
-        EXPECT_EQ(t->array(t->idDesc).indices.size(), e.desc);
+        EXPECT_EQ(t->array(t->idGamesWon).indices.size(), e.games);
+        EXPECT_EQ(t->array(t->idCaption).indices.size(), e.desc);
         // The champion's slot is the one slot of the last winners' round.
         EXPECT_EQ(t->array(t->idWinner.back()).size(), 1);
         EXPECT_EQ(t->array(t->idMain).size(), e.players);
@@ -301,7 +301,7 @@ TEST(TemplateCatalog, StaticCaptions)
         EXPECT_EQ(chart.slotText("lblDesc", status), "Tourney Not Started");
         EXPECT_EQ(chart.statusText(), "Tourney Not Started");
         std::multiset<std::string> desc;
-        for (int i : t.array(t.idDesc).indices)
+        for (int i : t.array(t.idCaption).indices)
             desc.insert(chart.slotText("lblDesc", i));
         for (const char* caption : {"Title:", "Date:", "Director:", "Players:", "Entry:", "Purse:", "Locations:",
                                     "Location Desc:", "Playable Matches:", "Track Games:", "Place", "Player", "$"})

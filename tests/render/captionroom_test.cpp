@@ -64,15 +64,15 @@ TEST_P(CaptionRoom, CaptionsFitAndClearTheirFieldsAtEveryFont)
         }
 
         // Every caption, place and status text of the info block is drawn at its full size.
-        std::vector<std::string> texts = {chart.text(t.idDesc, t.statusDesc), std::string(kNotStartedText),
+        std::vector<std::string> texts = {chart.text(t.idCaption, t.statusCaption), std::string(kNotStartedText),
                                           std::string(kStartedText)};
         int checked = 0;
-        for (const DescLabel& d : t.descLabels) {
-            if (d.role == DescRole::ColumnHeader)
+        for (const CaptionLabel& d : t.captionLabels) {
+            if (d.role == CaptionRole::ColumnHeader)
                 continue;
-            const QRect r = twipsToPixels(layout.rect(t.idDesc, d.index));
-            const std::string own = chart.text(t.idDesc, d.index);
-            for (const std::string& text : d.role == DescRole::Status ? texts : std::vector<std::string>{own}) {
+            const QRect r = twipsToPixels(layout.rect(t.idCaption, d.index));
+            const std::string own = chart.text(t.idCaption, d.index);
+            for (const std::string& text : d.role == CaptionRole::Status ? texts : std::vector<std::string>{own}) {
                 SCOPED_TRACE(text + " at " + describe(r));
                 EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)), r.width())
                     << "drawn smaller than the font";
@@ -86,14 +86,14 @@ TEST_P(CaptionRoom, CaptionsFitAndClearTheirFieldsAtEveryFont)
 
         // Each caption stands in its box.
         const QRect details = twipsToPixels(layout.descriptionBox(EventDetailsBox));
-        for (const DescLabel& d : t.descLabels) {
-            if (d.role != DescRole::Caption)
+        for (const CaptionLabel& d : t.captionLabels) {
+            if (d.role != CaptionRole::Caption)
                 continue;
-            const QRect r = twipsToPixels(layout.rect(t.idDesc, d.index));
+            const QRect r = twipsToPixels(layout.rect(t.idCaption, d.index));
             const QRect box = twipsToPixels(layout.descriptionBox(d.which == 9       ? PlayableMatchesBox
                                                                       : d.which > 10 ? PlaceTableBox
                                                                                      : EventDetailsBox));
-            EXPECT_TRUE(box.contains(r)) << chart.text(t.idDesc, d.index) << " at " << describe(r) << " outside "
+            EXPECT_TRUE(box.contains(r)) << chart.text(t.idCaption, d.index) << " at " << describe(r) << " outside "
                                          << describe(box);
         }
         for (ChartCell c : kFieldCells)
@@ -115,8 +115,9 @@ TEST_P(CaptionRoom, TheTemplateFontKeepsTheTemplateLayout)
     EXPECT_EQ(kept.height(), fresh.height());
     for (int c = 0; c < kChartCellCount; ++c)
         EXPECT_EQ(kept.cell(static_cast<ChartCell>(c)), fresh.cell(static_cast<ChartCell>(c))) << "cell " << c;
-    for (const DescLabel& d : t.descLabels)
-        EXPECT_EQ(kept.rect(t.idDesc, d.index), fresh.rect(t.idDesc, d.index)) << chart.text(t.idDesc, d.index);
+    for (const CaptionLabel& d : t.captionLabels)
+        EXPECT_EQ(kept.rect(t.idCaption, d.index), fresh.rect(t.idCaption, d.index))
+            << chart.text(t.idCaption, d.index);
     for (int row = 1; row <= t.placeRows; ++row)
         EXPECT_EQ(kept.rect(t.idFinish, row), fresh.rect(t.idFinish, row)) << "row " << row;
 }

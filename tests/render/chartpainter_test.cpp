@@ -154,11 +154,11 @@ TEST(ChartPainter, LabelsShowOnlyWhenTheirSwitchIsOn)
     // whose labels are empty, so lines crossing the boxes do not count.
     const ChartTemplate& t = tmpl("frm32ms");
     const int table = t.array(t.idTables).indices[5];
-    const int games = t.array(t.idGames).indices[7];
+    const int games = t.array(t.idGamesWon).indices[7];
     auto chartWith = [&](bool texts, bool switchesOn) {
         ChartModel chart(t);
         chart.setText(t.idTables, table, texts ? "Table 7" : "");
-        chart.setText(t.idGames, games, texts ? "5" : "");
+        chart.setText(t.idGamesWon, games, texts ? "5" : "");
         chart.setDetail(Detail::TourneyName, texts ? "Club Night" : "");
         chart.setTableCount(switchesOn ? 4 : 0);
         chart.setGamesVisible(games, switchesOn);
@@ -174,7 +174,7 @@ TEST(ChartPainter, LabelsShowOnlyWhenTheirSwitchIsOn)
     };
     const ChartModel probe(t);
     const TwipRect tableBox = probe.layout().rect(t.idTables, table);
-    const TwipRect gamesBox = probe.layout().rect(t.idGames, games);
+    const TwipRect gamesBox = probe.layout().rect(t.idGamesWon, games);
     const TwipRect titleBox = probe.layout().cell(ChartCell::TourneyName);
 
     EXPECT_EQ(render(chartWith(true, false)), render(chartWith(false, false)));

@@ -34,7 +34,7 @@ void fillSampleChart(ChartModel& chart, int rounds)
     chart.setTrackGames(true);
 
     std::map<std::pair<int, int>, int> gamesOf;  // slot -> lblRaceNumber index
-    const SlotArray& games = t.array(t.idGames);
+    const SlotArray& games = t.array(t.idGamesWon);
     for (size_t i = 0; i < t.gamesSlot.size(); ++i)
         gamesOf[{t.gamesSlot[i].array, t.gamesSlot[i].index}] = games.indices[i];
 
@@ -73,9 +73,9 @@ void fillSampleChart(ChartModel& chart, int rounds)
                 chart.setText(s.array, s.rule.at(p), loser);
             if (loser != "bye") {
                 if (auto g = gamesOf.find({arr, w}); g != gamesOf.end())
-                    chart.setText(t.idGames, g->second, "7");
+                    chart.setText(t.idGamesWon, g->second, "7");
                 if (auto g = gamesOf.find({arr, l}); g != gamesOf.end())
-                    chart.setText(t.idGames, g->second, std::to_string((p + wave) % 7));
+                    chart.setText(t.idGamesWon, g->second, std::to_string((p + wave) % 7));
             }
         }
     }
