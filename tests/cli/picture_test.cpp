@@ -217,7 +217,8 @@ TEST(ChartPicture, EmojiInNamesPrintInThePdf)
     const QString chart = dir.filePath("emoji.qln");
     const QString pdf = dir.filePath("emoji.pdf");
     ASSERT_TRUE(output(QUILLON_CLI_PROGRAM, {"new", "frm16se", "-o", chart, "--players", players}).has_value());
-    ASSERT_TRUE(output(QUILLON_CLI_PROGRAM, {"export", chart, "-o", pdf}).has_value());
+    // On one page, so the page drawn below holds every name.
+    ASSERT_TRUE(output(QUILLON_CLI_PROGRAM, {"export", chart, "-o", pdf, "--fit-pages", "1"}).has_value());
     ASSERT_TRUE(QFile::exists(pdf));
     const std::vector<Word> words = wordsOf(pdf);
     ASSERT_FALSE(words.empty()) << "pdftotext (poppler-utils) reads the page";

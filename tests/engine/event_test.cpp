@@ -116,9 +116,11 @@ void checkFinished(const Event& e, Field field)
                 else  // a forfeit's bye places the player who withdrew
                     EXPECT_TRUE(there.empty() || c.isWithdrawn(there)) << where << " placed " << there;
             }
-            for (const Seat& s : route.winner)
-                if (s.array == t.idFinish && ByeText::isRealPlayer(winner))
+            for (const Seat& s : route.winner) {
+                if (s.array == t.idFinish && ByeText::isRealPlayer(winner)) {
                     EXPECT_EQ(c.text(s.array, s.rule.at(p)), winner) << "place row " << s.rule.at(p) << " of " << where;
+                }
+            }
             if (!ByeText::isRealPlayer(loser))
                 continue;
             bool dropped = false;
@@ -159,8 +161,9 @@ void checkFinished(const Event& e, Field field)
         EXPECT_TRUE(ByeText::isRealPlayer(s)) << "row " << row << " " << s;
         EXPECT_TRUE(placed.insert(s).second) << s << " holds two place rows";
     }
-    if (field == Field::Full)
+    if (field == Field::Full) {
         EXPECT_EQ(empty, 0) << "a place row nobody took";
+    }
     EXPECT_EQ(c.text(t.idFinish, 1), champion);
 }
 
