@@ -5,6 +5,7 @@
 #include "render/displaylayout.h"
 #include "render/displaypainter.h"
 #include "render/fontrescaler.h"
+#include "tests/cli/guiapplication.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -17,20 +18,9 @@
 using namespace quillon;
 namespace fs = std::filesystem;
 
-namespace {
+using quillon::test::ensureGuiApplication;
 
-// The test draws too, so it needs the GUI application quillon-cli makes for itself.
-void ensureGuiApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "cli_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // kept to the end of the process
-}
+namespace {
 
 class DisplayExportTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "persistence/chartfile.h"
 #include "render/fontrescaler.h"
 #include "render/tournamentimage.h"
+#include "tests/cli/guiapplication.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -22,6 +23,8 @@
 
 using namespace quillon;
 namespace fs = std::filesystem;
+
+using quillon::test::ensureGuiApplication;
 
 namespace {
 
@@ -80,19 +83,6 @@ std::string firstDifferentPixel(const QImage& want, const QImage& got)
                     QString::number(w[x], 16).toStdString() + ", produced #" + QString::number(g[x], 16).toStdString();
     }
     return {};
-}
-
-// Drawing text needs a GUI application; the offscreen platform needs no display.
-void ensureGuiApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "cli_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // kept to the end of the process, as the command line program does
 }
 
 class GoldenTest : public ::testing::TestWithParam<const char*> {

@@ -5,6 +5,7 @@
 #include "render/chartpainter.h"
 #include "render/fontrescaler.h"
 #include "render/tournamentimage.h"
+#include "tests/cli/guiapplication.h"
 #include "tests/render/ellipsisside.h"
 
 #include <QFile>
@@ -23,19 +24,9 @@
 
 using namespace quillon;
 
-namespace {
+using quillon::test::ensureGuiApplication;
 
-void ensureGuiApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "cli_tests";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
+namespace {
 
 std::unique_ptr<ChartModel> openedChart(const char* name)
 {
