@@ -38,7 +38,7 @@ std::vector<SlotRef> ChartKeyboard::seats(const ChartTemplate& t)
 
 bool ChartKeyboard::playable(const ChartModel& chart, const Match& m)
 {
-    return chart.highlighted(m.array, 2 * m.p - 1) && chart.highlighted(m.array, 2 * m.p);
+    return chart.highlighted(m.array, 2 * m.pairIndex - 1) && chart.highlighted(m.array, 2 * m.pairIndex);
 }
 
 SlotRef ChartKeyboard::home(const ChartModel& chart)
@@ -53,7 +53,7 @@ SlotRef ChartKeyboard::home(const ChartModel& chart)
             best = &m;
     }
     if (best)
-        return {best->array, 2 * best->p - 1};
+        return {best->array, 2 * best->pairIndex - 1};
     return {t.idMain, t.array(t.idMain).indices.front()};
 }
 
@@ -113,7 +113,7 @@ const Match* ChartKeyboard::matchOf(const ChartTemplate& t, SlotRef seat)
 {
     const int p = (seat.index + 1) / 2;
     for (const Match& m : t.matches)
-        if (m.array == seat.array && m.p == p)
+        if (m.array == seat.array && m.pairIndex == p)
             return &m;
     return nullptr;
 }

@@ -197,8 +197,9 @@ std::string ChartWindow::holderText(int match) const
     b.losers = chart.chartTemplate().array(m.array).losers;
     b.round = b.losers ? chart.chartTemplate().array(m.array).round : chart.chartTemplate().array(m.array).round + 1;
     return tr("%1, %2 v %3")
-        .arg(QString::fromStdString(BoardPrint::matchName(b)), QString::fromStdString(chart.text(m.array, 2 * m.p - 1)),
-             QString::fromStdString(chart.text(m.array, 2 * m.p)))
+        .arg(QString::fromStdString(BoardPrint::matchName(b)),
+             QString::fromStdString(chart.text(m.array, 2 * m.pairIndex - 1)),
+             QString::fromStdString(chart.text(m.array, 2 * m.pairIndex)))
         .toStdString();
 }
 

@@ -116,8 +116,8 @@ void RecordResultDialog::findMatch()
     for (int i = 0; i < 2; ++i) {
         QString name;
         if (m_found) {
-            name = QString::fromStdString(chart.text(m_found->array, 2 * m_found->p - 1 + i));
-            const int label = ChartKeyboard::gamesLabelOf(t, {m_found->array, 2 * m_found->p - 1 + i});
+            name = QString::fromStdString(chart.text(m_found->array, 2 * m_found->pairIndex - 1 + i));
+            const int label = ChartKeyboard::gamesLabelOf(t, {m_found->array, 2 * m_found->pairIndex - 1 + i});
             m_games[i]->setEnabled(label >= 0);
             m_games[i]->setAccessibleName(tr("Games won by %1").arg(name));
         }
@@ -174,11 +174,11 @@ void RecordResultDialog::accept()
     std::vector<std::pair<int, std::string>> games;
     if (chart.trackGames())
         for (int i = 0; i < 2; ++i) {
-            const int label = ChartKeyboard::gamesLabelOf(t, {m_found->array, 2 * m_found->p - 1 + i});
+            const int label = ChartKeyboard::gamesLabelOf(t, {m_found->array, 2 * m_found->pairIndex - 1 + i});
             if (label >= 0 && !m_games[i]->text().trimmed().isEmpty())
                 games.emplace_back(label, m_games[i]->text().trimmed().toStdString());
         }
-    m_document.recordResult(m_found->array, 2 * m_found->p - 1 + winner, games);
+    m_document.recordResult(m_found->array, 2 * m_found->pairIndex - 1 + winner, games);
     QDialog::accept();
 }
 

@@ -68,7 +68,7 @@ void playEvent(bool keepRecord, std::uint64_t seed, int tables, Waits& out)
             break;
         const BoardMatch& m = *playing[std::uniform_int_distribution<size_t>(0, playing.size() - 1)(gen)];
         const Match& match = at(t.matches, m.match);
-        Advancement::press(c, match.array, 2 * match.p - static_cast<int>(gen() % 2), Button::Left);
+        Advancement::press(c, match.array, 2 * match.pairIndex - static_cast<int>(gen() % 2), Button::Left);
         ++results;
     }
 }

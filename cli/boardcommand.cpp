@@ -33,7 +33,7 @@ std::string json(std::string_view s) { return ResultsExport::jsonString(std::str
 // A numbered match by its number, any match as "ARRAY:N" (the N-th match of that round array).
 std::string matchId(const ChartTemplate& t, const Match& m)
 {
-    return m.number ? std::to_string(m.number) : t.array(m.array).name + ':' + std::to_string(m.p);
+    return m.number ? std::to_string(m.number) : t.array(m.array).name + ':' + std::to_string(m.pairIndex);
 }
 
 const Match* findMatch(const ChartTemplate& t, const std::string& id)

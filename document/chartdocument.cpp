@@ -35,7 +35,7 @@ public:
 // when the step is pushed, so its first redo does nothing.
 class ChartStep : public HistoryStep {
 public:
-    ChartStep(ChartDocument& document, const QString& text, ChartChange change, int mergeKey)
+    ChartStep(ChartDocument& document, const QString& text, ChartChange change, ChartDocument::MergeKey mergeKey)
         : HistoryStep(text), m_document(document), m_change(std::move(change)), m_mergeKey(mergeKey)
     {}
 
@@ -51,7 +51,7 @@ public:
         m_change.undo(*m_document.m_model);
         m_document.stepApplied(m_change);
     }
-    int id() const override { return m_mergeKey > 0 ? m_mergeKey : -1; }
+    int id() const override { return m_mergeKey.id(); }
     bool mergeWith(const QUndoCommand* other) override
     {
         if (other->id() != id() || m_document.m_openEdit != m_mergeKey)
@@ -64,7 +64,7 @@ public:
 private:
     ChartDocument& m_document;
     ChartChange m_change;
-    int m_mergeKey;
+    ChartDocument::MergeKey m_mergeKey;
     bool m_firstRedo = true;
 };
 
@@ -238,7 +238,7 @@ bool ChartDocument::saveTo(const QString& path, QString& error)
     // The name is taken only once the file is written, so a failed save leaves the chart
     // as it was (and a close question keeps the window open).
     m_unsaved = false;
-    m_openEdit = 0;
+    m_openEdit = {};
     m_undo->setClean();
     m_stamp = FileStamp::read(path.toStdString());
     if (fileName() != path)
@@ -264,7 +264,7 @@ bool ChartDocument::mayCloseWithoutSaving() const
     return !isModified() && !ChartFile::hasChanged(*m_model);
 }
 
-bool ChartDocument::perform(const QString& text, const std::function<void()>& op, int mergeKey, bool moveLayout)
+bool ChartDocument::perform(const QString& text, const std::function<void()>& op, MergeKey mergeKey, bool moveLayout)
 {
     const ChartSnapshot before(*m_model, moveLayout);
     op();
@@ -272,7 +272,7 @@ bool ChartDocument::perform(const QString& text, const std::function<void()>& op
     if (change.empty())
         return false;
     if (mergeKey != m_openEdit)
-        m_openEdit = 0;
+        m_openEdit = {};
     stepApplied(change);
     m_undo->push(new ChartStep(*this, text, std::move(change), mergeKey));
     m_openEdit = mergeKey;
@@ -395,31 +395,29 @@ void ChartDocument::setDetail(Detail detail, const std::string& text)
     static const char* const kNames[kDetailCount] = {"Players", "Tournament Name", "Director",
                                                      "Date",    "Entry Fee",       "Purse"};
     const int d = static_cast<int>(detail);
-    perform(
-        QStringLiteral("Edit %1").arg(QLatin1String(kNames[d])), [&] { m_model->setDetail(detail, text); }, 100 + d);
+    perform(QStringLiteral("Edit %1").arg(QLatin1String(kNames[d])), [&] { m_model->setDetail(detail, text); },
+            {TypedEdit::Detail, d});
 }
 
 void ChartDocument::setPlace(int row, const std::string& name)
 {
-    perform(
-        QStringLiteral("Edit Place %1").arg(row),
-        [&] { m_model->setText(m_model->chartTemplate().idFinish, row, name); }, 200 + row);
+    perform(QStringLiteral("Edit Place %1").arg(row),
+            [&] { m_model->setText(m_model->chartTemplate().idFinish, row, name); }, {TypedEdit::Place, row});
 }
 
 void ChartDocument::setPayout(int row, const std::string& amount)
 {
-    perform(
-        QStringLiteral("Edit Payout %1").arg(row),
-        [&] { m_model->setText(m_model->chartTemplate().idPayout, row, amount); }, 300 + row);
+    perform(QStringLiteral("Edit Payout %1").arg(row),
+            [&] { m_model->setText(m_model->chartTemplate().idPayout, row, amount); }, {TypedEdit::Payout, row});
 }
 
 void ChartDocument::setTableDescription(const std::string& description)
 {
-    perform(
-        QStringLiteral("Edit Table Description"), [&] { m_model->setTableDesc(description); }, 400);
+    perform(QStringLiteral("Edit Table Description"), [&] { m_model->setTableDesc(description); },
+            {TypedEdit::TableDescription, 0});
 }
 
-void ChartDocument::finishEdit() { m_openEdit = 0; }
+void ChartDocument::finishEdit() { m_openEdit = {}; }
 
 void ChartDocument::setTableCount(int count)
 {
@@ -469,7 +467,7 @@ std::optional<std::string> ChartDocument::applyFont(const ChartFont& font)
             m_model->setFont(font);
             problem = m_rescaler.rescale(*m_model, 0);
         },
-        0, true);
+        {}, true);
     return problem;
 }
 
@@ -497,7 +495,7 @@ std::unique_ptr<ChartModel> ChartDocument::switchedChart(const ChartTemplate& to
 void ChartDocument::pushTemplateSwitch(const QString& text, std::unique_ptr<ChartModel> before,
                                        std::unique_ptr<ChartModel> after)
 {
-    m_openEdit = 0;
+    m_openEdit = {};
     // Fitted before it is shown, so no view sees the new chart with the old one's fields.
     m_rescaler.fitOpenedChart(*after);
     std::unique_ptr<ChartModel> current = std::exchange(m_model, std::move(after));

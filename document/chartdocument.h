@@ -140,9 +140,20 @@ signals:
 private:
     friend class ChartStep;
     friend class TemplateStep;
+    // The typed edits whose keystrokes join one undo step.
+    enum class TypedEdit { None = 0, Detail = 100, Place = 200, Payout = 300, TableDescription = 400 };
+    // A step merges with the one before only for the same edit of the same field. No member
+    // initialisers, so `{}` can be perform's default: that is TypedEdit::None.
+    struct MergeKey {
+        TypedEdit edit;
+        int field;  // the detail, or the place or payout row
+        // QUndoCommand::id(): -1 for a step that never merges.
+        int id() const { return edit == TypedEdit::None ? -1 : static_cast<int>(edit) + field; }
+        bool operator==(const MergeKey& other) const { return id() == other.id(); }
+    };
     // Runs op and keeps what it changed as one step (false when it changed nothing);
-    // `mergeKey` > 0 lets the keystrokes of one typed edit join one step.
-    bool perform(const QString& text, const std::function<void()>& op, int mergeKey = 0, bool moveLayout = false);
+    // a `mergeKey` lets the keystrokes of one typed edit join one step.
+    bool perform(const QString& text, const std::function<void()>& op, MergeKey mergeKey = {}, bool moveLayout = false);
     // After a step is done, undone or redone: the views follow.
     void stepApplied(const ChartChange& change);
     void rebuildTableItems();
@@ -161,7 +172,7 @@ private:
     QStringList m_tableItems;
     bool m_unsaved = false;  // differs from its file whatever the history says
     bool m_modified = false;  // as last signalled
-    int m_openEdit = 0;  // merge key of the typed edit in progress
+    MergeKey m_openEdit{};  // of the typed edit in progress
     // The colours before a preview began, while one is shown; a save writes these.
     std::optional<ColourSet> m_committedColours;
     FileStamp m_stamp;  // the file as last read or written

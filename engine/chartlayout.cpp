@@ -370,7 +370,7 @@ void ChartLayoutBuilder::emitBracket()
     for (size_t m = 0; m < t.matches.size(); ++m) {
         const Match& match = t.matches[m];
         const int c = at(colOf, match.array);
-        const TwipRect first = slotRect(match.array, 2 * match.p - 1);
+        const TwipRect first = slotRect(match.array, 2 * match.pairIndex - 1);
         matchTable[m] = {first.left + kTableIndent, first.top - kTableAbove, kTableW, kSlotH};
         if (match.tableIndex >= 0)
             put(t.idTables, match.tableIndex, matchTable[m], c);

@@ -30,7 +30,7 @@ const PressRoute* ChartTemplate::routeOf(int id) const
 int ChartTemplate::matchNumber(int id, int p) const
 {
     for (const Match& m : matches)
-        if (m.array == id && m.p == p)
+        if (m.array == id && m.pairIndex == p)
             return m.number;
     return 0;
 }

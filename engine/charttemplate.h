@@ -29,12 +29,12 @@ struct SlotArray {
 };
 
 // Index of a target seat as a function of the match number p within the pressed array:
-// a*p + b, or the p-th entry of an explicit list.
+// step * p + offset, or the p-th entry of an explicit list.
 struct SeatRule {
-    int a = 0;
-    int b = 0;
+    int step = 0;
+    int offset = 0;
     std::vector<int> list{};
-    int at(int p) const { return list.empty() ? a * p + b : list.at(static_cast<size_t>(p - 1)); }
+    int at(int p) const { return list.empty() ? step * p + offset : list.at(static_cast<size_t>(p - 1)); }
 };
 
 struct Seat {
@@ -57,7 +57,7 @@ struct SlotRef {
 
 struct Match {
     int array = -1;  // round array of the two slots
-    int p = 0;  // slots 2p-1 and 2p
+    int pairIndex = 0;  // its slots are 2 * pairIndex - 1 and 2 * pairIndex
     int number = 0;  // printed match number, 0 for unnumbered (losers' side)
     int tableIndex = -1;  // lblTables index, -1 where the template has none for it
 };

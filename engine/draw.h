@@ -10,7 +10,8 @@
 
 namespace quillon {
 
-enum class DrawMode { Random = 1, Entered = 3, Seeded = 5 };
+// How the first round is filled: at random, as entered, or by the seeding table.
+enum class DrawMode { Random, Entered, Seeded };
 
 class Draw {
 public:

@@ -48,7 +48,7 @@ bool release(ChartModel& chart, SlotRef seat, std::vector<const Match*>& touched
             if (t.array(s.array).losers && !takeBack(chart, {s.array, s.rule.at(p)}, touched))
                 return false;
     for (const Match& m : t.matches)
-        if (m.array == seat.array && m.p == p)
+        if (m.array == seat.array && m.pairIndex == p)
             touched.push_back(&m);
     return true;
 }

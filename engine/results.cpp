@@ -326,14 +326,14 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
         MatchResult mr;
         mr.side = a.losers ? MatchSide::Losers : m.array == shape.finalArray ? MatchSide::Final : MatchSide::Winners;
         mr.round = a.losers ? a.round : a.round + 1;
-        mr.inRound = m.p;
+        mr.inRound = m.pairIndex;
         mr.number = m.number;
-        mr.id = std::string(a.losers ? "L" : "W") + std::to_string(mr.round) + "-" + std::to_string(m.p);
+        mr.id = std::string(a.losers ? "L" : "W") + std::to_string(mr.round) + "-" + std::to_string(m.pairIndex);
         if (std::string label = TableAssignment::labelOf(chart, m); label != "*@*")
             mr.table = std::move(label);
         int real = 0, byes = 0;
         for (int k = 0; k < 2; ++k) {
-            const int index = 2 * m.p - 1 + k;
+            const int index = 2 * m.pairIndex - 1 + k;
             MatchSeat& seat = at(mr.seats, k);
             seat.name = chart.text(m.array, index);
             seat.player = r.who(m.array, index);
@@ -342,7 +342,7 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
             byes += seat.name == kBye ? 1 : 0;
         }
         int winnerArray = -1;
-        const int winnerIndex = primaryWinnerSeat(t, m.array, m.p, winnerArray);
+        const int winnerIndex = primaryWinnerSeat(t, m.array, m.pairIndex, winnerArray);
         const std::string& moved = winnerArray >= 0 ? chart.text(winnerArray, winnerIndex) : std::string();
         if (chart.started() && !moved.empty() && real + byes == 2) {
             if (moved == mr.seats[0].name)
@@ -394,12 +394,12 @@ Results ResultsModel::compute(const ChartModel& chart, const ResultsInput& input
             const PressRoute* route = t.routeOf(m.array);
             if (won && m.array == shape.finalArray) {
                 at(placedGroup, pl) = 0;
-                s.payout = payoutRow(route->winner, m.p);
+                s.payout = payoutRow(route->winner, m.pairIndex);
             } else if (won) {
                 at(wonWorst, pl) = std::min(at(wonWorst, pl), shape.afterWin[ai]);
             } else if (shape.eliminates[ai]) {
                 at(placedGroup, pl) = shape.group[ai];
-                s.payout = payoutRow(route->loser, m.p);
+                s.payout = payoutRow(route->loser, m.pairIndex);
             }
         }
         out.matches.push_back(std::move(mr));

@@ -105,7 +105,7 @@ void TableAssignment::noteWaits(ChartModel& chart, bool advance)
 
 bool TableAssignment::isPlayable(const ChartModel& chart, const Match& m)
 {
-    return chart.highlighted(m.array, 2 * m.p - 1) && chart.highlighted(m.array, 2 * m.p);
+    return chart.highlighted(m.array, 2 * m.pairIndex - 1) && chart.highlighted(m.array, 2 * m.pairIndex);
 }
 
 std::string TableAssignment::labelOf(const ChartModel& chart, const Match& m)

@@ -16,8 +16,8 @@ BoardMatch entryOf(const ChartModel& chart, const Match& m)
     b.number = m.number;
     b.losers = a.losers;
     b.round = a.losers ? a.round : a.round + 1;
-    b.first = chart.text(m.array, 2 * m.p - 1);
-    b.second = chart.text(m.array, 2 * m.p);
+    b.first = chart.text(m.array, 2 * m.pairIndex - 1);
+    b.second = chart.text(m.array, 2 * m.pairIndex);
     b.tableIndex = m.tableIndex;
     b.label = TableAssignment::labelOf(chart, m);
     const WaitRecord& w = chart.waits();

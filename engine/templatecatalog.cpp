@@ -131,7 +131,7 @@ Seat parseSeat(const ChartTemplate& t, const tabletext::SlotWord& slot, const st
     if (seat.array < 0)
         tabletext::fail(table, "unknown array " + slot.array);
     tabletext::Index index = tabletext::parseIndex(slot, "p", table);
-    seat.rule = {.a = index.a, .b = index.b, .list = std::move(index.list)};
+    seat.rule = {.step = index.a, .offset = index.b, .list = std::move(index.list)};
     return seat;
 }
 
@@ -170,12 +170,12 @@ std::vector<PressRoute> singleEliminationRoutes(const ChartTemplate& t)
     for (int r = 0; r < t.winnerRounds; ++r) {
         PressRoute route{.array = r == 0 ? t.idMain : at(t.idWinner, r)};
         const int s = t.array(route.array).size();
-        route.winner.push_back({.array = at(t.idWinner, r + 1), .rule = {.a = 1}});
+        route.winner.push_back({.array = at(t.idWinner, r + 1), .rule = {.step = 1}});
         if (s == 2) {
-            route.winner.push_back({.array = t.idFinish, .rule = {.b = 1}});
-            route.loser.push_back({.array = t.idFinish, .rule = {.b = 2}});
+            route.winner.push_back({.array = t.idFinish, .rule = {.offset = 1}});
+            route.loser.push_back({.array = t.idFinish, .rule = {.offset = 2}});
         } else if (s >= 4 && s <= t.placeRows) {
-            route.loser.push_back({.array = t.idFinish, .rule = {.a = 1, .b = s / 2}});
+            route.loser.push_back({.array = t.idFinish, .rule = {.step = 1, .offset = s / 2}});
         }
         routes.push_back(std::move(route));
     }
@@ -512,7 +512,7 @@ void addMatches(ChartTemplate& t, const TemplateRow& row)
             number = row.numberRestart.from - 1;
         const bool tables = !listed(row.noTable, a.name);
         for (int p = 1; p <= a.size() / 2; ++p) {
-            Match m{.array = id, .p = p, .number = a.losers ? 0 : ++number};
+            Match m{.array = id, .pairIndex = p, .number = a.losers ? 0 : ++number};
             if (tables) {
                 require(nextTable < row.tables.size(), t, "too few table labels");
                 m.tableIndex = row.tables[nextTable++];
@@ -581,7 +581,7 @@ void addLoserOfNotes(const ChartTemplate& t, NoteList& notes)
                 continue;
             // One label of the 128-player double chart was always printed without its space.
             const bool squeezed = t.name == "frm128de" && m.number == 97;
-            notes.add({.kind = NoteKind::LoserOf, .seat = {.array = seat.array, .index = seat.rule.at(m.p)}},
+            notes.add({.kind = NoteKind::LoserOf, .seat = {.array = seat.array, .index = seat.rule.at(m.pairIndex)}},
                       (squeezed ? "Loser of" : "Loser of ") + std::to_string(m.number));
         }
     }

@@ -231,22 +231,23 @@ void Painter::boardTables(const QColor& colour, const QColor& spent)
     // labels so a rescaled layout keeps it.
     std::optional<TwipRect> offset;
     for (const Match& m : t.matches) {
-        if (m.tableIndex < 0 || !layout.hasRect(t.idTables, m.tableIndex) || !layout.hasRect(m.array, 2 * m.p - 1))
+        if (m.tableIndex < 0 || !layout.hasRect(t.idTables, m.tableIndex) ||
+            !layout.hasRect(m.array, 2 * m.pairIndex - 1))
             continue;
         const TwipRect label = layout.rect(t.idTables, m.tableIndex);
-        const TwipRect seat = layout.rect(m.array, 2 * m.p - 1);
+        const TwipRect seat = layout.rect(m.array, 2 * m.pairIndex - 1);
         offset = TwipRect{label.left - seat.left, label.top - seat.top, label.width, label.height};
         break;
     }
     if (!offset)
         return;
     for (const Match& m : t.matches) {
-        if (m.tableIndex >= 0 || !layout.hasRect(m.array, 2 * m.p - 1))
+        if (m.tableIndex >= 0 || !layout.hasRect(m.array, 2 * m.pairIndex - 1))
             continue;
         const int table = chart.boardTable(static_cast<int>(&m - t.matches.data()));
         if (table <= 0)
             continue;
-        const TwipRect seat = layout.rect(m.array, 2 * m.p - 1);
+        const TwipRect seat = layout.rect(m.array, 2 * m.pairIndex - 1);
         TwipRect r{seat.left + offset->left, seat.top + offset->top, offset->width, offset->height};
         // Its column keeps no room for a label beyond the seat.
         r.width = std::min(r.width, seat.right() - r.left);

@@ -169,9 +169,9 @@ void DisplayLayout::collect()
         if (columnOf[static_cast<size_t>(match.array)] < 0)
             continue;
         Element e{matchLabels[m], columnOf[static_cast<size_t>(match.array)], QRect()};
-        const int first = seatAt(match.array, 2 * match.p - 1);
+        const int first = seatAt(match.array, 2 * match.pairIndex - 1);
         growSeat(first, matchLabels[m]);  // the labels stand over the first seat
-        for (int seat : {first, seatAt(match.array, 2 * match.p)})
+        for (int seat : {first, seatAt(match.array, 2 * match.pairIndex)})
             if (seat >= 0) {
                 e.rect |= m_seats[static_cast<size_t>(seat)].rect;
                 inMatch[static_cast<size_t>(seat)] = 1;
@@ -196,7 +196,7 @@ void DisplayLayout::collect()
             any = true;
             if (done) {
                 const Seat& seat = route->winner.front();
-                if (m_chart.text(seat.array, seat.rule.at(match.p)).empty())
+                if (m_chart.text(seat.array, seat.rule.at(match.pairIndex)).empty())
                     done = false;
             }
         }

@@ -76,8 +76,8 @@ std::vector<Unit> unitsOf(const PrintLayout& print, int tallest)
     for (size_t m = 0; m < t.matches.size(); ++m) {
         const Match& match = t.matches[m];
         const bool losers = t.array(match.array).losers;
-        const auto a = seats.find({match.array, 2 * match.p - 1});
-        const auto b = seats.find({match.array, 2 * match.p});
+        const auto a = seats.find({match.array, 2 * match.pairIndex - 1});
+        const auto b = seats.find({match.array, 2 * match.pairIndex});
         std::vector<QRect> labels = numbersOf[static_cast<int>(m)];
         if (match.tableIndex >= 0 && has(t.idTables, match.tableIndex) && model.tableCount() > 0)
             if (const QRect r = labelInk(print, t.idTables, match.tableIndex); !r.isEmpty())
@@ -478,10 +478,10 @@ PageSet planPages(const PrintLayout& print, const QSizeF& page)
     std::vector<QRect> numbered;
     std::vector<int> numbers;
     for (const Match& m : t.matches) {
-        if (m.number <= 0 || !layout.hasRect(m.array, 2 * m.p - 1) || !layout.hasRect(m.array, 2 * m.p))
+        if (m.number <= 0 || !layout.hasRect(m.array, 2 * m.pairIndex - 1) || !layout.hasRect(m.array, 2 * m.pairIndex))
             continue;
-        numbered.push_back(pixelRect(layout, m.array, 2 * m.p - 1, print.chartOrigin()) |
-                           pixelRect(layout, m.array, 2 * m.p, print.chartOrigin()));
+        numbered.push_back(pixelRect(layout, m.array, 2 * m.pairIndex - 1, print.chartOrigin()) |
+                           pixelRect(layout, m.array, 2 * m.pairIndex, print.chartOrigin()));
         numbers.push_back(m.number);
     }
     auto numberAt = [&](QPoint p) {

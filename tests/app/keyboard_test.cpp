@@ -91,7 +91,7 @@ const Match* nextPlayable(const ChartModel& m)
 {
     const Match* best = nullptr;
     for (const Match& x : m.chartTemplate().matches) {
-        if (!m.highlighted(x.array, 2 * x.p - 1) || !m.highlighted(x.array, 2 * x.p))
+        if (!m.highlighted(x.array, 2 * x.pairIndex - 1) || !m.highlighted(x.array, 2 * x.pairIndex))
             continue;
         if (!best || (x.number ? x.number : INT_MAX) < (best->number ? best->number : INT_MAX))
             best = &x;
@@ -103,8 +103,8 @@ const Match* nextPlayable(const ChartModel& m)
 // the second seat, so upsets reach the losers' side too.
 int winnerSeat(const ChartModel& m, const Match& x)
 {
-    const std::string& a = m.text(x.array, 2 * x.p - 1);
-    const std::string& b = m.text(x.array, 2 * x.p);
+    const std::string& a = m.text(x.array, 2 * x.pairIndex - 1);
+    const std::string& b = m.text(x.array, 2 * x.pairIndex);
     const bool upset = x.number % 2 == 1;
     return (a < b) != upset ? 1 : 2;
 }
@@ -123,8 +123,8 @@ TEST_F(KeyboardTest, WholeDoubleEliminationByKeysGivesTheMouseFile)
     for (const Match* m = nextPlayable(byMouse->model()); m; m = nextPlayable(byMouse->model()), ++results) {
         ASSERT_LT(results, 60) << "the event never ends";
         const int w = winnerSeat(byMouse->model(), *m);
-        const SlotRef win{m->array, 2 * m->p - 2 + w};
-        const SlotRef lose{m->array, 2 * m->p + 1 - w};
+        const SlotRef win{m->array, 2 * m->pairIndex - 2 + w};
+        const SlotRef lose{m->array, 2 * m->pairIndex + 1 - w};
         QWidget& s = byMouse->surface();
         QTest::mouseClick(&s, Qt::LeftButton, {}, byMouse->surface().slotCentre(win.array, win.index));
         for (const auto& [who, games] : {std::pair{win, "3"}, std::pair{lose, "1"}}) {
@@ -147,11 +147,11 @@ TEST_F(KeyboardTest, WholeDoubleEliminationByKeysGivesTheMouseFile)
             break;  // nothing left to play: Home rests on the first seat
         const Match* m = ChartKeyboard::matchOf(t, first);
         ASSERT_NE(m, nullptr);
-        ASSERT_EQ(first.index, 2 * m->p - 1);
+        ASSERT_EQ(first.index, 2 * m->pairIndex - 1);
         const int w = winnerSeat(byKeys->model(), *m);
         if (w == 2)
             QTest::keyClick(&keys, Qt::Key_Down);
-        ASSERT_EQ(keys.focusedSeat()->index, 2 * m->p - 2 + w);
+        ASSERT_EQ(keys.focusedSeat()->index, 2 * m->pairIndex - 2 + w);
         QTest::keyClick(&keys, Qt::Key_Return);
         for (int turn = 0; turn < 2; ++turn) {
             const int label = gamesBeside(t, *keys.focusedSeat());

@@ -171,7 +171,7 @@ TEST_F(BoardCommandTest, TheMatchWithoutATableLabelGetsItsTableBesideTheChart)
                 if (m.tableIndex < 0)
                     unlabelled = &m;
                 else
-                    Advancement::press(chart, m.array, 2 * m.p - 1, Button::Left);
+                    Advancement::press(chart, m.array, 2 * m.pairIndex - 1, Button::Left);
                 break;
             }
     ASSERT_NE(unlabelled, nullptr);

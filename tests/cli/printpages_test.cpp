@@ -225,14 +225,14 @@ TEST_F(PrintPages, EveryTemplateOnEveryPaperPrintsNamesReadablyAndNoMatchSplit)
                 for (const auto& [seat, name] : seats)
                     EXPECT_EQ(pagesOf[name.left(4)].size(), 1u) << name.toStdString();
                 for (const Match& m : t.matches) {
-                    const QRect upper = twipsToPixels(layout.model().layout().rect(m.array, 2 * m.p - 1));
-                    const QRect lower = twipsToPixels(layout.model().layout().rect(m.array, 2 * m.p));
+                    const QRect upper = twipsToPixels(layout.model().layout().rect(m.array, 2 * m.pairIndex - 1));
+                    const QRect lower = twipsToPixels(layout.model().layout().rect(m.array, 2 * m.pairIndex));
                     // With its labels, about a row above the upper player and one below the
                     // lower, and a row's leeway for where they reach past.
                     const bool tall = (upper | lower).height() + 3 * upper.height() > plan.room.height();
-                    const auto& top = pagesOf[seats.at({m.array, 2 * m.p - 1}).left(4)];
+                    const auto& top = pagesOf[seats.at({m.array, 2 * m.pairIndex - 1}).left(4)];
                     std::set<size_t> on = top;
-                    const auto& bottom = pagesOf[seats.at({m.array, 2 * m.p}).left(4)];
+                    const auto& bottom = pagesOf[seats.at({m.array, 2 * m.pairIndex}).left(4)];
                     on.insert(bottom.begin(), bottom.end());
                     if (m.tableIndex >= 0) {
                         const auto& table = tablePages[QStringLiteral("Tbl%1").arg(m.tableIndex)];
@@ -241,7 +241,7 @@ TEST_F(PrintPages, EveryTemplateOnEveryPaperPrintsNamesReadablyAndNoMatchSplit)
                     }
                     if (!tall) {
                         EXPECT_EQ(on.size(), 1u)
-                            << t.array(m.array).name << " match " << m.p << " on " << on.size() << " pages";
+                            << t.array(m.array).name << " match " << m.pairIndex << " on " << on.size() << " pages";
                     }
                 }
             }
@@ -353,8 +353,8 @@ TEST_F(PrintPages, SlipsHoldEveryPlayableMatchsNamesAndTable)
         if (!TableAssignment::isPlayable(*chart, m))
             continue;
         ++playable;
-        const QString a = QString::fromStdString(chart->text(m.array, 2 * m.p - 1));
-        const QString b = QString::fromStdString(chart->text(m.array, 2 * m.p));
+        const QString a = QString::fromStdString(chart->text(m.array, 2 * m.pairIndex - 1));
+        const QString b = QString::fromStdString(chart->text(m.array, 2 * m.pairIndex));
         const int table = TableAssignment::tableOf(*chart, m);
         const QString where = table > 0 ? QStringLiteral("Table %1").arg(table) : QStringLiteral("No table yet");
         seated += table > 0;

@@ -170,9 +170,9 @@ TEST(Advancement, LoserOfEachNumberedMatchDropsToItsSeat)
             if (x.number == number)
                 m = &x;
         ASSERT_NE(m, nullptr);
-        const Writes w = pressAndDiff(c, name(t, m->array, 2 * m->p - 1), Button::Left);
+        const Writes w = pressAndDiff(c, name(t, m->array, 2 * m->pairIndex - 1), Button::Left);
         ASSERT_EQ(w.count(seat), 1u);
-        EXPECT_EQ(w.at(seat), name(t, m->array, 2 * m->p));
+        EXPECT_EQ(w.at(seat), name(t, m->array, 2 * m->pairIndex));
     };
     for (const DropRun& run : kDropRuns)
         for (size_t i = 0; i < run.seats.size(); ++i)

@@ -126,7 +126,7 @@ TEST_P(EveryTemplate, TableLabelStandsAboveTheFirstSlotOfItsMatch)
         if (m.tableIndex < 0)
             continue;
         ++labelled;
-        const TwipRect first = layout.rect(m.array, 2 * m.p - 1);
+        const TwipRect first = layout.rect(m.array, 2 * m.pairIndex - 1);
         const TwipRect table = layout.rect(t.idTables, m.tableIndex);
         SCOPED_TRACE(key(t, t.idTables, m.tableIndex));
         EXPECT_EQ(table.top, first.top - 180);
@@ -138,7 +138,7 @@ TEST_P(EveryTemplate, TableLabelStandsAboveTheFirstSlotOfItsMatch)
         if (l.kind != NoteKind::MatchNumber)
             continue;
         const Match& m = at(t.matches, l.match);
-        const TwipRect first = layout.rect(m.array, 2 * m.p - 1);
+        const TwipRect first = layout.rect(m.array, 2 * m.pairIndex - 1);
         const TwipRect number = layout.rect(t.idMatchNumber, l.index);
         EXPECT_EQ(number.right(), first.left + 300) << "immediately left of the table label";
         EXPECT_EQ(number.top, first.top - 180);

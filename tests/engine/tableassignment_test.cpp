@@ -19,7 +19,7 @@ const Match& match(const ChartTemplate& t, const std::string& which)
     for (const Match& m : t.matches) {
         if (colon == std::string::npos
                 ? m.number == std::stoi(which)
-                : t.array(m.array).name == which.substr(0, colon) && m.p == std::stoi(which.substr(colon + 1)))
+                : t.array(m.array).name == which.substr(0, colon) && m.pairIndex == std::stoi(which.substr(colon + 1)))
             return m;
     }
     throw std::invalid_argument(t.name + " has no match " + which);
@@ -218,9 +218,9 @@ TEST(TableAssignment, EveryTemplateGivesEachPlayableMatchItsOwnTableByNumber)
             if (m.tableIndex < 0)
                 continue;  // a match printed without a table label
             const std::string& label = c.text(t.idTables, m.tableIndex);
-            const bool playable = c.highlighted(m.array, 2 * m.p - 1);
+            const bool playable = c.highlighted(m.array, 2 * m.pairIndex - 1);
             served += playable;
-            EXPECT_EQ(label != "*@*", playable) << t.array(m.array).name << " match " << m.p;
+            EXPECT_EQ(label != "*@*", playable) << t.array(m.array).name << " match " << m.pairIndex;
             if (!playable)
                 continue;
             EXPECT_TRUE(seen.insert(label).second) << label << " twice";

@@ -123,7 +123,7 @@ TEST(TableBoard, FollowsWholeRandomEventsOfEveryTemplate)
                 break;
             const BoardMatch& m = *playing[std::uniform_int_distribution<size_t>(0, playing.size() - 1)(gen)];
             const Match& match = at(t.matches, m.match);
-            Advancement::press(c, match.array, 2 * match.p - static_cast<int>(gen() % 2), Button::Left);
+            Advancement::press(c, match.array, 2 * match.pairIndex - static_cast<int>(gen() % 2), Button::Left);
             checkBoard(c, "after press " + std::to_string(++presses));
             ASSERT_LT(presses, 1000);
         }
@@ -148,7 +148,7 @@ TEST(TableBoard, ALongerWaitingLosersMatchGetsTheFreedTable)
     const ChartTemplate& t = tmpl("frm16de");
     auto labelOf = [&](const ChartModel& c, const char* array, int p) {
         for (const Match& m : t.matches)
-            if (t.array(m.array).name == array && m.p == p)
+            if (t.array(m.array).name == array && m.pairIndex == p)
                 return c.text(t.idTables, m.tableIndex);
         return std::string("no such match");
     };
@@ -198,7 +198,7 @@ TEST(TableBoard, AMatchWithoutATableLabelHoldsItsTableLikeAnyOther)
             losersFinal = m;
             break;
         }
-        Advancement::press(c, m->array, 2 * m->p - 1, Button::Left);
+        Advancement::press(c, m->array, 2 * m->pairIndex - 1, Button::Left);
     }
     ASSERT_NE(losersFinal, nullptr);
     ASSERT_EQ(t.array(losersFinal->array).name, "lblLoser10");
@@ -238,7 +238,7 @@ TEST(TableBoard, AMatchWithoutATableLabelHoldsItsTableLikeAnyOther)
     EXPECT_EQ(c.boardTable(index), 1);
 
     // The result frees the table; the match keeps it as where it was played.
-    Advancement::press(c, losersFinal->array, 2 * losersFinal->p, Button::Left);
+    Advancement::press(c, losersFinal->array, 2 * losersFinal->pairIndex, Button::Left);
     EXPECT_FALSE(TableAssignment::isPlayable(c, *losersFinal));
     EXPECT_EQ(TableAssignment::freeTables(c), (std::vector<int>{1, 2}));
     EXPECT_EQ(TableBoard::holderOf(c, 1), -1);

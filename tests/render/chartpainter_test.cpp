@@ -208,7 +208,7 @@ TEST(ChartPainter, AMatchWithoutATableLabelShowsItsTableAboveItsFirstSeat)
             ChartModel chart(t);
             chart.setTableCount(tables);
             chart.setBoardTable(index, 3);
-            const QRect seat = twipsToPixels(chart.layout().rect(unlabelled->array, 2 * unlabelled->p - 1));
+            const QRect seat = twipsToPixels(chart.layout().rect(unlabelled->array, 2 * unlabelled->pairIndex - 1));
             TextRecordingDevice device(ChartPainter::surfaceSize(chart));
             {
                 QPainter painter(&device);

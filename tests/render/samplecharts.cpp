@@ -82,15 +82,15 @@ void fillSampleChart(ChartModel& chart, int rounds)
     // Matches ready to play are highlighted, and the first few have a table.
     int playable = 0;
     for (const Match& m : t.matches) {
-        const std::string& a = chart.text(m.array, 2 * m.p - 1);
-        const std::string& b = chart.text(m.array, 2 * m.p);
+        const std::string& a = chart.text(m.array, 2 * m.pairIndex - 1);
+        const std::string& b = chart.text(m.array, 2 * m.pairIndex);
         const PressRoute* route = t.routeOf(m.array);
         if (a.empty() || b.empty() || a == "bye" || b == "bye" || !route || route->winner.empty())
             continue;
-        if (!chart.text(route->winner.front().array, route->winner.front().rule.at(m.p)).empty())
+        if (!chart.text(route->winner.front().array, route->winner.front().rule.at(m.pairIndex)).empty())
             continue;
-        chart.setHighlight(m.array, 2 * m.p - 1, true);
-        chart.setHighlight(m.array, 2 * m.p, true);
+        chart.setHighlight(m.array, 2 * m.pairIndex - 1, true);
+        chart.setHighlight(m.array, 2 * m.pairIndex, true);
         ++playable;
         if (m.tableIndex >= 0 && table <= 12)
             chart.setText(t.idTables, m.tableIndex, "Table " + std::to_string(table++));

@@ -7,7 +7,7 @@
 #include "app/mainwindow.h"
 #include "app/recentfiles.h"
 #include "tests/app/charthelpers.h"
-#include "tests/app/screenshottool.h"
+#include "tools/screenshottool.h"
 
 #include <QApplication>
 #include <QDir>

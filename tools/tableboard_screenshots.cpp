@@ -10,7 +10,7 @@
 #include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
 #include "render/boardprint.h"
-#include "tests/app/screenshottool.h"
+#include "tools/screenshottool.h"
 
 #include <QDir>
 #include <QFile>

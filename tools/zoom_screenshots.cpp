@@ -6,7 +6,7 @@
 #include "app/mainwindow.h"
 #include "engine/draw.h"
 #include "tests/app/charthelpers.h"
-#include "tests/app/screenshottool.h"
+#include "tools/screenshottool.h"
 
 #include <QApplication>
 #include <QDir>

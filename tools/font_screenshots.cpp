@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of one 32-player double-elimination chart in its template font, at a font twice
-// as large, and in a dark-on-light colour set: fontscreenshots OUTDIR
+// as large, and in a dark-on-light colour set: font_screenshots OUTDIR
 #include "app/chartcolorsdialog.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"

@@ -9,7 +9,7 @@
 #include "app/splashscreen.h"
 #include "app/welcomedialog.h"
 #include "tests/app/charthelpers.h"
-#include "tests/app/screenshottool.h"
+#include "tools/screenshottool.h"
 
 #include <QApplication>
 #include <QCheckBox>

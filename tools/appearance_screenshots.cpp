@@ -9,7 +9,7 @@
 #include "engine/draw.h"
 #include "render/chartpainter.h"
 #include "tests/app/charthelpers.h"
-#include "tests/app/screenshottool.h"
+#include "tools/screenshottool.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
