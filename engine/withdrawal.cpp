@@ -5,6 +5,7 @@
 #include "engine/indexing.h"
 #include "engine/recount.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -104,6 +105,27 @@ std::string forfeitLeftBehind(const ChartModel& chart, int array, int p)
     return upper.empty() ? std::string() : forfeitOf(chart, array, 2 * p);
 }
 
+// The withdrawn player whose forfeit the bye of match p stands for, or "" where its byes are
+// the draw's (or it has none): only a forfeit's bye places anyone.
+std::string forfeitBehindMatch(const ChartModel& chart, int array, int p)
+{
+    const std::string& a = chart.text(array, 2 * p - 1);
+    const std::string& b = chart.text(array, 2 * p);
+    if (a != kBye && b != kBye)
+        return {};  // a match the press and the forfeit pass wrote
+    if (a == kBye && b == kBye)
+        return forfeitLeftBehind(chart, array, p);
+    return forfeitOf(chart, array, a == kBye ? 2 * p - 1 : 2 * p);
+}
+
+// Only routes that write place rows can leave one empty after a forfeit.
+bool writesPlaceRows(const ChartTemplate& t, const PressRoute& route)
+{
+    const auto inFinish = [&](const Seat& s) { return s.array == t.idFinish; };
+    return std::any_of(route.winner.begin(), route.winner.end(), inFinish) ||
+        std::any_of(route.loser.begin(), route.loser.end(), inFinish);
+}
+
 }  // namespace
 
 SlotRef Withdrawal::decisionSeat(const ChartTemplate& t, int arrayId, int p)
@@ -195,44 +217,27 @@ bool Withdrawal::placePass(ChartModel& chart)
         return false;
     const ChartTemplate& t = chart.chartTemplate();
     bool wrote = false;
-    auto place = [&](const Seat& s, int p, const std::string& who) {
-        if (!ByeText::isRealPlayer(who) || !chart.text(s.array, s.rule.at(p)).empty())
-            return;
-        chart.setText(s.array, s.rule.at(p), who);
-        wrote = true;
+    auto place = [&](const std::vector<Seat>& seats, int p, const std::string& who) {
+        for (const Seat& s : seats) {
+            if (s.array != t.idFinish || !ByeText::isRealPlayer(who) || !chart.text(s.array, s.rule.at(p)).empty())
+                continue;
+            chart.setText(s.array, s.rule.at(p), who);
+            wrote = true;
+        }
     };
     for (const PressRoute& route : t.routes) {
-        bool placesRows = false;
-        for (const Seat& s : route.winner)
-            placesRows = placesRows || s.array == t.idFinish;
-        for (const Seat& s : route.loser)
-            placesRows = placesRows || s.array == t.idFinish;
-        if (!placesRows)
+        if (!writesPlaceRows(t, route))
             continue;
         for (int p = 1; 2 * p <= t.array(route.array).size(); ++p) {
             const SlotRef seat = decisionSeat(t, route.array, p);
             if (seat.array < 0)
                 continue;
-            const std::string& winner = chart.text(seat.array, seat.index);
-            const std::string& a = chart.text(route.array, 2 * p - 1);
-            const std::string& b = chart.text(route.array, 2 * p);
-            if (winner.empty() || (a != kBye && b != kBye))
-                continue;  // undecided, or a match the press and the forfeit pass wrote
-            // Only a bye that stands for a withdrawn player's forfeit places anyone here; a
-            // bye of the draw leaves the rows as they always were.
-            std::string gone;
-            if (a == kBye && b == kBye)
-                gone = forfeitLeftBehind(chart, route.array, p);
-            else
-                gone = forfeitOf(chart, route.array, a == kBye ? 2 * p - 1 : 2 * p);
+            const std::string winner = chart.text(seat.array, seat.index);
+            const std::string gone = winner.empty() ? std::string() : forfeitBehindMatch(chart, route.array, p);
             if (gone.empty())
-                continue;
-            for (const Seat& s : route.loser)
-                if (s.array == t.idFinish)
-                    place(s, p, gone);
-            for (const Seat& s : route.winner)
-                if (s.array == t.idFinish)
-                    place(s, p, winner);
+                continue;  // undecided, or no forfeit behind its bye
+            place(route.loser, p, gone);
+            place(route.winner, p, winner);
         }
     }
     return wrote;
