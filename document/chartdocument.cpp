@@ -252,7 +252,7 @@ bool ChartDocument::saveTo(const QString& path, QString& error)
 bool ChartDocument::save(QString& error)
 {
     if (fileName().isEmpty()) {
-        error = QCoreApplication::translate("quillon::ChartDocument", "The chart has no file yet.");
+        error = QStringLiteral("The chart has no file yet.");
         return false;
     }
     return saveTo(fileName(), error);

@@ -273,10 +273,6 @@
         <translation>Neu laden</translation>
     </message>
     <message>
-        <source>The chart has no file yet.</source>
-        <translation>Der Turnierbaum hat noch keine Datei.</translation>
-    </message>
-    <message>
         <source>Start Tournament</source>
         <translation>Turnier starten</translation>
     </message>

@@ -273,10 +273,6 @@
         <translation>Recargar</translation>
     </message>
     <message>
-        <source>The chart has no file yet.</source>
-        <translation>El cuadro aún no tiene archivo.</translation>
-    </message>
-    <message>
         <source>Start Tournament</source>
         <translation>Iniciar torneo</translation>
     </message>
