@@ -7,6 +7,7 @@
 #include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QUndoStack>
@@ -152,7 +153,7 @@ void ChartDocument::reloadFrom(std::unique_ptr<ChartModel> chart, const FileStam
     chart->setAssignsTablesAutomatically(m_model->assignsTablesAutomatically());
     chart->mutableWaits().kept = true;
     TableAssignment::noteWaits(*chart, false);
-    pushTemplateSwitch(QStringLiteral("Reload"), nullptr, std::move(chart));
+    pushTemplateSwitch(QCoreApplication::translate("quillon::ChartDocument", "Reload"), nullptr, std::move(chart));
     m_unsaved = false;
     m_undo->setClean();
     m_stamp = stamp;
@@ -303,7 +304,8 @@ std::size_t ChartDocument::historyBytes() const
 bool ChartDocument::start(DrawMode mode, const Draw::Uniform& uniform)
 {
     bool started = false;
-    perform(QStringLiteral("Start Tournament"), [&] { started = ChartOperations::start(*m_model, mode, uniform); });
+    perform(QCoreApplication::translate("quillon::ChartDocument", "Start Tournament"),
+            [&] { started = ChartOperations::start(*m_model, mode, uniform); });
     return started;
 }
 
@@ -314,10 +316,11 @@ PressResult ChartDocument::press(int arrayId, int index, Button button)
     QString text;
     if (button == Button::Left) {
         const int number = t.matchNumber(arrayId, (index + 1) / 2);
-        text = number > 0 ? QStringLiteral("Result: %1 wins match %2").arg(name).arg(number)
-                          : QStringLiteral("Result: %1 wins").arg(name);
+        text = number > 0
+            ? QCoreApplication::translate("quillon::ChartDocument", "Result: %1 wins match %2").arg(name).arg(number)
+            : QCoreApplication::translate("quillon::ChartDocument", "Result: %1 wins").arg(name);
     } else {
-        text = QStringLiteral("Clear Result: %1").arg(name);
+        text = QCoreApplication::translate("quillon::ChartDocument", "Clear Result: %1").arg(name);
     }
     PressResult result;
     perform(text, [&] { result = ChartOperations::press(*m_model, arrayId, index, button); });
@@ -328,8 +331,9 @@ PressResult ChartDocument::recordResult(int arrayId, int index, const std::vecto
 {
     const QString name = QString::fromStdString(m_model->text(arrayId, index));
     const int number = m_model->chartTemplate().matchNumber(arrayId, (index + 1) / 2);
-    const QString text = number > 0 ? QStringLiteral("Result: %1 wins match %2").arg(name).arg(number)
-                                    : QStringLiteral("Result: %1 wins").arg(name);
+    const QString text = number > 0
+        ? QCoreApplication::translate("quillon::ChartDocument", "Result: %1 wins match %2").arg(name).arg(number)
+        : QCoreApplication::translate("quillon::ChartDocument", "Result: %1 wins").arg(name);
     PressResult result;
     perform(text, [&] {
         result = ChartOperations::press(*m_model, arrayId, index, Button::Left);
@@ -344,23 +348,25 @@ void ChartDocument::choosePlayer(int index, const std::string& choice)
 {
     const QString old = QString::fromStdString(m_model->text(m_model->chartTemplate().idMain, index));
     const QString text = choice == "bye"
-        ? QStringLiteral("Remove Player: %1").arg(old)
-        : QStringLiteral("Rename Player: %1 to %2").arg(old, QString::fromStdString(choice));
+        ? QCoreApplication::translate("quillon::ChartDocument", "Remove Player: %1").arg(old)
+        : QCoreApplication::translate("quillon::ChartDocument", "Rename Player: %1 to %2")
+              .arg(old, QString::fromStdString(choice));
     perform(text, [&] { ChartOperations::choosePlayer(*m_model, index, choice); });
 }
 
 WithdrawResult ChartDocument::withdraw(const std::string& name)
 {
     WithdrawResult result;
-    perform(QStringLiteral("Withdraw Player: %1").arg(QString::fromStdString(name)),
-            [&] { result = Withdrawal::withdraw(*m_model, name); });
+    perform(
+        QCoreApplication::translate("quillon::ChartDocument", "Withdraw Player: %1").arg(QString::fromStdString(name)),
+        [&] { result = Withdrawal::withdraw(*m_model, name); });
     return result;
 }
 
 LateEntryResult ChartDocument::addLateEntry(const std::string& name)
 {
     LateEntryResult result;
-    perform(QStringLiteral("Late Entry: %1").arg(QString::fromStdString(name)),
+    perform(QCoreApplication::translate("quillon::ChartDocument", "Late Entry: %1").arg(QString::fromStdString(name)),
             [&] { result = LateEntry::add(*m_model, name); });
     return result;
 }
@@ -370,7 +376,7 @@ void ChartDocument::chooseTable(int index, int item)
     if (item <= 0 || item > m_tableItems.size())
         return;
     const QString label = m_tableItems[item - 1];
-    perform(QStringLiteral("Table: %1").arg(label),
+    perform(QCoreApplication::translate("quillon::ChartDocument", "Table: %1").arg(label),
             [&] { ChartOperations::chooseTable(*m_model, index, label.toStdString()); });
 }
 
@@ -381,52 +387,62 @@ void ChartDocument::giveMatchTable(int match, int table)
         table > ChartOperations::tableCount(*m_model))
         return;
     const Match& m = at(matches, match);
-    perform(QStringLiteral("Table: %1 %2").arg(QString::fromStdString(m_model->tableDesc())).arg(table),
+    perform(QCoreApplication::translate("quillon::ChartDocument", "Table: %1 %2")
+                .arg(QString::fromStdString(m_model->tableDesc()))
+                .arg(table),
             [&] { TableAssignment::giveTable(*m_model, m, table); });
 }
 
 void ChartDocument::setGamesWon(int index, const std::string& text)
 {
-    perform(QStringLiteral("Games Won"), [&] { ChartOperations::setGamesWon(*m_model, index, text); });
+    perform(QCoreApplication::translate("quillon::ChartDocument", "Games Won"),
+            [&] { ChartOperations::setGamesWon(*m_model, index, text); });
 }
 
 void ChartDocument::setDetail(Detail detail, const std::string& text)
 {
-    static const char* const kNames[kDetailCount] = {"Players", "Tournament Name", "Director",
-                                                     "Date",    "Entry Fee",       "Purse"};
+    static const char* const kNames[kDetailCount] = {QT_TRANSLATE_NOOP("quillon::ChartDocument", "Players"),
+                                                     QT_TRANSLATE_NOOP("quillon::ChartDocument", "Tournament Name"),
+                                                     QT_TRANSLATE_NOOP("quillon::ChartDocument", "Director"),
+                                                     QT_TRANSLATE_NOOP("quillon::ChartDocument", "Date"),
+                                                     QT_TRANSLATE_NOOP("quillon::ChartDocument", "Entry Fee"),
+                                                     QT_TRANSLATE_NOOP("quillon::ChartDocument", "Purse")};
     const int d = static_cast<int>(detail);
-    perform(QStringLiteral("Edit %1").arg(QLatin1String(kNames[d])), [&] { m_model->setDetail(detail, text); },
-            {TypedEdit::Detail, d});
+    perform(QCoreApplication::translate("quillon::ChartDocument", "Edit %1")
+                .arg(QCoreApplication::translate("quillon::ChartDocument", kNames[d])),
+            [&] { m_model->setDetail(detail, text); }, {TypedEdit::Detail, d});
 }
 
 void ChartDocument::setPlace(int row, const std::string& name)
 {
-    perform(QStringLiteral("Edit Place %1").arg(row),
+    perform(QCoreApplication::translate("quillon::ChartDocument", "Edit Place %1").arg(row),
             [&] { m_model->setText(m_model->chartTemplate().idFinish, row, name); }, {TypedEdit::Place, row});
 }
 
 void ChartDocument::setPayout(int row, const std::string& amount)
 {
-    perform(QStringLiteral("Edit Payout %1").arg(row),
+    perform(QCoreApplication::translate("quillon::ChartDocument", "Edit Payout %1").arg(row),
             [&] { m_model->setText(m_model->chartTemplate().idPayout, row, amount); }, {TypedEdit::Payout, row});
 }
 
 void ChartDocument::setTableDescription(const std::string& description)
 {
-    perform(QStringLiteral("Edit Table Description"), [&] { m_model->setTableDesc(description); },
-            {TypedEdit::TableDescription, 0});
+    perform(QCoreApplication::translate("quillon::ChartDocument", "Edit Table Description"),
+            [&] { m_model->setTableDesc(description); }, {TypedEdit::TableDescription, 0});
 }
 
 void ChartDocument::finishEdit() { m_openEdit = {}; }
 
 void ChartDocument::setTableCount(int count)
 {
-    perform(QStringLiteral("Table Count: %1").arg(count), [&] { m_model->setTableCount(count); });
+    perform(QCoreApplication::translate("quillon::ChartDocument", "Table Count: %1").arg(count),
+            [&] { m_model->setTableCount(count); });
 }
 
 void ChartDocument::setTrackGames(bool on)
 {
-    perform(on ? QStringLiteral("Track Games") : QStringLiteral("Stop Tracking Games"),
+    perform(on ? QCoreApplication::translate("quillon::ChartDocument", "Track Games")
+               : QCoreApplication::translate("quillon::ChartDocument", "Stop Tracking Games"),
             [&] { ChartOperations::setTrackGames(*m_model, on); });
 }
 
@@ -448,7 +464,8 @@ void ChartDocument::setColours(const ColourSet& colours, const std::optional<Col
     if (from)
         m_model->setColours(*from);  // the step runs from the colours before the preview
     // A preview that ends where it began leaves no step, but the views must show it.
-    if (!perform(QStringLiteral("Colors"), [&] { m_model->setColours(colours); })) {
+    if (!perform(QCoreApplication::translate("quillon::ChartDocument", "Colors"),
+                 [&] { m_model->setColours(colours); })) {
         emit coloursChanged();
         emit changed();
     }
@@ -458,7 +475,7 @@ std::optional<std::string> ChartDocument::applyFont(const ChartFont& font)
 {
     std::optional<std::string> problem;
     perform(
-        QStringLiteral("Change Font"),
+        QCoreApplication::translate("quillon::ChartDocument", "Change Font"),
         [&] {
             // The layout fits the current font: measure it first, then rescale to the new one.
             problem = m_rescaler.measureCurrent(*m_model);
@@ -473,7 +490,7 @@ std::optional<std::string> ChartDocument::applyFont(const ChartFont& font)
 
 void ChartDocument::setFirstRound(const std::vector<std::string>& names, bool seeded)
 {
-    perform(QStringLiteral("Player List"), [&] {
+    perform(QCoreApplication::translate("quillon::ChartDocument", "Player List"), [&] {
         PlayerRoster::writeFirstRound(*m_model, names);
         m_model->setSeeded(seeded);
         if (m_model->started())
@@ -506,14 +523,16 @@ void ChartDocument::pushTemplateSwitch(const QString& text, std::unique_ptr<Char
 void ChartDocument::requestTemplate(const ChartTemplate& to)
 {
     std::unique_ptr<ChartModel> next = switchedChart(to);
-    pushTemplateSwitch(QStringLiteral("Chart Type: %1").arg(QString::fromStdString(to.displayName)), nullptr,
-                       std::move(next));
+    pushTemplateSwitch(QCoreApplication::translate("quillon::ChartDocument", "Chart Type: %1")
+                           .arg(QString::fromStdString(to.displayName)),
+                       nullptr, std::move(next));
 }
 
 void ChartDocument::applyPlayerList(const PlayerListRequest& request)
 {
     if (!request.chartType) {
-        perform(QStringLiteral("Player List"), [&] { PlayerRoster::apply(*m_model, request); });
+        perform(QCoreApplication::translate("quillon::ChartDocument", "Player List"),
+                [&] { PlayerRoster::apply(*m_model, request); });
         return;
     }
     // The names go across with the switch, in the same step.
@@ -521,13 +540,14 @@ void ChartDocument::applyPlayerList(const PlayerListRequest& request)
     PlayerRoster::writeFirstRound(*m_model, request.firstRound);
     m_model->setSeeded(request.seeded);
     std::unique_ptr<ChartModel> next = switchedChart(*request.chartType);
-    pushTemplateSwitch(QStringLiteral("Chart Type: %1").arg(QString::fromStdString(request.chartType->displayName)),
+    pushTemplateSwitch(QCoreApplication::translate("quillon::ChartDocument", "Chart Type: %1")
+                           .arg(QString::fromStdString(request.chartType->displayName)),
                        std::move(before), std::move(next));
 }
 
 void ChartDocument::applyPayouts(const std::vector<std::string>& amounts)
 {
-    perform(QStringLiteral("Apply Payouts"), [&] {
+    perform(QCoreApplication::translate("quillon::ChartDocument", "Apply Payouts"), [&] {
         const ChartTemplate& t = m_model->chartTemplate();
         if (t.idPayout < 0)
             return;
@@ -562,7 +582,8 @@ bool ChartDocument::assignFreeTables()
     if (!canAssignTables())
         return false;
     int assigned = 0;
-    perform(QStringLiteral("Assign Free Tables"), [&] { assigned = ChartOperations::assignFreeTables(*m_model); });
+    perform(QCoreApplication::translate("quillon::ChartDocument", "Assign Free Tables"),
+            [&] { assigned = ChartOperations::assignFreeTables(*m_model); });
     return assigned > 0;
 }
 

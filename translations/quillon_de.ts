@@ -267,6 +267,133 @@
     </message>
 </context>
 <context>
+    <name>quillon::ChartDocument</name>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Start Tournament</source>
+        <translation>Turnier starten</translation>
+    </message>
+    <message>
+        <source>Result: %1 wins match %2</source>
+        <translation>Ergebnis: %1 gewinnt Spiel %2</translation>
+    </message>
+    <message>
+        <source>Result: %1 wins</source>
+        <translation>Ergebnis: %1 gewinnt</translation>
+    </message>
+    <message>
+        <source>Clear Result: %1</source>
+        <translation>Ergebnis löschen: %1</translation>
+    </message>
+    <message>
+        <source>Remove Player: %1</source>
+        <translation>Spieler entfernen: %1</translation>
+    </message>
+    <message>
+        <source>Rename Player: %1 to %2</source>
+        <translation>Spieler umbenennen: %1 in %2</translation>
+    </message>
+    <message>
+        <source>Withdraw Player: %1</source>
+        <translation>Spieler zurückziehen: %1</translation>
+    </message>
+    <message>
+        <source>Late Entry: %1</source>
+        <translation>Nachmeldung: %1</translation>
+    </message>
+    <message>
+        <source>Table: %1</source>
+        <translation>Tisch: %1</translation>
+    </message>
+    <message>
+        <source>Table: %1 %2</source>
+        <translation>Tisch: %1 %2</translation>
+    </message>
+    <message>
+        <source>Games Won</source>
+        <translation>Gewonnene Racks</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Tournament Name</source>
+        <translation>Turniername</translation>
+    </message>
+    <message>
+        <source>Director</source>
+        <translation>Turnierleiter</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Entry Fee</source>
+        <translation>Startgeld</translation>
+    </message>
+    <message>
+        <source>Purse</source>
+        <translation>Preisgeld</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Place %1</source>
+        <translation>Platz %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Payout %1</source>
+        <translation>Auszahlung %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Table Description</source>
+        <translation>Tischbezeichnung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Table Count: %1</source>
+        <translation>Anzahl Tische: %1</translation>
+    </message>
+    <message>
+        <source>Track Games</source>
+        <translation>Racks mitzählen</translation>
+    </message>
+    <message>
+        <source>Stop Tracking Games</source>
+        <translation>Racks nicht mehr mitzählen</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Change Font</source>
+        <translation>Schrift ändern</translation>
+    </message>
+    <message>
+        <source>Player List</source>
+        <translation>Spielerliste</translation>
+    </message>
+    <message>
+        <source>Chart Type: %1</source>
+        <translation>Turnierbaum: %1</translation>
+    </message>
+    <message>
+        <source>Apply Payouts</source>
+        <translation>Auszahlungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Assign Free Tables</source>
+        <translation>Freie Tische vergeben</translation>
+    </message>
+</context>
+<context>
     <name>quillon::ChartKeyboard</name>
     <message>
         <source>Losers&apos; round %1</source>

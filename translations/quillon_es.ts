@@ -267,6 +267,133 @@
     </message>
 </context>
 <context>
+    <name>quillon::ChartDocument</name>
+    <message>
+        <source>Reload</source>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>Start Tournament</source>
+        <translation>Iniciar torneo</translation>
+    </message>
+    <message>
+        <source>Result: %1 wins match %2</source>
+        <translation>Resultado: %1 gana la partida %2</translation>
+    </message>
+    <message>
+        <source>Result: %1 wins</source>
+        <translation>Resultado: %1 gana</translation>
+    </message>
+    <message>
+        <source>Clear Result: %1</source>
+        <translation>Borrar resultado: %1</translation>
+    </message>
+    <message>
+        <source>Remove Player: %1</source>
+        <translation>Quitar jugador: %1</translation>
+    </message>
+    <message>
+        <source>Rename Player: %1 to %2</source>
+        <translation>Renombrar jugador: %1 a %2</translation>
+    </message>
+    <message>
+        <source>Withdraw Player: %1</source>
+        <translation>Retirar jugador: %1</translation>
+    </message>
+    <message>
+        <source>Late Entry: %1</source>
+        <translation>Inscripción tardía: %1</translation>
+    </message>
+    <message>
+        <source>Table: %1</source>
+        <translation>Mesa: %1</translation>
+    </message>
+    <message>
+        <source>Table: %1 %2</source>
+        <translation>Mesa: %1 %2</translation>
+    </message>
+    <message>
+        <source>Games Won</source>
+        <translation>Racks ganados</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Tournament Name</source>
+        <translation>Nombre del torneo</translation>
+    </message>
+    <message>
+        <source>Director</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Entry Fee</source>
+        <translation>Inscripción</translation>
+    </message>
+    <message>
+        <source>Purse</source>
+        <translation>Bolsa</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Editar %1</translation>
+    </message>
+    <message>
+        <source>Edit Place %1</source>
+        <translation>Editar puesto %1</translation>
+    </message>
+    <message>
+        <source>Edit Payout %1</source>
+        <translation>Editar premio %1</translation>
+    </message>
+    <message>
+        <source>Edit Table Description</source>
+        <translation>Editar descripción de mesa</translation>
+    </message>
+    <message>
+        <source>Table Count: %1</source>
+        <translation>Número de mesas: %1</translation>
+    </message>
+    <message>
+        <source>Track Games</source>
+        <translation>Contar racks</translation>
+    </message>
+    <message>
+        <source>Stop Tracking Games</source>
+        <translation>Dejar de contar racks</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Change Font</source>
+        <translation>Cambiar fuente</translation>
+    </message>
+    <message>
+        <source>Player List</source>
+        <translation>Lista de jugadores</translation>
+    </message>
+    <message>
+        <source>Chart Type: %1</source>
+        <translation>Tipo de cuadro: %1</translation>
+    </message>
+    <message>
+        <source>Apply Payouts</source>
+        <translation>Aplicar premios</translation>
+    </message>
+    <message>
+        <source>Assign Free Tables</source>
+        <translation>Asignar mesas libres</translation>
+    </message>
+</context>
+<context>
     <name>quillon::ChartKeyboard</name>
     <message>
         <source>Losers&apos; round %1</source>

@@ -3,6 +3,7 @@
 // user's language, what they carry (file names, players, numbers) kept, anything else as it is.
 #include "app/translations.h"
 #include "document/chartdocument.h"
+#include "engine/chartoperations.h"
 #include "engine/templatecatalog.h"
 #include "engine/withdrawal.h"
 #include "render/fontrescaler.h"
@@ -12,7 +13,9 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QUndoStack>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace quillon {
@@ -72,6 +75,41 @@ TEST_F(ShownMessages, RealReportsAreKnown)
     ChartModel chart(*TemplateCatalog::byName("frm16se"));
     const WithdrawResult r = Withdrawal::withdraw(chart, "Nobody");
     EXPECT_EQ(shownMessage(r.message), QStringLiteral("Nobody ist kein Spieler dieses Turnierbaums."));
+}
+
+// The Edit menu names the step to undo in the user's language, and in English without a translation.
+TEST_F(ShownMessages, UndoStepsReadInTheLanguage)
+{
+    auto chart = std::make_unique<ChartModel>(*TemplateCatalog::byName("frm16se"));
+    for (int i = 1; i <= 16; ++i)
+        chart->setText(chart->chartTemplate().idMain, i, "P" + std::to_string(i));
+    ChartOperations::start(*chart, DrawMode::Entered, [] { return 0.0; });
+    ChartDocument document(std::move(chart));
+    const int main = document.model().chartTemplate().idMain;
+
+    const struct {
+        std::function<void()> step;
+        QString german;
+        QString english;
+    } cases[] = {
+        {[&] { document.press(main, 1, Button::Left); }, QStringLiteral("Ergebnis: P1 gewinnt Spiel 1"),
+         QStringLiteral("Result: P1 wins match 1")},
+        {[&] { document.setDetail(Detail::EntryFee, "20"); }, QStringLiteral("Startgeld bearbeiten"),
+         QStringLiteral("Edit Entry Fee")},
+        {[&] { document.setTableCount(9); }, QStringLiteral("Anzahl Tische: 9"), QStringLiteral("Table Count: 9")},
+    };
+    for (const auto& c : cases) {
+        c.step();
+        EXPECT_EQ(document.undoStack().undoText(), c.german);
+        // The step's name is made when it is done: undone and done again under no translator, it stays.
+        for (QTranslator* t : installed)
+            QCoreApplication::removeTranslator(t);
+        document.undoStack().undo();
+        c.step();
+        EXPECT_EQ(document.undoStack().undoText(), c.english);
+        for (QTranslator* t : installed)
+            QCoreApplication::installTranslator(t);
+    }
 }
 
 }  // namespace
