@@ -102,7 +102,7 @@ PlayersDisplay::PlayersDisplay(MainWindow* window)
     connect(&m_partTimer, &QTimer::timeout, this, &PlayersDisplay::advance);
     m_callTimer.setSingleShot(true);
     connect(&m_callTimer, &QTimer::timeout, this, [this] {
-        m_call.clear();
+        m_call.reset();
         update();
     });
     connect(window->chartArea(), &QMdiArea::subWindowActivated, this, [this] {
@@ -110,12 +110,7 @@ PlayersDisplay::PlayersDisplay(MainWindow* window)
             follow(activeChart());
     });
     if (auto* board = window->findChild<TableBoardPanel*>())
-        connect(board, &TableBoardPanel::announced, this, [this](const QString& line) {
-            // The board also says why it could not call; only calls reach the hall.
-            const QString call = QCoreApplication::translate("quillon::TableBoardPanel", "Call: ");
-            if (line.startsWith(call))
-                showCall(line.mid(call.size()));
-        });
+        connect(board, &TableBoardPanel::called, this, &PlayersDisplay::showCall);
 }
 
 PlayersDisplay::~PlayersDisplay() = default;
@@ -288,9 +283,9 @@ void PlayersDisplay::advance()
     update();
 }
 
-void PlayersDisplay::showCall(const QString& line)
+void PlayersDisplay::showCall(const TableCall& call)
 {
-    m_call = line;
+    m_call = call;
     m_callTimer.start(kCallMilliseconds);
     update();
 }

@@ -3,12 +3,15 @@
 // View > Players' Display: a frameless full-screen window for the hall's screen that shows a
 // chart read-only, part after part, with the matches on tables along the bottom. It follows
 // the chart's signals, so every change shows at once; no input on it changes anything.
+#include "render/boardprint.h"
+
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMainWindow;
@@ -51,8 +54,8 @@ public:
     // The next part (or chart), as the timer moves on.
     void advance();
     // A call just made, large over the chart for a few seconds.
-    void showCall(const QString& line);
-    QString call() const { return m_call; }
+    void showCall(const TableCall& call);
+    const std::optional<TableCall>& call() const { return m_call; }
     // The display's choices as a menu: the chart, cycling, the screen.
     void fillMenu(QMenu* menu);
 
@@ -88,7 +91,7 @@ private:
     QTimer m_callTimer;
     int m_part = 0;
     QString m_key;  // of the part in view, to find it again after a change
-    QString m_call;
+    std::optional<TableCall> m_call;
     std::vector<std::vector<std::string>> m_names;  // player seats as last drawn
     mutable std::unique_ptr<DisplayLayout> m_layout;
     mutable QSize m_layoutSize;

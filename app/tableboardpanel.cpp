@@ -113,8 +113,10 @@ TableBoardPanel* TableBoardPanel::install(QMainWindow* window)
     panel->m_printCallSheet->setObjectName(QStringLiteral("actionPrintCallSheet"));
     connect(panel->m_printSlips, &QAction::triggered, panel, &TableBoardPanel::printSlips);
     connect(panel->m_printCallSheet, &QAction::triggered, panel, &TableBoardPanel::printCallSheet);
-    connect(panel, &TableBoardPanel::announced, window,
-            [window](const QString& line) { window->statusBar()->showMessage(line, 15000); });
+    auto show = [window](const QString& line) { window->statusBar()->showMessage(line, 15000); };
+    connect(panel, &TableBoardPanel::announced, window, show);
+    connect(panel, &TableBoardPanel::called, window,
+            [show](const TableCall& call) { show(tr("Call: ") + QString::fromStdString(call.line)); });
     return panel;
 }
 
@@ -220,7 +222,7 @@ bool TableBoardPanel::callUp(int row)
         return false;
     }
     m_document->giveMatchTable(m.match, table);
-    emit announced(tr("Call: ") + QString::fromStdString(BoardPrint::callText(m_document->model(), m, table)));
+    emit called(BoardPrint::call(m_document->model(), m, table));
     return true;
 }
 

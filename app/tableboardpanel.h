@@ -2,6 +2,8 @@
 #pragma once
 // The Table Board dock: each table with the match on it, then Up next; activating an Up next
 // row (Enter or a double click) gives it the next free table as one undoable step.
+#include "render/boardprint.h"
+
 #include <QDockWidget>
 #include <QPointer>
 
@@ -22,8 +24,8 @@ class TableBoardPanel : public QDockWidget {
 public:
     explicit TableBoardPanel(QWidget* parent = nullptr);
 
-    // Puts the panel into the window: docked on the right, shown as it was last time; calls go
-    // to the status bar. Its commands (the toggle, Print Match Slips, Print Call Sheet) are the
+    // Puts the panel into the window: docked on the right, shown as it was last time; calls and
+    // what it announces go to the status bar. Its commands (the toggle, Print Match Slips, Print Call Sheet) are the
     // window's to place in its menus.
     static TableBoardPanel* install(QMainWindow* window);
     QAction* printSlipsAction() const { return m_printSlips; }
@@ -44,6 +46,9 @@ public:
     void printCallSheet();
 
 signals:
+    // A match given its table: the status bar and the players' display show it.
+    void called(const quillon::TableCall& call);
+    // Why a call could not be made, for the status bar.
     void announced(const QString& line);
 
 protected:

@@ -25,6 +25,15 @@ std::vector<std::string> slipOf(const ChartModel& chart, const BoardMatch& m, in
             .toStdString()};
 }
 
+// "Match 12, round 2 - Ann v Bob"
+std::string upNextLine(const BoardMatch& m)
+{
+    return QCoreApplication::translate("quillon::BoardPrint", "%1 - %2 v %3")
+        .arg(QString::fromStdString(BoardPrint::matchName(m)), QString::fromStdString(m.first),
+             QString::fromStdString(m.second))
+        .toStdString();
+}
+
 }  // namespace
 
 std::string BoardPrint::matchName(const BoardMatch& m)
@@ -48,6 +57,15 @@ std::string BoardPrint::callText(const ChartModel& chart, const BoardMatch& m, i
         .arg(QString::fromStdString(chart.tableDesc()), QString::number(table), QString::fromStdString(matchName(m)),
              QString::fromStdString(m.first), QString::fromStdString(m.second))
         .toStdString();
+}
+
+TableCall BoardPrint::call(const ChartModel& chart, const BoardMatch& m, int table)
+{
+    return {.match = m.match,
+            .table = table,
+            .tableName = tableName(chart, table),
+            .matchLine = upNextLine(m),
+            .line = callText(chart, m, table)};
 }
 
 std::vector<std::vector<std::string>> BoardPrint::slipTexts(const ChartModel& chart)
@@ -75,11 +93,7 @@ std::vector<std::string> BoardPrint::boardLines(const ChartModel& chart)
     }
     lines.push_back(QCoreApplication::translate("quillon::BoardPrint", "Up next:").toStdString());
     for (const BoardMatch& m : board.upNext)
-        lines.push_back("  " +
-                        QCoreApplication::translate("quillon::BoardPrint", "%1 - %2 v %3")
-                            .arg(QString::fromStdString(matchName(m)), QString::fromStdString(m.first),
-                                 QString::fromStdString(m.second))
-                            .toStdString());
+        lines.push_back("  " + upNextLine(m));
     return lines;
 }
 

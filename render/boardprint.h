@@ -12,6 +12,16 @@ class QPagedPaintDevice;
 
 namespace quillon {
 
+// A match called to its table, for the status bar and the hall's screen: the pieces apart, so
+// no one reads them back out of the line.
+struct TableCall {
+    int match = -1;  // into ChartTemplate::matches
+    int table = 0;  // the table's number
+    std::string tableName;  // "Table 3"
+    std::string matchLine;  // "Match 12, round 2 - Ann v Bob"
+    std::string line;  // the whole call: "Table 3: Match 12, round 2 - Ann v Bob"
+};
+
 class BoardPrint {
 public:
     // One slip per playable match, those on a table first (by table), then Up next in calling
@@ -25,6 +35,7 @@ public:
     // table, in the user's language.
     static std::string matchName(const BoardMatch& m);
     static std::string callText(const ChartModel& chart, const BoardMatch& m, int table);
+    static TableCall call(const ChartModel& chart, const BoardMatch& m, int table);
 
     // Six slips to a page with cut marks between them; false when the device cannot be drawn on.
     static bool printSlips(const ChartModel& chart, QPagedPaintDevice& device);

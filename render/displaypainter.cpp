@@ -155,13 +155,11 @@ void drawBand(QPainter& p, const ChartModel& chart, const QRect& band, double fl
             QCoreApplication::translate("quillon::DisplayPainter", "No match waiting"));
 }
 
-void drawCall(QPainter& p, const ChartModel& chart, const QRect& area, double floor, const QString& call)
+void drawCall(QPainter& p, const ChartModel& chart, const QRect& area, double floor, const TableCall& call)
 {
-    // "Table 3: Match 12, round 2 - Ann v Bob": the table as a headline, the match below it,
-    // wrapped rather than cut.
-    const qsizetype colon = call.indexOf(QStringLiteral(": "));
-    const QString headline = colon > 0 ? call.left(colon) : QString();
-    const QString details = colon > 0 ? call.mid(colon + 2) : call;
+    // The table as a headline, the match below it, wrapped rather than cut.
+    const QString headline = QString::fromStdString(call.tableName);
+    const QString details = QString::fromStdString(call.matchLine);
     const QFont big = textFont(chart, floor * 3, true);
     const QFont text = textFont(chart, floor * 1.8, true);
     const double width = area.width() - 4 * floor;
@@ -226,8 +224,8 @@ void DisplayPainter::paint(QPainter& p, const ChartModel& chart, const DisplayLa
             drawChartPart(p, chart, layout, *part, g.chartArea);
     }
     drawBand(p, chart, g.band, floor);
-    if (!frame.call.isEmpty())
-        drawCall(p, chart, g.chartArea, floor, frame.call);
+    if (frame.call)
+        drawCall(p, chart, g.chartArea, floor, *frame.call);
     p.restore();
 }
 

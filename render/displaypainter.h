@@ -4,10 +4,13 @@
 // payouts page) drawn large, and a band of the matches on tables and the next calls. A call
 // just made stands large over the chart for a few seconds.
 #include "engine/chartmodel.h"
+#include "render/boardprint.h"
 #include "render/displaylayout.h"
 
 #include <QImage>
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 
@@ -16,7 +19,7 @@ namespace quillon {
 struct DisplayFrame {
     int part = 0;  // into DisplayLayout::parts(); taken modulo their count
     QString title;  // the tournament's name; the chart's title or its template when empty
-    QString call;  // a call to show large; none when empty
+    std::optional<TableCall> call;  // a call to show large
 };
 
 class DisplayPainter {

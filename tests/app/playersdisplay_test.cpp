@@ -190,11 +190,24 @@ TEST_F(PlayersDisplayTest, ACallFromTheTableBoardStandsLargeOverTheChart)
     display->setRunning(true);
     auto* panel = main.findChild<TableBoardPanel*>();
     ASSERT_NE(panel, nullptr);
+    // Status texts do not reach the hall, however they read: only a call made does.
+    emit panel->announced("Call: Table 2: Match 9, round 2 - Someone v Else");
+    EXPECT_FALSE(display->call());
     ASSERT_TRUE(panel->callUp(0));
-    EXPECT_EQ(display->call(), "Table 1: Match 1, round 1 - Player 1 v Player 2");
+    ASSERT_TRUE(display->call());
+    EXPECT_EQ(display->call()->match, 0);
+    EXPECT_EQ(display->call()->table, 1);
+    EXPECT_EQ(display->call()->tableName, "Table 1");
+    EXPECT_EQ(display->call()->matchLine, "Match 1, round 1 - Player 1 v Player 2");
     // Drawn last, over the chart: the table as a headline, the match below, whole.
     EXPECT_TRUE(frameTexts().join(' ').endsWith("Table 1 Match 1, round 1 - Player 1 v Player 2"))
         << frameTexts().join(" | ").toStdString();
+    // A call that finds no free table is no call: the last one made stays.
+    ASSERT_TRUE(panel->callUp(0));
+    EXPECT_EQ(display->call()->table, 2);
+    EXPECT_FALSE(panel->callUp(0));
+    ASSERT_TRUE(display->call());
+    EXPECT_EQ(display->call()->table, 2);
 }
 
 TEST_F(PlayersDisplayTest, CyclesThroughTheOpenChartsOrStaysOnOne)

@@ -64,10 +64,18 @@ TEST_F(TableBoardPanelTest, FollowsTheChartAndCallsUpAsAnUndoableStep)
     ASSERT_EQ(panel->upNextList()->topLevelItemCount(), 8);
     EXPECT_EQ(rows(panel->upNextList()).front(), "1 | Match 1, round 1 | p1 v p2");
 
-    // Call-up of the third waiting match: it gets Table 1, one step, announced.
+    // Call-up of the third waiting match: it gets Table 1, one step, told as a call.
+    std::vector<TableCall> calls;
+    QObject::connect(panel, &TableBoardPanel::called, panel,
+                     [&calls](const TableCall& call) { calls.push_back(call); });
     ASSERT_TRUE(panel->callUp(2));
     EXPECT_EQ(rows(panel->tablesList()), (QStringList{"Table 1 | Match 3, round 1 | p5 v p6", "Table 2 | free | "}));
     EXPECT_EQ(panel->upNextList()->topLevelItemCount(), 7);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].match, 2);
+    EXPECT_EQ(calls[0].table, 1);
+    EXPECT_EQ(calls[0].tableName, "Table 1");
+    EXPECT_EQ(calls[0].matchLine, "Match 3, round 1 - p5 v p6");
     EXPECT_EQ(main.statusBar()->currentMessage(), "Call: Table 1: Match 3, round 1 - p5 v p6");
     // A result frees the table at once.
     c->pressSlot(c->model().chartTemplate().idMain, 5, Qt::LeftButton, QPoint());
@@ -84,6 +92,7 @@ TEST_F(TableBoardPanelTest, FollowsTheChartAndCallsUpAsAnUndoableStep)
     ASSERT_TRUE(panel->callUp(0));
     ASSERT_TRUE(panel->callUp(0));
     EXPECT_FALSE(panel->callUp(0));
+    EXPECT_EQ(calls.size(), 3u);  // no call when no table is free
     EXPECT_EQ(main.statusBar()->currentMessage(), "No table is free for Match 4, round 1");
     EXPECT_EQ(panel->upNextList()->topLevelItemCount(), 6);
 
