@@ -5,11 +5,23 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QMimeData>
 #include <QPointer>
 
 namespace quillon {
 
 ChartDropFilter::ChartDropFilter(MainWindow& main) : QObject(&main), m_main(main) { qApp->installEventFilter(this); }
+
+QStringList ChartDropFilter::chartFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (!data)
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".qln"), Qt::CaseInsensitive))
+            files << url.toLocalFile();
+    return files;
+}
 
 bool ChartDropFilter::eventFilter(QObject* watched, QEvent* event)
 {
@@ -21,7 +33,7 @@ bool ChartDropFilter::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget == &m_main || widget->window() != &m_main)
         return false;
     auto* drop = static_cast<QDropEvent*>(event);
-    const QStringList files = MainWindow::droppedCharts(drop->mimeData());
+    const QStringList files = chartFiles(drop->mimeData());
     if (files.isEmpty())
         return false;
     drop->setDropAction(Qt::CopyAction);

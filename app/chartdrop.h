@@ -4,6 +4,9 @@
 // which would otherwise type the file's address into itself. Every other drop reaches the
 // widget under it as usual.
 #include <QObject>
+#include <QStringList>
+
+class QMimeData;
 
 namespace quillon {
 
@@ -14,6 +17,8 @@ class ChartDropFilter : public QObject {
 public:
     // Watches the application's events for the widgets inside `main`.
     explicit ChartDropFilter(MainWindow& main);
+    // The .qln files among dropped URLs.
+    static QStringList chartFiles(const QMimeData* data);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

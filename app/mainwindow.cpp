@@ -1,25 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
 
-#include "app/aboutdialog.h"
 #include "app/chartarea.h"
 #include "app/chartcolorsdialog.h"
-#include "app/chartsurface.h"
+#include "app/chartdrop.h"
 #include "app/chartwindow.h"
 #include "app/documentquestions.h"
-#include "app/exportcommands.h"
 #include "app/filehold.h"
 #include "app/filewatch.h"
-#include "app/helpwindow.h"
 #include "app/newtournamentdialog.h"
-#include "app/optionsdialog.h"
-#include "app/outputcommands.h"
-#include "app/programsettings.h"
-#include "app/recentfiles.h"
+#include "app/recentfilesmenu.h"
 #include "app/standingsdialog.h"
 #include "app/tableboardpanel.h"
 #include "app/tablesettings.h"
-#include "app/toolbaricons.h"
+#include "app/windowframe.h"
+#include "app/zoomstatus.h"
 #include "document/chartdocument.h"
 #include "document/recoverystore.h"
 #include "engine/templatecatalog.h"
@@ -35,21 +30,25 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QLabel>
-#include <QMenuBar>
-#include <QMimeData>
-#include <QScreen>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QUndoGroup>
-
-#include <cmath>
 
 // Resources of a static library are registered by hand, outside any namespace.
 static void initResources() { Q_INIT_RESOURCE(resources); }
 
 namespace quillon {
+namespace {
+
+// What Save and Save As propose: the tournament's name, else the chart's caption.
+QString suggestedFileName(const ChartWindow& chart)
+{
+    const ChartDocument& document = chart.document();
+    return FileFolders::suggestedName(QString::fromStdString(document.model().detail(Detail::TourneyName)),
+                                      document.caption());
+}
+
+}  // namespace
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     initResources();
@@ -58,15 +57,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     m_area = new ChartArea(this);
     setCentralWidget(m_area);
     m_undoGroup = new QUndoGroup(this);
-    // Every save first checks the file's holder, its mode and whether it changed meanwhile.
     m_tableBoard = TableBoardPanel::install(this);
     buildCommands();
-    buildZoomStatus();
-    buildWindowCommands();
+    m_frame = new WindowFrame(*this, *m_area, action("actionFullScreen"));
+    m_recent = new RecentFilesMenu(this, m_commands.menu("recentMenu"), action("actionClearRecent"));
+    connect(m_recent, &RecentFilesMenu::chosen, this, &MainWindow::openFile);
+    m_zoom = new ZoomStatus(*m_area, statusBar(), action("actionZoomIn"), action("actionZoomOut"));
+    new ChartDropFilter(*this);
     connect(m_area, &ChartArea::activeChartChanged, this, &MainWindow::chartActivated);
     connect(m_area, &ChartArea::chartClosed, this, [this] {
         updateActions();
-        updateFrameTitle();
+        m_frame->updateTitle();
     });
     resize(1200, 800);
     setAcceptDrops(true);
@@ -75,23 +76,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
-    // Chart windows still alive when the frame goes must not call back into it.
-    disconnect(m_activeChanged);
-    for (const QMetaObject::Connection& c : m_titleConnections)
-        disconnect(c);
+    // Chart windows closed but not yet deleted go with the frame; what they send on the way
+    // must not reach it or its parts, whose members may be gone already.
     disconnect(m_area, nullptr, this, nullptr);
-}
-
-QAction* MainWindow::action(const QString& name) const { return m_commands.action(name); }
-
-void MainWindow::rebuildWindowsMenu()
-{
-    QList<QAction*> commands;
-    for (const char* name :
-         {"actionTile", "actionCascade", "actionNextWindow", "actionPreviousWindow", "actionCloseAll"})
-        commands << action(name);
-    action("actionCloseAll")->setEnabled(!m_area->subWindowList().isEmpty());
-    m_area->fillWindowsMenu(m_windowsMenu, commands);
+    disconnect(m_activeChanged);
+    m_frame->follow(nullptr);
+    m_zoom->follow(nullptr);
 }
 
 ChartWindow* MainWindow::activeChart() const { return m_area->activeChart(); }
@@ -105,7 +95,7 @@ void MainWindow::updateActions()
     m_commands.updateEnabled(any ? &chart->document() : nullptr);
     if (m_standings)
         m_standings->setDocument(any ? &chart->document() : nullptr);
-    updateViewActions();
+    m_zoom->refresh();
 }
 
 QString MainWindow::nextUntitledCaption() const
@@ -185,9 +175,9 @@ void MainWindow::chartActivated(ChartWindow* chart)
     m_undoGroup->setActiveStack(chart ? &chart->document().undoStack() : nullptr);
     if (chart)
         m_activeChanged = connect(&chart->document(), &ChartDocument::changed, this, &MainWindow::updateActions);
-    followZoom(chart);
+    m_zoom->follow(chart);
     m_tableBoard->follow(chart ? &chart->document() : nullptr);
-    followTitle(chart);
+    m_frame->follow(chart);
 }
 
 void MainWindow::open()
@@ -203,7 +193,7 @@ bool MainWindow::openFile(const QString& path)
     for (ChartWindow* open : charts()) {
         if (FileHold::sameFile(open->document().fileName(), path)) {
             m_area->activateChart(open);
-            bringToFront();
+            m_frame->bringToFront();
             return true;
         }
     }
@@ -225,47 +215,23 @@ bool MainWindow::openFile(const QString& path)
     }
     FileHold::attach(*document, std::move(lock), readOnly);
     ChartWindow* chart = addChartWindow(std::move(document));
-    rememberFile(chart->document());
+    m_recent->remember(chart->document().fileName());
     updateActions();
     return true;
-}
-
-void MainWindow::save()
-{
-    if (ChartWindow* c = activeChart())
-        save(*c);
-}
-
-void MainWindow::saveAs()
-{
-    if (ChartWindow* c = activeChart())
-        saveAs(*c);
 }
 
 void MainWindow::save(ChartWindow& chart)
 {
     const FileFolders::SuggestedSaveName name(suggestedFileName(chart));
     if (DocumentQuestions::save(this, chart.document()))
-        rememberFile(chart.document());
+        m_recent->remember(chart.document().fileName());
 }
 
 void MainWindow::saveAs(ChartWindow& chart)
 {
     const FileFolders::SuggestedSaveName name(suggestedFileName(chart));
     if (DocumentQuestions::saveAs(this, chart.document()))
-        rememberFile(chart.document());
-}
-
-void MainWindow::print()
-{
-    if (ChartWindow* c = activeChart())
-        printTourney(this, c->model());
-}
-
-void MainWindow::printPreview()
-{
-    if (ChartWindow* c = activeChart())
-        quillon::printPreview(this, c->model());
+        m_recent->remember(chart.document().fileName());
 }
 
 void MainWindow::showStandings()
@@ -277,18 +243,6 @@ void MainWindow::showStandings()
     m_standings->show();
     m_standings->raise();
     m_standings->activateWindow();
-}
-
-void MainWindow::createImage()
-{
-    if (ChartWindow* c = activeChart())
-        createTournamentImage(this, c->model());
-}
-
-void MainWindow::showPlayerList()
-{
-    if (ChartWindow* c = activeChart())
-        showPlayerList(*c);
 }
 
 void MainWindow::showPlayerList(ChartWindow& window)
@@ -303,12 +257,6 @@ void MainWindow::showPlayerList(ChartWindow& window)
     // The chart may have closed while the list was open.
     if (chart)
         chart->document().applyPlayerList(request);
-}
-
-void MainWindow::startTournament()
-{
-    if (ChartWindow* c = activeChart())
-        startTournament(*c);
 }
 
 void MainWindow::startTournament(ChartWindow& window)
@@ -352,12 +300,6 @@ ChartFont MainWindow::fontDialogPreset(const std::string& templateName)
         m_dialogFont = preset;
     }
     return *m_dialogFont;
-}
-
-void MainWindow::changeFont()
-{
-    if (ChartWindow* c = activeChart())
-        changeFont(*c);
 }
 
 void MainWindow::changeFont(ChartWindow& window)
@@ -414,161 +356,24 @@ void MainWindow::closeEvent(QCloseEvent* event)
     for (ChartWindow* chart : all)
         chart->approveNextClose();
     m_area->closeAllAsked();
-    saveWindowState();
+    m_frame->saveState();
     event->accept();
-}
-
-void MainWindow::assignFreeTables()
-{
-    if (ChartWindow* c = activeChart())
-        c->document().assignFreeTables();
-}
-
-void MainWindow::setAssignTablesAutomatically(bool on)
-{
-    TableSettings::setAssignAutomatically(on);
-    // From the next result on; switching it on changes no chart by itself.
-    for (ChartWindow* chart : charts())
-        chart->model().setAssignsTablesAutomatically(on);
-}
-
-// --- Desktop conventions: shortcuts, icons, recent files, window arrangement, drops,
-// window state ---
-
-namespace {
-
-const QString kGeometryKey = QStringLiteral("MainWindow/Geometry");
-
-}  // namespace
-
-void MainWindow::rebuildRecentMenu()
-{
-    m_recentMenu->clear();
-    const QStringList files = RecentFiles::list();
-    for (int i = 0; i < files.size(); ++i) {
-        QString label = files[i];
-        label.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction* a = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(label));
-        a->setData(files[i]);
-        connect(a, &QAction::triggered, this, [this, path = files[i]] { openRecent(path); });
-    }
-    if (!files.isEmpty())
-        m_recentMenu->addSeparator();
-    m_recentMenu->addAction(action("actionClearRecent"));
-    action("actionClearRecent")->setEnabled(!files.isEmpty());
-}
-
-void MainWindow::rememberFile(const ChartDocument& document)
-{
-    RecentFiles::add(document.fileName());
-    rebuildRecentMenu();
-}
-
-void MainWindow::openRecent(const QString& path)
-{
-    if (!QFileInfo::exists(path)) {
-        RecentFiles::remove(path);
-        rebuildRecentMenu();
-        Prompter::instance().message(
-            this, kProgramTitle,
-            tr("%1 no longer exists. It has been removed from the list of recent files.").arg(path),
-            Prompter::Icon::Warning);
-        return;
-    }
-    openFile(path);
-}
-
-void MainWindow::saveWindowState() const
-{
-    ProgramSettings s;
-    s.setValue(kGeometryKey, saveGeometry());
-}
-
-bool MainWindow::restoreWindowState()
-{
-    ProgramSettings s;
-    const QByteArray state = s.value(kGeometryKey).toByteArray();
-    if (state.isEmpty() || !restoreGeometry(state))
-        return false;
-    // A frame left on a screen that has gone comes back to the primary one.
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->availableGeometry().intersects(frameGeometry()))
-            return true;
-    if (const QScreen* primary = QGuiApplication::primaryScreen())
-        move(primary->availableGeometry().topLeft());
-    return true;
-}
-
-QStringList MainWindow::droppedCharts(const QMimeData* data)
-{
-    QStringList files;
-    if (!data)
-        return files;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".qln"), Qt::CaseInsensitive))
-            files << url.toLocalFile();
-    return files;
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!droppedCharts(event->mimeData()).isEmpty())
+    if (!ChartDropFilter::chartFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event)
 {
-    const QStringList files = droppedCharts(event->mimeData());
+    const QStringList files = ChartDropFilter::chartFiles(event->mimeData());
     if (files.isEmpty())
         return;
     event->acceptProposedAction();
     for (const QString& file : files)
         openFile(file);
 }
-
-void MainWindow::bringToFront()
-{
-    if (isMinimized())
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-    raise();
-    activateWindow();
-}
-
-// --- end desktop conventions ---
-
-// --- View: zoom ---
-
-void MainWindow::buildZoomStatus()
-{
-    m_zoomStatus = new QLabel(this);
-    m_zoomStatus->setObjectName("zoomStatus");
-    m_zoomStatus->setToolTip(tr("Zoom of the active chart"));
-    statusBar()->addPermanentWidget(m_zoomStatus);
-}
-
-void MainWindow::followZoom(ChartWindow* chart)
-{
-    disconnect(m_zoomChanged);
-    if (chart)
-        m_zoomChanged = connect(chart, &ChartWindow::zoomChanged, this, &MainWindow::updateViewActions);
-    updateViewActions();
-}
-
-void MainWindow::updateViewActions()
-{
-    ChartWindow* chart = activeChart();
-    if (!chart) {
-        m_zoomStatus->clear();
-        return;
-    }
-    const QString percent = QStringLiteral("%1%").arg(std::lround(chart->zoomPercent()));
-    m_zoomStatus->setText(chart->zoomMode().fit ? tr("Zoom %1 (fit to window)").arg(percent)
-                                                : tr("Zoom %1").arg(percent));
-    action("actionZoomIn")->setEnabled(chart->zoomPercent() < Zoom::kMaxPercent);
-    action("actionZoomOut")->setEnabled(chart->zoomPercent() > Zoom::kMinPercent);
-}
-
-// --- end view ---
 
 }  // namespace quillon

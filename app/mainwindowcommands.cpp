@@ -8,11 +8,14 @@
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
 #include "app/optionsdialog.h"
+#include "app/outputcommands.h"
 #include "app/playersdisplay.h"
-#include "app/recentfiles.h"
+#include "app/recordresultdialog.h"
 #include "app/tableboardpanel.h"
 #include "app/tablesettings.h"
 #include "app/toolbaricons.h"
+#include "app/windowframe.h"
+#include "document/chartdocument.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -91,19 +94,19 @@ std::vector<Command> MainWindow::commandRows()
          .tip = tr("Save Tournament"),
          .toolbarGroup = 1,
          .enabledWhen = chart,
-         .run = run(qOverload<>(&MainWindow::save))},
+         .run = onChart([this](ChartWindow& c) { save(c); })},
         {.id = "actionSaveAs",
          .text = tr("Save &As"),
          .menu = "fileMenu",
          .keys = keys({Qt::CTRL | Qt::SHIFT | Qt::Key_S}, QKeySequence::SaveAs),
          .icon = themed("document-save-as"),
          .enabledWhen = chart,
-         .run = run(qOverload<>(&MainWindow::saveAs))},
+         .run = onChart([this](ChartWindow& c) { saveAs(c); })},
         {.id = "actionCreateImage",
          .text = tr("Create Tournament Image"),
          .menu = "fileMenu",
          .enabledWhen = chart,
-         .run = run(&MainWindow::createImage)},
+         .run = onChart([this](ChartWindow& c) { createTournamentImage(this, c.model()); })},
         {.menu = "fileMenu", .submenu = "exportMenu"},
         {.id = "actionExportStandingsCsv",
          .text = tr("Standings as &CSV…"),
@@ -166,13 +169,13 @@ std::vector<Command> MainWindow::commandRows()
          .tip = tr("Print Tournament"),
          .toolbarGroup = 3,
          .enabledWhen = chart,
-         .run = run(&MainWindow::print)},
+         .run = onChart([this](ChartWindow& c) { printTourney(this, c.model()); })},
         {.id = "actionPrintPreview",
          .text = tr("Print Pre&view…"),
          .menu = "fileMenu",
          .icon = themed("document-print-preview"),
          .enabledWhen = chart,
-         .run = run(&MainWindow::printPreview)},
+         .run = onChart([this](ChartWindow& c) { printPreview(this, c.model()); })},
         {.menu = "fileMenu", .submenu = "recentMenu"},
         {.id = "actionExit",
          .text = tr("&Exit"),
@@ -214,7 +217,7 @@ std::vector<Command> MainWindow::commandRows()
          .keys = keys({Qt::SHIFT | Qt::Key_F3}, QKeySequence::FindPrevious),
          .enabledWhen = chart,
          .run = onChart([](ChartWindow& c) { c.findPrevious(); })},
-        // View: the zoom buttons also stop at the zoom's limits (updateViewActions).
+        // View: the zoom buttons also stop at the zoom's limits (ZoomStatus).
         {.id = "actionZoomIn",
          .text = tr("Zoom &In"),
          .menu = "viewMenu",
@@ -263,7 +266,7 @@ std::vector<Command> MainWindow::commandRows()
          .keys = keys({Qt::Key_F11}, QKeySequence::FullScreen),
          .icon = themed("view-fullscreen"),
          .checkable = true,
-         .run = [this](bool on) { setFullScreen(on); }},
+         .run = [this](bool on) { m_frame->setFullScreen(on); }},
         // Tournament
         {.id = "actionPlayers",
          .text = tr("&Players"),
@@ -272,7 +275,7 @@ std::vector<Command> MainWindow::commandRows()
          .tip = tr("Tournament Players"),
          .toolbarGroup = 5,
          .enabledWhen = chart,
-         .run = run(qOverload<>(&MainWindow::showPlayerList))},
+         .run = onChart([this](ChartWindow& c) { showPlayerList(c); })},
         {.id = "actionStart",
          .text = tr("&Start"),
          .menu = "tournamentMenu",
@@ -280,7 +283,7 @@ std::vector<Command> MainWindow::commandRows()
          .tip = tr("Start Tourney"),
          .toolbarGroup = 5,
          .enabledWhen = EnabledWhen::NotStarted,
-         .run = run(qOverload<>(&MainWindow::startTournament))},
+         .run = onChart([this](ChartWindow& c) { startTournament(c); })},
         {.id = "actionWithdraw",
          .text = tr("&Withdraw Player…"),
          .menu = "tournamentMenu",
@@ -296,18 +299,29 @@ std::vector<Command> MainWindow::commandRows()
          .separatorBefore = true,
          .keys = {QKeySequence(Qt::CTRL | Qt::Key_R)},
          .enabledWhen = EnabledWhen::Started,
-         .run = run(&MainWindow::showRecordResult)},
+         .run = onChart([this](ChartWindow& c) {
+             if (!c.document().isStarted())
+                 return;
+             RecordResultDialog dialog(c.document(), this);
+             dialog.exec();
+         })},
         // After the result, where the chart's play goes on.
         {.id = "actionAssignTables",
          .text = tr("Assign &Free Tables"),
          .menu = "tournamentMenu",
          .enabledWhen = EnabledWhen::TablesFree,
-         .run = run(&MainWindow::assignFreeTables)},
+         .run = onChart([](ChartWindow& c) { c.document().assignFreeTables(); })},
         {.id = "actionAssignTablesAutomatically",
          .text = tr("Assign Tables &Automatically"),
          .menu = "tournamentMenu",
          .checkable = true,
-         .run = [this](bool on) { setAssignTablesAutomatically(on); }},
+         .run =
+             [this](bool on) {
+                 TableSettings::setAssignAutomatically(on);
+                 // From the next result on; switching it on changes no chart by itself.
+                 for (ChartWindow* c : charts())
+                     c->model().setAssignsTablesAutomatically(on);
+             }},
         {.id = "actionColours",
          .text = tr("&Edit Colors"),
          .menu = "tournamentMenu",
@@ -318,7 +332,7 @@ std::vector<Command> MainWindow::commandRows()
          .text = tr("&Change Font"),
          .menu = "tournamentMenu",
          .enabledWhen = chart,
-         .run = run(qOverload<>(&MainWindow::changeFont))},
+         .run = onChart([this](ChartWindow& c) { changeFont(c); })},
         // Tools
         {.id = "actionPayout",
          .text = tr("&Payout Calculator"),
@@ -332,7 +346,7 @@ std::vector<Command> MainWindow::commandRows()
                  OptionsDialog options(this);
                  options.exec();
              }},
-        // Windows: listed afresh each time the menu opens (rebuildWindowsMenu).
+        // Windows: listed afresh each time the menu opens (ChartArea::fillWindowsMenu).
         {.id = "actionTile", .text = tr("&Tile"), .run = [this](bool) { m_area->tileSubWindows(); }},
         {.id = "actionCascade", .text = tr("&Cascade"), .run = [this](bool) { m_area->cascade(); }},
         {.id = "actionNextWindow",
@@ -343,15 +357,16 @@ std::vector<Command> MainWindow::commandRows()
          .text = tr("Pre&vious"),
          .keys = keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Tab}, QKeySequence::PreviousChild),
          .run = [this](bool) { m_area->activatePreviousSubWindow(); }},
-        {.id = "actionCloseAll", .text = tr("C&lose All"), .run = [this](bool) { closeAllCharts(); }},
-        // Recent files: listed afresh with the files (rebuildRecentMenu).
-        {.id = "actionClearRecent",
-         .text = tr("&Clear List"),
+        {.id = "actionCloseAll",
+         .text = tr("C&lose All"),
          .run =
              [this](bool) {
-                 RecentFiles::clear();
-                 rebuildRecentMenu();
+                 // Each changed chart asks; one kept stops the rest.
+                 if (m_area->closeAll())
+                     updateActions();
              }},
+        // Placed and run by the recent files' menu (RecentFilesMenu).
+        {.id = "actionClearRecent", .text = tr("&Clear List")},
         // Help
         {.id = "actionHelpContents",
          .text = tr("Contents"),
@@ -386,22 +401,26 @@ void MainWindow::buildCommands()
                            {"toolsMenu", tr("T&ools")},
                            {"windowsMenu", tr("&Windows")},
                            {"helpMenu", tr("&Help")}});
-    m_recentMenu = m_commands.menu("recentMenu");
-    connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildRecentMenu);
-    rebuildRecentMenu();
     connect(m_commands.menu("fileMenu"), &QMenu::aboutToShow, m_tableBoard, &TableBoardPanel::updatePrintActions);
-    m_windowsMenu = m_commands.menu("windowsMenu");
-    connect(m_windowsMenu, &QMenu::aboutToShow, this, &MainWindow::rebuildWindowsMenu);
+    QMenu* windows = m_commands.menu("windowsMenu");
+    connect(windows, &QMenu::aboutToShow, this, [this, windows] {
+        QList<QAction*> commands;
+        for (const char* name :
+             {"actionTile", "actionCascade", "actionNextWindow", "actionPreviousWindow", "actionCloseAll"})
+            commands << action(name);
+        action("actionCloseAll")->setEnabled(!m_area->subWindowList().isEmpty());
+        m_area->fillWindowsMenu(windows, commands);
+    });
 
     QMenu* display = m_commands.menu("displayMenu");
     connect(display, &QMenu::aboutToShow, this, [this, display] { PlayersDisplay::of(this)->fillMenu(display); });
     connect(PlayersDisplay::of(this), &PlayersDisplay::runningChanged, m_commands.action("actionPlayersDisplay"),
             &QAction::setChecked);
 
-    m_toolbar = addToolBar(tr("Toolbar"));
-    m_toolbar->setObjectName("mainToolBar");
-    m_toolbar->setMovable(false);
-    m_commands.fillToolbar(m_toolbar);
+    QToolBar* toolbar = addToolBar(tr("Toolbar"));
+    toolbar->setObjectName("mainToolBar");
+    toolbar->setMovable(false);
+    m_commands.fillToolbar(toolbar);
 }
 
 }  // namespace quillon

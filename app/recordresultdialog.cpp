@@ -2,8 +2,6 @@
 #include "app/recordresultdialog.h"
 
 #include "app/chartkeyboard.h"
-#include "app/chartwindow.h"
-#include "app/mainwindow.h"
 #include "document/chartdocument.h"
 #include "engine/tableassignment.h"
 
@@ -180,17 +178,6 @@ void RecordResultDialog::accept()
         }
     m_document.recordResult(m_found->array, 2 * m_found->pairIndex - 1 + winner, games);
     QDialog::accept();
-}
-
-// --- Tournament > Record Result ---
-
-void MainWindow::showRecordResult()
-{
-    ChartWindow* chart = activeChart();
-    if (!chart || !chart->document().isStarted())
-        return;
-    RecordResultDialog dialog(chart->document(), this);
-    dialog.exec();
 }
 
 }  // namespace quillon

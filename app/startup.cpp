@@ -9,6 +9,7 @@
 #include "app/startupargs.h"
 #include "app/startupsettings.h"
 #include "app/welcomedialog.h"
+#include "app/windowframe.h"
 #include "document/recoverystore.h"
 #include "ui/prompter.h"
 
@@ -189,8 +190,8 @@ int StartUp::programMain(int& argc, char** argv)
     RecoveryStore recovery;
     MainWindow window;
     window.setRecoveryStore(&recovery);
-    window.restoreWindowState();
-    window.restoreFullScreen();
+    window.frame().restoreState();
+    window.frame().restoreFullScreen();
     receiveFiles(instance, window);
     run(window, args);
     return app.exec();
@@ -203,7 +204,7 @@ void StartUp::receiveFiles(SingleInstance& instance, MainWindow& main)
         for (WelcomeDialog* welcome : main.findChildren<WelcomeDialog*>())
             welcome->close();
         main.openFile(file);
-        main.bringToFront();
+        main.frame().bringToFront();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "app/recentfiles.h"
+#include "app/recentfilesmenu.h"
 #include "tests/app/charthelpers.h"
 #include "tools/screenshottool.h"
 
@@ -75,7 +76,7 @@ int main(int argc, char** argv)
          {"/home/director/spring-open.qln", "/home/director/club-night.qln", "/home/director/league/week-12.qln"})
         quillon::RecentFiles::add(QString::fromLatin1(f));
     auto* file = main.menuBar()->findChild<QMenu*>("fileMenu");
-    QMenu* recent = main.recentMenu();
+    QMenu* recent = main.recentFiles().menu();
     emit file->aboutToShow();
     emit recent->aboutToShow();
     ok &= tool.write(withMenus(main, {file, recent}, QPoint(4, main.menuBar()->height() + 30)), "file-menu-recent.png");

@@ -1315,22 +1315,6 @@ Neu laden zeigt die Datei, und Rückgängig holt die ungespeicherten Änderungen
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>%1 no longer exists. It has been removed from the list of recent files.</source>
-        <translation>%1 existiert nicht mehr. Die Datei wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
-    </message>
-    <message>
-        <source>Zoom of the active chart</source>
-        <translation>Zoom des aktiven Turnierbaums</translation>
-    </message>
-    <message>
-        <source>Zoom %1 (fit to window)</source>
-        <translation>Zoom %1 (an Fenster angepasst)</translation>
-    </message>
-    <message>
-        <source>Zoom %1</source>
-        <translation>Zoom %1</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -2141,6 +2125,13 @@ Fehlernummer: 11Division durch null</translation>
     </message>
 </context>
 <context>
+    <name>quillon::RecentFilesMenu</name>
+    <message>
+        <source>%1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>%1 existiert nicht mehr. Die Datei wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::RecordResultDialog</name>
     <message>
         <source>Record Result</source>
@@ -2547,6 +2538,21 @@ quillon-cli bearbeitet dieselben Turnierbäume ohne Fenster; quillon-cli --help 
     <message>
         <source>&amp;Open existing tournament</source>
         <translation>Vorhandenes Turnier ö&amp;ffnen</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ZoomStatus</name>
+    <message>
+        <source>Zoom of the active chart</source>
+        <translation>Zoom des aktiven Turnierbaums</translation>
+    </message>
+    <message>
+        <source>Zoom %1 (fit to window)</source>
+        <translation>Zoom %1 (an Fenster angepasst)</translation>
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>Zoom %1</translation>
     </message>
 </context>
 </TS>

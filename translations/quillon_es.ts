@@ -1315,22 +1315,6 @@ Recargar muestra el archivo, y Deshacer recupera los cambios sin guardar de este
         <translation>Error</translation>
     </message>
     <message>
-        <source>%1 no longer exists. It has been removed from the list of recent files.</source>
-        <translation>%1 ya no existe. Se ha quitado de la lista de archivos recientes.</translation>
-    </message>
-    <message>
-        <source>Zoom of the active chart</source>
-        <translation>Zoom del cuadro activo</translation>
-    </message>
-    <message>
-        <source>Zoom %1 (fit to window)</source>
-        <translation>Zoom %1 (ajustado a la ventana)</translation>
-    </message>
-    <message>
-        <source>Zoom %1</source>
-        <translation>Zoom %1</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -2141,6 +2125,13 @@ Número de error: 11División por cero</translation>
     </message>
 </context>
 <context>
+    <name>quillon::RecentFilesMenu</name>
+    <message>
+        <source>%1 no longer exists. It has been removed from the list of recent files.</source>
+        <translation>%1 ya no existe. Se ha quitado de la lista de archivos recientes.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::RecordResultDialog</name>
     <message>
         <source>Record Result</source>
@@ -2547,6 +2538,21 @@ quillon-cli maneja los mismos cuadros sin ventana; quillon-cli --help enumera su
     <message>
         <source>&amp;Open existing tournament</source>
         <translation>&amp;Abrir un torneo existente</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ZoomStatus</name>
+    <message>
+        <source>Zoom of the active chart</source>
+        <translation>Zoom del cuadro activo</translation>
+    </message>
+    <message>
+        <source>Zoom %1 (fit to window)</source>
+        <translation>Zoom %1 (ajustado a la ventana)</translation>
+    </message>
+    <message>
+        <source>Zoom %1</source>
+        <translation>Zoom %1</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,9 @@
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "app/recentfiles.h"
+#include "app/recentfilesmenu.h"
 #include "app/singleinstance.h"
+#include "app/windowframe.h"
 #include "document/chartdocument.h"
 #include "engine/templatecatalog.h"
 #include "tests/app/guitest.h"
@@ -73,9 +75,9 @@ protected:
 
     QStringList recentEntries(const MainWindow& window)
     {
-        emit window.recentMenu()->aboutToShow();
+        emit window.recentFiles().menu()->aboutToShow();
         QStringList texts;
-        for (QAction* a : window.recentMenu()->actions())
+        for (QAction* a : window.recentFiles().menu()->actions())
             if (!a->isSeparator())
                 texts << a->text();
         return texts;
@@ -168,8 +170,8 @@ TEST_F(DesktopTest, RecentFilesOrderLimitMissingFileAndPersistence)
 
     // Chosen from the menu: the file opens and comes first.
     const auto before = main.charts().size();
-    emit main.recentMenu()->aboutToShow();
-    main.recentMenu()->actions()[3]->trigger();  // paths[7]
+    emit main.recentFiles().menu()->aboutToShow();
+    main.recentFiles().menu()->actions()[3]->trigger();  // paths[7]
     EXPECT_EQ(main.charts().size(), before + 1);
     EXPECT_EQ(main.activeChart()->document().fileName(), paths[7]);
     EXPECT_EQ(RecentFiles::list().front(), paths[7]);
@@ -177,7 +179,7 @@ TEST_F(DesktopTest, RecentFilesOrderLimitMissingFileAndPersistence)
     // A file that has gone is removed with a message, and nothing opens.
     ASSERT_TRUE(QFile::remove(paths[9]));
     prompter.asked.clear();
-    main.openRecent(paths[9]);
+    main.recentFiles().open(paths[9]);
     EXPECT_EQ(main.charts().size(), before + 1);
     ASSERT_EQ(prompter.asked.size(), 1u);
     EXPECT_TRUE(prompter.asked[0].text.contains(paths[9]));
@@ -292,10 +294,10 @@ TEST_F(DesktopTest, WindowStateIsRestored)
         first.setGeometry(40, 60, 640, 420);
         first.show();
         flushEvents();
-        first.saveWindowState();
+        first.frame().saveState();
     }
     MainWindow second;
-    EXPECT_TRUE(second.restoreWindowState());
+    EXPECT_TRUE(second.frame().restoreState());
     EXPECT_EQ(second.size(), QSize(640, 420));
     EXPECT_EQ(second.geometry().topLeft(), QPoint(40, 60));
     EXPECT_FALSE(second.windowState() & Qt::WindowMaximized);
@@ -304,10 +306,10 @@ TEST_F(DesktopTest, WindowStateIsRestored)
         MainWindow first;
         first.showMaximized();
         flushEvents();
-        first.saveWindowState();
+        first.frame().saveState();
     }
     MainWindow third;
-    EXPECT_TRUE(third.restoreWindowState());
+    EXPECT_TRUE(third.frame().restoreState());
     EXPECT_TRUE(third.windowState() & Qt::WindowMaximized);
 
     // A frame left far off every screen comes back onto one.
@@ -317,10 +319,10 @@ TEST_F(DesktopTest, WindowStateIsRestored)
         first.show();
         flushEvents();
         first.move(30000, 30000);
-        first.saveWindowState();
+        first.frame().saveState();
     }
     MainWindow fourth;
-    EXPECT_TRUE(fourth.restoreWindowState());
+    EXPECT_TRUE(fourth.frame().restoreState());
     bool onAScreen = false;
     for (const QScreen* screen : QGuiApplication::screens())
         onAScreen = onAScreen || screen->availableGeometry().intersects(fourth.frameGeometry());
@@ -329,10 +331,10 @@ TEST_F(DesktopTest, WindowStateIsRestored)
     // Nothing stored, or something unreadable: the default size stays.
     clearSettings();
     MainWindow fresh;
-    EXPECT_FALSE(fresh.restoreWindowState());
+    EXPECT_FALSE(fresh.frame().restoreState());
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quillon", "Quillon")
         .setValue("MainWindow/Geometry", QByteArray("garbage"));
-    EXPECT_FALSE(fresh.restoreWindowState());
+    EXPECT_FALSE(fresh.frame().restoreState());
     EXPECT_EQ(fresh.size(), QSize(1200, 800));
 }
 

@@ -4,6 +4,7 @@
 #include "app/chartarea.h"
 #include "app/chartsurface.h"
 #include "app/helpwindow.h"
+#include "app/windowframe.h"
 #include "document/chartdocument.h"
 #include "engine/templatecatalog.h"
 #include "render/chartstatus.h"
@@ -176,7 +177,7 @@ TEST_F(FrameTest, FullScreenIsRememberedUntilLeft)
         EXPECT_EQ(bool(main.windowState() & Qt::WindowFullScreen), on);
         EXPECT_EQ(full->isChecked(), on);
         MainWindow next;
-        EXPECT_EQ(next.restoreFullScreen(), on);
+        EXPECT_EQ(next.frame().restoreFullScreen(), on);
         EXPECT_EQ(bool(next.windowState() & Qt::WindowFullScreen), on);
         EXPECT_EQ(next.action("actionFullScreen")->isChecked(), on);
     }

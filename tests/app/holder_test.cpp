@@ -4,6 +4,7 @@
 #include "app/filehold.h"
 #include "app/filewatch.h"
 #include "app/recentfiles.h"
+#include "app/recentfilesmenu.h"
 #include "app/stalefiles.h"
 #include "app/startup.h"
 #include "document/filelock.h"
@@ -111,7 +112,7 @@ TEST_F(HolderTest, EveryWayToAnOpenFileShowsItsWindow)
          }},
         {"Open by a ./ name", [&] { main.openFile(dotted); }},
         {"Open by a link", [&] { main.openFile(dir.filePath("link.qln")); }},
-        {"Recent Files", [&] { main.openRecent(file); }},
+        {"Recent Files", [&] { main.recentFiles().open(file); }},
         {"a drop", [&] { drop(dir.filePath("link.qln")); }},
         {"the command line", [&] { StartUp::run(main, {dotted}); }},
         {"the hand-over of a second start", [&] { main.openFile(QFileInfo(file).absoluteFilePath()); }},
