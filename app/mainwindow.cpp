@@ -65,10 +65,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     m_zoom = new ZoomStatus(*m_area, statusBar(), action("actionZoomIn"), action("actionZoomOut"));
     new ChartDropFilter(*this);
     connect(m_area, &ChartArea::activeChartChanged, this, &MainWindow::chartActivated);
-    connect(m_area, &ChartArea::chartClosed, this, [this] {
-        updateActions();
-        m_frame->updateTitle();
-    });
+    connect(m_area, &ChartArea::chartClosed, this, &MainWindow::chartClosed);
     resize(1200, 800);
     setAcceptDrops(true);
     updateActions();
@@ -76,8 +73,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
 MainWindow::~MainWindow()
 {
-    // Chart windows closed but not yet deleted go with the frame; what they send on the way
-    // must not reach it or its parts, whose members may be gone already.
+    // Chart windows still alive (open, or closed and not yet deleted) go down with the frame
+    // after its members; what they send on the way must not reach it or its parts.
     disconnect(m_area, nullptr, this, nullptr);
     disconnect(m_activeChanged);
     m_frame->follow(nullptr);
@@ -178,6 +175,12 @@ void MainWindow::chartActivated(ChartWindow* chart)
     m_zoom->follow(chart);
     m_tableBoard->follow(chart ? &chart->document() : nullptr);
     m_frame->follow(chart);
+}
+
+void MainWindow::chartClosed()
+{
+    updateActions();
+    m_frame->updateTitle();
 }
 
 void MainWindow::open()

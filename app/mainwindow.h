@@ -86,6 +86,7 @@ private:
     std::vector<Command> commandRows();
     void buildCommands();
     void chartActivated(ChartWindow* chart);
+    void chartClosed();
     void showStandings();
     // The font dialog is shared by all charts and keeps the last font chosen in it.
     ChartFont fontDialogPreset(const std::string& templateName);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/chartarea.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "app/outputcommands.h"
+#include "app/playersdisplay.h"
 #include "persistence/tournamentfile.h"
 #include "tests/app/guitest.h"
 
@@ -14,6 +16,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +25,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace quillon;
 using Answer = Prompter::Answer;
@@ -322,6 +326,65 @@ TEST(MainWindowLifetime, FrameDestroyedWithChartsStillOpen)
         frame.newChartWindow("frm128de");
     }  // the charts go down with the frame, asking nothing and calling nothing back
     EXPECT_TRUE(prompter.asked.empty());
+}
+
+// Charts closed (Close All, or one by one with the last left open) and the frame deleted
+// before the event loop turns: the closed windows are not deleted yet and go down with the
+// frame, which must hear nothing from them on the way (a command lookup on the half-destroyed
+// frame once ended the program). A late call into it trips Qt's check in a debug build.
+TEST(MainWindowLifetime, FrameDeletedRightAfterItsChartsClosed)
+{
+    ScriptedPrompter prompter;
+    const struct Round {
+        std::vector<const char*> templates;
+        int active;  // the chart made active last
+        bool started;  // that chart started, so the Table Board lists its matches
+        bool display;  // the players' display running
+        bool oneByOne;  // each chart's window closed, else Windows > Close All
+        bool lastLeftOpen;  // one by one, all but the last (the active one then)
+    } rounds[] = {
+        {{"frm16se"}, 0, false, false, false, false},
+        {{"frm16de"}, 0, true, false, true, false},
+        {{"frm16se", "frm128de"}, 0, true, false, false, false},
+        {{"frm32de", "frm64se", "frm16de"}, 2, false, true, true, false},
+        {{"frm128se", "frm16se"}, 1, true, true, false, false},
+        {{"frm64de", "frm32ms", "frm16se", "frm128de"}, 1, true, false, true, false},
+        {{"frm16se", "frm32de", "frm128de"}, 0, true, true, true, true},
+    };
+    for (const Round& round : rounds) {
+        auto frame = std::make_unique<MainWindow>();
+        frame->show();
+        frame->action("actionTableBoard")->setChecked(true);
+        QList<QPointer<ChartWindow>> charts;
+        for (const char* templ : round.templates)
+            charts << frame->newChartWindow(templ);
+        ChartWindow& active = *charts[round.active];
+        frame->chartArea()->activateChart(&active);
+        active.zoomIn();
+        if (round.started) {
+            setPlayers(active, {"Ann", "Bob", "Cy", "Di"});
+            prompter.answers.push_back(Answer::No);  // entered order
+            frame->startTournament(active);
+        }
+        if (round.display)
+            PlayersDisplay::of(frame.get())->setRunning(true);
+        flushEvents();  // laid out, painted and active, as the user finds them
+        // Each untitled chart asks to be saved.
+        const qsizetype closing = charts.size() - (round.lastLeftOpen ? 1 : 0);
+        prompter.answers.insert(prompter.answers.end(), closing, Answer::No);
+        if (round.oneByOne)
+            for (qsizetype i = 0; i < closing; ++i)
+                charts[i]->parentWidget()->close();
+        else
+            frame->action("actionCloseAll")->trigger();
+        ASSERT_TRUE(prompter.answers.empty());
+        for (const QPointer<ChartWindow>& c : charts)
+            ASSERT_FALSE(c.isNull()) << "closed charts wait for the event loop to be deleted";
+        frame.reset();
+        for (const QPointer<ChartWindow>& c : charts)
+            EXPECT_TRUE(c.isNull());
+        flushEvents();
+    }
 }
 
 TEST_F(MainWindowTest, PrintCommandsReachThePrinter)
