@@ -93,7 +93,7 @@ ChartColorsDialog::ChartColorsDialog(ChartDocument& document, QWidget* parent) :
 void ChartColorsDialog::showSwatch(int row)
 {
     // Edged, so a swatch the colour of the dialog (black on black) still shows.
-    const QColor colour = chartColour(m_swatches[static_cast<size_t>(row)]);
+    const QColor colour = chartColour(at(m_swatches, row));
     m_swatch[row]->setStyleSheet(
         QStringLiteral("QFrame { background-color: %1; border: 1px solid %2; }").arg(colour.name(), kSwatchEdge));
     m_swatch[row]->setToolTip(colour.name());
@@ -134,7 +134,7 @@ void ChartColorsDialog::choosePreset(int preset)
         showState();  // "Custom" is only what the rows hold
         return;
     }
-    m_swatches = presets[static_cast<size_t>(preset)].colours;
+    m_swatches = at(presets, preset).colours;
     for (int k = 0; k < 9; ++k)
         showSwatch(k);
     preview();

@@ -3,6 +3,7 @@
 // The chart surface: one painted widget for lines, boxes and labels, with real child
 // widgets only for the cells the director types into.
 #include "engine/charttemplate.h"
+#include "engine/indexing.h"
 
 #include <QColor>
 #include <QWidget>
@@ -46,9 +47,9 @@ public:
     void setFoundSeats(const std::vector<SlotRef>& seats, int current);
     const std::vector<SlotRef>& foundSeats() const { return m_found; }
 
-    QLineEdit* detailField(int detail) const { return m_details[static_cast<size_t>(detail)]; }
-    QLineEdit* finishField(int row) const { return m_finish[static_cast<size_t>(row - 1)]; }
-    QLineEdit* payoutField(int row) const { return m_payout[static_cast<size_t>(row - 1)]; }
+    QLineEdit* detailField(int detail) const { return at(m_details, detail); }
+    QLineEdit* finishField(int row) const { return at(m_finish, row - 1); }
+    QLineEdit* payoutField(int row) const { return at(m_payout, row - 1); }
     QComboBox* tablesBox() const { return m_tables; }
     QLineEdit* tableDescField() const { return m_tableDesc; }
     QCheckBox* trackGamesBox() const { return m_trackGames; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/colourpresets.h"
 
+#include "engine/indexing.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -91,8 +93,8 @@ std::vector<ContrastShortfall> shortfalls(const ColourSet& colours)
 {
     std::vector<ContrastShortfall> out;
     for (const TextOnGround& p : textsOnGrounds()) {
-        const std::int32_t text = p.text == kFixedBlack ? 0 : colours[static_cast<size_t>(p.text)];
-        const double ratio = contrast(text, colours[static_cast<size_t>(p.ground)]);
+        const std::int32_t text = p.text == kFixedBlack ? 0 : at(colours, p.text);
+        const double ratio = contrast(text, at(colours, p.ground));
         if (ratio < kMinTextContrast)
             out.push_back({p, ratio});
     }

@@ -3,6 +3,7 @@
 // Edit > Find: the seats of the players whose name holds a piece of text, and which of them
 // the director is looking at; F3 and Shift+F3 step through them, round the end.
 #include "engine/chartmodel.h"
+#include "engine/indexing.h"
 
 #include <QString>
 
@@ -31,7 +32,7 @@ public:
     bool active() const { return !m_seats.empty(); }
     // -1 with no seats.
     int current() const { return m_seats.empty() ? -1 : m_current; }
-    SlotRef currentSeat() const { return m_seats[static_cast<size_t>(m_current)]; }
+    SlotRef currentSeat() const { return at(m_seats, m_current); }
 
 private:
     QString m_text;

@@ -11,6 +11,7 @@
 #include "app/welcomedialog.h"
 #include "app/windowframe.h"
 #include "document/recoverystore.h"
+#include "engine/indexing.h"
 #include "ui/prompter.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ void offerRecovery(MainWindow& main)
     const QLocale locale;
     const int count = static_cast<int>(orphans.size());
     for (int n = 0; n < count; ++n) {
-        RecoveryStore::Orphan& orphan = orphans[static_cast<size_t>(n)];
+        RecoveryStore::Orphan& orphan = at(orphans, n);
         QString text = count == 1
             ? QCoreApplication::translate("quillon::StartUp",
                                           "Quillon ended without saving this chart. Its changes can be recovered:\n\n")
