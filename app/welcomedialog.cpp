@@ -32,7 +32,7 @@ WelcomeDialog::WelcomeDialog(MainWindow& main) : QDialog(&main), m_main(main)
     m_open->setObjectName("openButton");
     m_open->setAutoDefault(false);
     // Both choices end the dialog; stacked, a button box keeps them in the order added on
-    // every platform.
+    // every platform. They stretch to the dialog's width, as the heading is wider.
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
     buttons->setObjectName("welcomeButtons");
     buttons->addButton(m_create, QDialogButtonBox::AcceptRole);
