@@ -32,15 +32,14 @@ NewTournamentDialog::NewTournamentDialog(QWidget* parent) : QDialog(parent)
     ok->setDefault(true);
     auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName("CancelButton");
-    connect(ok, &QPushButton::clicked, this, &NewTournamentDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &NewTournamentDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &NewTournamentDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &NewTournamentDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
     reset();
 }
 

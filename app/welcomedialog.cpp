@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "ui/prompter.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,22 +31,24 @@ WelcomeDialog::WelcomeDialog(MainWindow& main) : QDialog(&main), m_main(main)
     m_open = new QPushButton(tr("&Open existing tournament"), this);
     m_open->setObjectName("openButton");
     m_open->setAutoDefault(false);
+    // Both choices end the dialog; stacked, a button box keeps them in the order added on
+    // every platform. They stretch to the dialog's width, as the heading is wider.
+    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
+    buttons->setObjectName("welcomeButtons");
+    buttons->addButton(m_create, QDialogButtonBox::AcceptRole);
+    buttons->addButton(m_open, QDialogButtonBox::AcceptRole);
+    buttons->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 24, 32, 24);
     layout->setSpacing(12);
     layout->addWidget(label);
     layout->addSpacing(8);
-    layout->addWidget(m_create);
-    layout->addWidget(m_open);
+    layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_create, &QPushButton::clicked, this, [this] {
-        m_choice = Choice::Create;
-        accept();
-    });
-    connect(m_open, &QPushButton::clicked, this, [this] {
-        m_choice = Choice::Open;
+    connect(buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
+        m_choice = button == m_create ? Choice::Create : Choice::Open;
         accept();
     });
 }

@@ -16,7 +16,7 @@ public:
     explicit WelcomeDialog(MainWindow& main);
 
     QPushButton* createButton() const { return m_create; }
-    QPushButton* command2() const { return m_open; }
+    QPushButton* openButton() const { return m_open; }
 
     // However the dialog ends (either button, its close button, Escape), the menus are
     // brought up to date afterwards.

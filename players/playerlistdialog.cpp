@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -203,11 +204,14 @@ PlayerListDialog::PlayerListDialog(const PlayerListSetup& setup, QWidget* parent
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
+    // Close has the role Qt gives Close, so no platform makes it the default and Enter stays
+    // with the name field; it still accepts, though the list keeps its names however it closes.
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(m_closeButton, QDialogButtonBox::RejectRole);
     auto* status = new QHBoxLayout;
     status->addWidget(m_startedLight);
     status->addWidget(m_startedText);
-    status->addStretch();
-    status->addWidget(m_closeButton);
+    status->addWidget(buttons, 1);
 
     auto* top = new QVBoxLayout(this);
     top->addLayout(names);

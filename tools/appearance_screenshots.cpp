@@ -3,36 +3,13 @@
 // presets, the dialog warning of a text hard to read, and Find with a player's seats
 // outlined. Runs offscreen; touches no real settings.
 #include "app/chartcolorsdialog.h"
-#include "app/chartwindow.h"
 #include "app/colourpresets.h"
-#include "app/mainwindow.h"
-#include "engine/draw.h"
 #include "render/chartpainter.h"
-#include "tests/app/charthelpers.h"
 #include "tools/screenshottool.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QPainter>
-
-namespace {
-
-// A started chart, names in entered order, a few results recorded.
-quillon::ChartWindow* started(quillon::MainWindow& main, const char* templ, int players, int results)
-{
-    quillon::ChartWindow* c = main.newChartWindow(templ);
-    QStringList names;
-    for (int i = 1; i <= players; ++i)
-        names << QString("Player %1").arg(i);
-    quillon::setPlayers(*c, names);
-    c->document().start(quillon::DrawMode::Entered, [] { return 0.0; });
-    const int idMain = c->model().chartTemplate().idMain;
-    for (int k = 1; k <= results; ++k)
-        c->pressSlot(idMain, 2 * k - (k % 3 == 0 ? 0 : 1), Qt::LeftButton, QPoint());
-    return c;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -47,7 +24,7 @@ int main(int argc, char** argv)
     main.show();
 
     // The first rounds of one chart in four presets, two by two.
-    ChartWindow* chart = started(main, "frm16se", 14, 5);
+    ChartWindow* chart = startedChartWindow(main, "frm16se", 14, 5);
     const QRect part(0, 0, 470, 260);
     const int caption = 24;
     QImage sheet(2 * part.width() + 12, 2 * (part.height() + caption) + 12, QImage::Format_RGB32);
@@ -85,12 +62,10 @@ int main(int argc, char** argv)
         ok &= tool.write(dialog->grab(), "colour-dialog.png");
         dialog->cancel();
     }
-    chart->approveNextClose();
-    chart->parentWidget()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeCharts(main);
 
     // Find on a large chart: every seat of one player framed, the first in view.
-    ChartWindow* big = started(main, "frm128de", 128, 40);
+    ChartWindow* big = startedChartWindow(main, "frm128de", 128, 40);
     const int idMain = big->model().chartTemplate().idMain;
     const int winner1 = big->model().chartTemplate().arrayId("lblWinner1");
     big->pressSlot(idMain, 77, Qt::LeftButton, QPoint());
@@ -102,8 +77,6 @@ int main(int argc, char** argv)
     big->find("Player 77");
     QApplication::processEvents();
     ok &= tool.write(main.grab(), "find-player.png");
-    big->approveNextClose();
-    big->parentWidget()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeCharts(main);
     return ok ? 0 : 1;
 }

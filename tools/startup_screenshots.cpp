@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes PNG pictures of the start-up windows and the help window into a folder, for the
-// user guide and for a person to look at. Runs offscreen; touches no real settings.
+// Writes PNG pictures of the start-up windows, New Tournament and the help window into a
+// folder, for the user guide and for a person to look at. Runs offscreen; touches no real
+// settings.
 #include "app/aboutdialog.h"
 #include "app/chartwindow.h"
 #include "app/helpwindow.h"
 #include "app/mainwindow.h"
+#include "app/newtournamentdialog.h"
 #include "app/optionsdialog.h"
 #include "app/splashscreen.h"
 #include "app/welcomedialog.h"
@@ -47,6 +49,8 @@ int main(int argc, char** argv)
     ok &= save(splash, out, "startup-splash.png");
     quillon::WelcomeDialog welcome(main);
     ok &= save(welcome, out, "startup-welcome.png");
+    quillon::NewTournamentDialog newTournament(&main);
+    ok &= save(newTournament, out, "new-tournament.png");
     quillon::OptionsDialog options(&main);
     options.chkSplash()->setChecked(true);
     ok &= save(options, out, "startup-options.png");

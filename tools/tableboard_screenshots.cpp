@@ -7,7 +7,6 @@
 #include "app/tableboardpanel.h"
 #include "document/chartdocument.h"
 #include "engine/chartoperations.h"
-#include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
 #include "render/boardprint.h"
 #include "tools/screenshottool.h"
@@ -25,19 +24,8 @@ using namespace quillon;
 
 ChartModel playedChart()
 {
-    const ChartTemplate& t = *TemplateCatalog::byName("frm32de");
-    ChartModel chart(t);
-    const char* names[] = {"Anna Kowalski", "Ben Okafor",     "Chiara Rossi", "Dmitri Volkov", "Elif Demir",
-                           "Finn Larsen",   "Grace Nakamura", "Hugo Martin",  "Ines Duarte",   "Jonas Berg",
-                           "Kiri Walker",   "Lena Fischer",   "Mateo Silva",  "Nora Haddad",   "Oskar Lind",
-                           "Priya Nair",    "Quinn Murphy",   "Rosa Jimenez", "Sami Virtanen", "Tara Byrne",
-                           "Umar Qureshi",  "Vera Novak",     "Wim de Vries", "Xia Chen",      "Yusuf Arslan",
-                           "Zoe Taylor",    "Aiko Sato",      "Bruno Costa",  "Cara Walsh",    "Davi Souza",
-                           "Emil Berg",     "Fatima Khan"};
-    for (int i = 0; i < 32; ++i)
-        chart.setText(t.idMain, i + 1, names[i]);
-    chart.setDetail(Detail::TourneyName, "Friday Open");
-    chart.setDetail(Detail::Players, "32");
+    ChartModel chart = fridayOpen();
+    const ChartTemplate& t = chart.chartTemplate();
     chart.setDetail(Detail::Date, "2026-04-17");
     // The waits are noted from the start, as the window does, so the calling order is the real one.
     chart.mutableWaits().kept = true;

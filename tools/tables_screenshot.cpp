@@ -3,9 +3,9 @@
 // 17, with eight tables handed out by Assign Free Tables, to a PNG for the guide:
 // tables_screenshot OUT.png
 #include "engine/chartoperations.h"
-#include "engine/templatecatalog.h"
 #include "render/chartpainter.h"
 #include "render/tournamentimage.h"
+#include "tools/screenshottool.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -18,19 +18,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    const ChartTemplate& t = *TemplateCatalog::byName("frm32de");
-    ChartModel chart(t);
-    const char* names[] = {"Anna Kowalski", "Ben Okafor",     "Chiara Rossi", "Dmitri Volkov", "Elif Demir",
-                           "Finn Larsen",   "Grace Nakamura", "Hugo Martin",  "Ines Duarte",   "Jonas Berg",
-                           "Kiri Walker",   "Lena Fischer",   "Mateo Silva",  "Nora Haddad",   "Oskar Lind",
-                           "Priya Nair",    "Quinn Murphy",   "Rosa Jimenez", "Sami Virtanen", "Tara Byrne",
-                           "Umar Qureshi",  "Vera Novak",     "Wim de Vries", "Xia Chen",      "Yusuf Arslan",
-                           "Zoe Taylor",    "Aiko Sato",      "Bruno Costa",  "Cara Walsh",    "Davi Souza",
-                           "Emil Berg",     "Fatima Khan"};
-    for (int i = 0; i < 32; ++i)
-        chart.setText(t.idMain, i + 1, names[i]);
-    chart.setDetail(Detail::TourneyName, "Friday Open");
-    chart.setDetail(Detail::Players, "32");
+    ChartModel chart = fridayOpen();
+    const ChartTemplate& t = chart.chartTemplate();
     ChartOperations::start(chart, DrawMode::Entered, [] { return 0.0; });
     // The first round played, the top seat winning all but every third match.
     for (int k = 1; k <= 16; ++k)

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The players' display with two screens: Qt's offscreen platform given a desk screen and a
 // hall screen by its configuration file, as a venue's laptop with a television attached.
-#include "app/playersdisplay.h"
 #include "document/chartdocument.h"
 #include "render/displaylayout.h"
-#include "tests/app/guitest.h"
+#include "tests/app/guitestrun.h"
+#include "tests/app/playersdisplaytest.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,19 +16,8 @@ using namespace quillon;
 
 namespace {
 
-class DisplayScreensTest : public GuiTest {
+class DisplayScreensTest : public PlayersDisplayTestBase {
 protected:
-    void SetUp() override
-    {
-        PlayersDisplaySettings::setScreenName(QString());
-        main.show();
-        display = PlayersDisplay::of(&main);
-    }
-    void TearDown() override
-    {
-        display->setRunning(false);
-        GuiTest::TearDown();
-    }
     static QScreen* screenNamed(const QString& name)
     {
         for (QScreen* s : QGuiApplication::screens())
@@ -39,7 +25,6 @@ protected:
                 return s;
         return nullptr;
     }
-    PlayersDisplay* display = nullptr;
 };
 
 TEST_F(DisplayScreensTest, OpensOnTheOtherScreenOrTheOneChosenAndRemembersIt)
@@ -87,11 +72,5 @@ int main(int argc, char** argv)
         {"name": "Hall", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
     ]})");
     config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runGuiTests(argc, argv, "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }

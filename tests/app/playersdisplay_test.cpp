@@ -8,7 +8,7 @@
 #include "app/tableboardpanel.h"
 #include "document/chartdocument.h"
 #include "render/displaylayout.h"
-#include "tests/app/guitest.h"
+#include "tests/app/playersdisplaytest.h"
 #include "tests/render/textrecorder.h"
 
 #include <QAction>
@@ -39,21 +39,8 @@ public:
     }
 };
 
-class PlayersDisplayTest : public GuiTest {
+class PlayersDisplayTest : public PlayersDisplayTestBase {
 protected:
-    void SetUp() override
-    {
-        PlayersDisplaySettings::setCycleCharts(false);
-        PlayersDisplaySettings::setScreenName(QString());
-        main.show();
-        display = PlayersDisplay::of(&main);
-    }
-    void TearDown() override
-    {
-        display->setRunning(false);
-        GuiTest::TearDown();
-    }
-
     ChartWindow* started(const char* templ, const char* tables = "0")
     {
         ChartWindow* c = main.newChartWindow(templ);
@@ -87,8 +74,6 @@ protected:
                 out.push_back(chart.text(static_cast<int>(id), index));
         return out;
     }
-
-    PlayersDisplay* display = nullptr;
 };
 
 TEST_F(PlayersDisplayTest, F5StartsItFullScreenAndEscOrF5EndsIt)

@@ -3,6 +3,7 @@
 // The scripted prompter with a random user behind it: every question with nothing queued
 // is answered at random, as a director clicking whatever comes up would, from a seeded
 // generator so a run can be repeated.
+#include "engine/indexing.h"
 #include "tests/app/scriptedprompter.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <random>
+#include <vector>
 
 namespace quillon {
 
@@ -27,7 +29,7 @@ public:
     bool chance(int percent) { return below(100) < percent; }
     template <typename T> const T& pick(const std::vector<T>& from)
     {
-        return from[static_cast<size_t>(below(static_cast<int>(from.size())))];
+        return at(from, below(static_cast<int>(from.size())));
     }
 
     // A name or a typed answer as a person might give one, odd ones included.
@@ -75,9 +77,8 @@ public:
     Answer ask(QWidget* parent, const QString& title, const QString& text, Buttons buttons, Icon icon) override
     {
         if (buttons != Buttons::Ok && answers.empty()) {
-            const int n = buttons == Buttons::YesNo ? 2 : 3;
-            answers.push_back(
-                std::vector<Answer>{Answer::Yes, Answer::No, Answer::Cancel}[static_cast<size_t>(below(n))]);
+            static constexpr Answer kAnswers[] = {Answer::Yes, Answer::No, Answer::Cancel};
+            answers.push_back(at(kAnswers, below(buttons == Buttons::YesNo ? 2 : 3)));
         }
         return ScriptedPrompter::ask(parent, title, text, buttons, icon);
     }

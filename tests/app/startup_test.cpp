@@ -259,12 +259,10 @@ TEST_F(StartUpTest, WelcomeDialogUpdatesTheMenusHoweverItCloses)
 {
     const QString file = savedChart("Final.qln");
     StartUpSettings::setShowSplash(false);
-    enum class Way { CloseButton, Escape, Create, Open, OpenCancelled };
-    const std::pair<const char*, Way> ways[] = {{"close button", Way::CloseButton},
-                                                {"escape", Way::Escape},
-                                                {"create", Way::Create},
-                                                {"open", Way::Open},
-                                                {"open, dialog cancelled", Way::OpenCancelled}};
+    enum class Way { CloseButton, Escape, Create, Enter, Open, OpenCancelled };
+    const std::pair<const char*, Way> ways[] = {
+        {"close button", Way::CloseButton}, {"escape", Way::Escape}, {"create", Way::Create},
+        {"enter, the default", Way::Enter}, {"open", Way::Open},     {"open, dialog cancelled", Way::OpenCancelled}};
     for (const auto& [name, way] : ways) {
         SCOPED_TRACE(name);
         MainWindow window;
@@ -285,18 +283,21 @@ TEST_F(StartUpTest, WelcomeDialogUpdatesTheMenusHoweverItCloses)
         case Way::Create:
             QTest::mouseClick(welcome->createButton(), Qt::LeftButton);
             break;
+        case Way::Enter:
+            QTest::keyClick(welcome, Qt::Key_Return);
+            break;
         case Way::Open:
             prompter.fileNames.push_back(file);
-            QTest::mouseClick(welcome->command2(), Qt::LeftButton);
+            QTest::mouseClick(welcome->openButton(), Qt::LeftButton);
             break;
         case Way::OpenCancelled:
             prompter.fileNames.push_back(QString());
-            QTest::mouseClick(welcome->command2(), Qt::LeftButton);
+            QTest::mouseClick(welcome->openButton(), Qt::LeftButton);
             break;
         }
         QApplication::processEvents();
         EXPECT_EQ(openWindow<WelcomeDialog>("welcomeDialog"), nullptr);
-        EXPECT_EQ(openWindow<QDialog>("newTournamentDialog") != nullptr, way == Way::Create);
+        EXPECT_EQ(openWindow<QDialog>("newTournamentDialog") != nullptr, way == Way::Create || way == Way::Enter);
         if (way == Way::Open) {
             ASSERT_EQ(window.charts().size(), 1);
             EXPECT_EQ(window.activeChart()->document().fileName(), file);

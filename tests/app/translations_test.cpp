@@ -8,6 +8,8 @@
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -16,6 +18,9 @@ struct LanguageCase {
     const char* qtFile;  // Qt's translation expected to load; nullptr for none
     bool ownText;  // whether the program's own German fixture applies
 };
+
+// Test lists and failures name the locale, not the struct's bytes.
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.locale; }
 
 // What a Qt text reads once Qt's own translation file is loaded by hand.
 QString qtText(const QString& file, const char* context, const char* source)
@@ -66,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, Translations,
                                            LanguageCase{"de_AT", "qtbase_de.qm", true},
                                            LanguageCase{"es_ES", "qtbase_es.qm", false},
                                            // LANG=C and a language nobody translated stay in English.
-                                           LanguageCase{"C", nullptr, false}, LanguageCase{"sw_KE", nullptr, false}));
+                                           LanguageCase{"C", nullptr, false}, LanguageCase{"sw_KE", nullptr, false}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& p) { return std::string(p.param.locale); });
 
 TEST(Translations, MissingOwnFolderLeavesQtsOwn)
 {

@@ -53,6 +53,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace quillon {
 namespace {
@@ -260,6 +261,9 @@ struct Language {
     const char* locale;
     bool translated;  // whether the program's own texts change
 };
+
+// Test lists and failures name the locale, not the struct's bytes.
+void PrintTo(const Language& l, std::ostream* os) { *os << l.locale << (l.translated ? " (translated)" : ""); }
 
 class TranslatedWindows : public ::testing::TestWithParam<Language> {
 protected:
