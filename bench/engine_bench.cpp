@@ -2,8 +2,8 @@
 // Cost of recording results on the largest chart: one press with its recount, and a whole
 // 128-player double elimination tournament from the draw to the champion.
 #include "engine/advancement.h"
+#include "engine/chartpasses.h"
 #include "engine/draw.h"
-#include "engine/recount.h"
 #include "engine/templatecatalog.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/chartdocument.h"
 
+#include "engine/chartpasses.h"
 #include "engine/indexing.h"
-#include "engine/recount.h"
 #include "engine/tableassignment.h"
 #include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"

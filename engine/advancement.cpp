@@ -2,7 +2,7 @@
 #include "engine/advancement.h"
 
 #include "engine/byetext.h"
-#include "engine/recount.h"
+#include "engine/chartpasses.h"
 
 #include <map>
 #include <mutex>
@@ -152,25 +152,25 @@ void leftPress(ChartModel& chart, int arrayId, int k)
 
 void otherPress(ChartModel& chart, int arrayId, int k)
 {
-    const SlotTableRow* row = Advancement::clearTable(chart.chartTemplate()).find(arrayId, k);
-    if (!row) {
+    const SlotRule* rule = Advancement::clearingRules(chart.chartTemplate()).find(arrayId, k);
+    if (!rule) {
         chart.setText(arrayId, k, std::string());
         return;
     }
-    for (const SlotExpr& e : row->targets)
-        chart.setText(e.array, e.at(k), std::string());
+    for (const TargetSlot& target : rule->targets)
+        chart.setText(target.array, target.at(k), std::string());
 }
 
 }  // namespace
 
-const SlotTable& Advancement::clearTable(const ChartTemplate& t)
+const SlotRules& Advancement::clearingRules(const ChartTemplate& t)
 {
     static std::mutex mutex;
-    static std::map<const ChartTemplate*, SlotTable> cache;
+    static std::map<const ChartTemplate*, SlotRules> cache;
     const std::lock_guard lock(mutex);
     auto it = cache.find(&t);
     if (it == cache.end())
-        it = cache.emplace(&t, SlotTable(t, clearText(t))).first;
+        it = cache.emplace(&t, SlotRules(t, clearText(t))).first;
     return it->second;
 }
 

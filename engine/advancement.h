@@ -3,7 +3,7 @@
 // What one mouse press on a player slot does to a chart: the left button records a result,
 // any other button undoes one (or, on a first-round slot, asks for the Player popup).
 #include "engine/chartmodel.h"
-#include "engine/slottable.h"
+#include "engine/slotrules.h"
 
 #include <string>
 #include <string_view>
@@ -35,8 +35,8 @@ public:
     // recount whether or not a choice was made.
     static void applyPlayerChoice(ChartModel& chart, int index, const std::string& choice);
 
-    // The non-left clearing table of a template (rows not listed empty only the slot pressed).
-    static const SlotTable& clearTable(const ChartTemplate& t);
+    // The slots a non-left press empties, by template (a slot no rule names empties only itself).
+    static const SlotRules& clearingRules(const ChartTemplate& t);
 };
 
 }  // namespace quillon

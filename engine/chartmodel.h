@@ -3,6 +3,7 @@
 // The whole state of one chart: its slot store and its flags, fields, colours and font.
 #include "engine/chartlayout.h"
 #include "engine/charttemplate.h"
+#include "engine/indexing.h"
 #include "engine/waitrecord.h"
 
 #include <array>
@@ -62,10 +63,7 @@ public:
     bool has(int arrayId, int index) const { return arrayId >= 0 && m_tmpl->array(arrayId).has(index); }
     const std::string& text(int arrayId, int index) const;
     void setText(int arrayId, int index, std::string text);
-    const std::string& textAt(int arrayId, int position) const
-    {
-        return m_text[static_cast<size_t>(arrayId)][static_cast<size_t>(position)];
-    }
+    const std::string& textAt(int arrayId, int position) const { return at(at(m_text, arrayId), position); }
 
     bool highlighted(int arrayId, int index) const;
     void setHighlight(int arrayId, int index, bool on);
@@ -74,21 +72,12 @@ public:
     void setTooltip(int arrayId, int index, std::string text);
     int highlightColour() const { return m_colours[PlayableMatchesBoxColour]; }
     // Positional access for the passes that walk every player slot after each press.
-    bool highlightedAt(int arrayId, int position) const
-    {
-        return m_highlight[static_cast<size_t>(arrayId)][static_cast<size_t>(position)] != 0;
-    }
-    void setHighlightAt(int arrayId, int position, bool on)
-    {
-        m_highlight[static_cast<size_t>(arrayId)][static_cast<size_t>(position)] = on ? 1 : 0;
-    }
-    const std::string& tooltipAt(int arrayId, int position) const
-    {
-        return m_tooltip[static_cast<size_t>(arrayId)][static_cast<size_t>(position)];
-    }
+    bool highlightedAt(int arrayId, int position) const { return at(at(m_highlight, arrayId), position) != 0; }
+    void setHighlightAt(int arrayId, int position, bool on) { at(at(m_highlight, arrayId), position) = on ? 1 : 0; }
+    const std::string& tooltipAt(int arrayId, int position) const { return at(at(m_tooltip, arrayId), position); }
     void setTooltipAt(int arrayId, int position, const std::string& text)
     {
-        m_tooltip[static_cast<size_t>(arrayId)][static_cast<size_t>(position)] = text;
+        at(at(m_tooltip, arrayId), position) = text;
     }
 
     bool gamesVisible(int index) const;
@@ -104,8 +93,8 @@ public:
     const std::string& fileName() const { return m_fileName; }
     void setFileName(std::string v) { m_fileName = std::move(v); }
 
-    const std::string& detail(Detail d) const { return m_details[static_cast<size_t>(d)]; }
-    void setDetail(Detail d, std::string v) { m_details[static_cast<size_t>(d)] = std::move(v); }
+    const std::string& detail(Detail d) const { return at(m_details, d); }
+    void setDetail(Detail d, std::string v) { at(m_details, d) = std::move(v); }
     // Pool tables for the Tables popup, 0 to 400 (cmbTables).
     int tableCount() const { return m_tableCount; }
     void setTableCount(int count) { m_tableCount = count; }

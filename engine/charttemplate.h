@@ -2,6 +2,9 @@
 #pragma once
 // The fixed description of one bracket layout: which slot arrays exist with which
 // indices, their initial texts, the matches, and where results are routed.
+#include "engine/indexing.h"
+#include "engine/linearindex.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,18 +31,9 @@ struct SlotArray {
     int size() const { return static_cast<int>(indices.size()); }
 };
 
-// Index of a target seat as a function of the match number p within the pressed array:
-// step * p + offset, or the p-th entry of an explicit list.
-struct SeatRule {
-    int step = 0;
-    int offset = 0;
-    std::vector<int> list{};
-    int at(int p) const { return list.empty() ? step * p + offset : list.at(static_cast<size_t>(p - 1)); }
-};
-
 struct Seat {
     int array = -1;  // array id within the template
-    SeatRule rule{};
+    LinearIndex rule{};  // the seat for match p of the pressed array
 };
 
 // Where a left press on a slot of one array sends the winner and the loser.
@@ -107,10 +101,10 @@ struct ChartTemplate {
     std::vector<int> idLoser;  // [r] for lblLoser r, [0] unused
 
     int arrayId(std::string_view arrayName) const;
-    const SlotArray& array(int id) const { return arrays.at(static_cast<size_t>(id)); }
+    const SlotArray& array(int id) const { return checkedAt(arrays, id); }
     bool hasSlot(std::string_view arrayName, int index) const;
     const PressRoute* routeOf(int arrayId) const;
-    bool isPlayerArray(int id) const { return arrays[static_cast<size_t>(id)].kind == SlotArrayKind::Player; }
+    bool isPlayerArray(int id) const { return at(arrays, id).kind == SlotArrayKind::Player; }
     // Match number of match p of a round array, 0 when unnumbered.
     int matchNumber(int arrayId, int p) const;
 };

@@ -2,8 +2,8 @@
 #include "engine/draw.h"
 
 #include "engine/byetext.h"
+#include "engine/chartpasses.h"
 #include "engine/indexing.h"
-#include "engine/recount.h"
 
 #include <chrono>
 #include <cmath>

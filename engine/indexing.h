@@ -13,6 +13,12 @@ template <typename Container> constexpr decltype(auto) at(Container&& container,
     return container[static_cast<std::size_t>(index)];
 }
 
+// The same, checked: an index outside the container throws std::out_of_range.
+template <typename Container> constexpr decltype(auto) checkedAt(Container&& container, int index)
+{
+    return container.at(static_cast<std::size_t>(index));
+}
+
 // A table kept in the order of an enumeration's values.
 template <typename Container, typename Enum>
 requires std::is_enum_v<Enum>

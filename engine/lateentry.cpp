@@ -3,9 +3,9 @@
 
 #include "engine/byetext.h"
 #include "engine/chartchange.h"
+#include "engine/chartpasses.h"
 #include "engine/draw.h"
 #include "engine/indexing.h"
-#include "engine/recount.h"
 #include "engine/tableassignment.h"
 #include "engine/withdrawal.h"
 

@@ -3,8 +3,8 @@
 
 #include "engine/byetext.h"
 #include "engine/chartmodel.h"
+#include "engine/chartpasses.h"
 #include "engine/lateentry.h"
-#include "engine/recount.h"
 #include "engine/withdrawal.h"
 
 #include <algorithm>

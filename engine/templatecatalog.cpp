@@ -2,7 +2,7 @@
 #include "engine/templatecatalog.h"
 
 #include "engine/indexing.h"
-#include "engine/tabletext.h"
+#include "engine/ruletext.h"
 
 #include <algorithm>
 #include <iterator>
@@ -125,21 +125,20 @@ lblLoser2  > lblLoser3(p)
 lblLoser3  > lblLoser4(p) lblWinner3[4,2,8,6]
 )";
 
-Seat parseSeat(const ChartTemplate& t, const tabletext::SlotWord& slot, const std::string& table)
+Seat parseSeat(const ChartTemplate& t, const ruletext::SlotWord& slot, const std::string& table)
 {
     Seat seat{.array = t.arrayId(slot.array)};
     if (seat.array < 0)
-        tabletext::fail(table, "unknown array " + slot.array);
-    tabletext::Index index = tabletext::parseIndex(slot, "p", table);
-    seat.rule = {.step = index.a, .offset = index.b, .list = std::move(index.list)};
+        ruletext::fail(table, "unknown array " + slot.array);
+    seat.rule = ruletext::parseIndex(slot, "p", table);
     return seat;
 }
 
-std::vector<Seat> parseSeats(const ChartTemplate& t, const std::vector<tabletext::SlotWord>& part,
+std::vector<Seat> parseSeats(const ChartTemplate& t, const std::vector<ruletext::SlotWord>& part,
                              const std::string& table)
 {
     std::vector<Seat> seats;
-    for (const tabletext::SlotWord& slot : part)
+    for (const ruletext::SlotWord& slot : part)
         seats.push_back(parseSeat(t, slot, table));
     return seats;
 }
@@ -148,12 +147,12 @@ std::vector<PressRoute> parseRoutes(const ChartTemplate& t, const char* text)
 {
     const std::string table = t.name + " route table";
     std::vector<PressRoute> routes;
-    for (const tabletext::Row& row : tabletext::parseRows(text, table)) {
+    for (const ruletext::Row& row : ruletext::parseRows(text, table)) {
         PressRoute route{.array = t.arrayId(row.pressed.array)};
         if (row.pressed.bracket || route.array < 0)
-            tabletext::fail(table, "bad pressed array in " + row.line);
+            ruletext::fail(table, "bad pressed array in " + row.line);
         if (row.parts.size() > 2)
-            tabletext::fail(table, "more than one | in " + row.line);
+            ruletext::fail(table, "more than one | in " + row.line);
         route.winner = parseSeats(t, row.parts.front(), table);
         if (row.parts.size() > 1)
             route.loser = parseSeats(t, row.parts.back(), table);
@@ -170,12 +169,12 @@ std::vector<PressRoute> singleEliminationRoutes(const ChartTemplate& t)
     for (int r = 0; r < t.winnerRounds; ++r) {
         PressRoute route{.array = r == 0 ? t.idMain : at(t.idWinner, r)};
         const int s = t.array(route.array).size();
-        route.winner.push_back({.array = at(t.idWinner, r + 1), .rule = {.step = 1}});
+        route.winner.push_back({.array = at(t.idWinner, r + 1), .rule = {.variable = 'p', .factor = 1}});
         if (s == 2) {
             route.winner.push_back({.array = t.idFinish, .rule = {.offset = 1}});
             route.loser.push_back({.array = t.idFinish, .rule = {.offset = 2}});
         } else if (s >= 4 && s <= t.placeRows) {
-            route.loser.push_back({.array = t.idFinish, .rule = {.step = 1, .offset = s / 2}});
+            route.loser.push_back({.array = t.idFinish, .rule = {.variable = 'p', .factor = 1, .offset = s / 2}});
         }
         routes.push_back(std::move(route));
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persistence/chartfile.h"
 
-#include "engine/recount.h"
+#include "engine/chartpasses.h"
 #include "engine/tableassignment.h"
 #include "persistence/fileio.h"
 #include "persistence/tournamentfile.h"

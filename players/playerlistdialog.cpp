@@ -2,10 +2,10 @@
 #include "players/playerlistdialog.h"
 
 #include "engine/byetext.h"
+#include "engine/chartpasses.h"
 #include "engine/draw.h"
 #include "engine/indexing.h"
 #include "engine/lateentry.h"
-#include "engine/recount.h"
 #include "engine/templatecatalog.h"
 #include "engine/withdrawal.h"
 #include "persistence/fileio.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli.h"
+#include "engine/chartpasses.h"
 #include "engine/indexing.h"
-#include "engine/recount.h"
 #include "engine/templatecatalog.h"
 #include "persistence/chartfile.h"
 #include "render/chartpainter.h"

@@ -3,7 +3,7 @@
 // Small helpers shared by the engine tests: slot keys written as the charts print them,
 // and snapshots of every text a press may change.
 #include "engine/chartmodel.h"
-#include "engine/recount.h"
+#include "engine/chartpasses.h"
 #include "engine/templatecatalog.h"
 
 #include <map>

@@ -231,18 +231,17 @@ TEST(Play, EveryTargetOfEveryRuleExists)
                 for (const Seat& s : r.loser)
                     EXPECT_TRUE(t.array(s.array).has(s.rule.at(p))) << t.array(r.array).name << " p=" << p;
             }
-        const SlotTable& clear = Advancement::clearTable(t);
-        for (const SlotTableRow& row : clear.rows()) {
-            const SlotArray& a = t.array(row.array);
+        for (const SlotRule& rule : Advancement::clearingRules(t).rules()) {
+            const SlotArray& a = t.array(rule.array);
             bool any = false;
             for (int k : a.indices) {
-                if (!row.matches(row.array, k))
+                if (!rule.matches(rule.array, k))
                     continue;
                 any = true;
-                for (const SlotExpr& e : row.targets)
-                    EXPECT_TRUE(t.array(e.array).has(e.at(k))) << a.name << "(" << k << ")";
+                for (const TargetSlot& target : rule.targets)
+                    EXPECT_TRUE(t.array(target.array).has(target.at(k))) << a.name << "(" << k << ")";
             }
-            EXPECT_TRUE(any) << a.name << ": a row that matches no slot";
+            EXPECT_TRUE(any) << a.name << ": a rule that matches no slot";
         }
     }
 }

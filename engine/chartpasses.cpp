@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/recount.h"
+#include "engine/chartpasses.h"
 
 #include "engine/byetext.h"
 #include "engine/indexing.h"
-#include "engine/slottable.h"
+#include "engine/slotrules.h"
 #include "engine/tableassignment.h"
 #include "engine/withdrawal.h"
 
@@ -63,70 +63,91 @@ ByeStep byeStep(const ChartTemplate& t, const PressRoute& route, bool qualifierC
     return step;
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
-Plan buildPlan(const ChartTemplate& t)
+// The 32-player modified chart carries its qualifiers to their main-bracket seats on every
+// run, whatever they hold.
+ByeStep qualifierCopy(const ChartTemplate& t, int lastLoserMatch)
 {
-    Plan plan;
+    ByeStep copy;
+    copy.array = at(t.idLoser, t.loserRounds);
+    const PressRoute* last = t.routeOf(at(t.idLoser, lastLoserMatch));
+    for (const Seat& s : last->winner)
+        if (!t.array(s.array).losers)
+            copy.copies.push_back(s);
+    return copy;
+}
+
+// The rounds in bracket order, winners' side first; in the modified charts the last losers'
+// match column sends its winners on as qualifiers only.
+std::vector<ByeStep> byeSteps(const ChartTemplate& t)
+{
+    std::vector<ByeStep> steps;
     const bool modified = t.boardType == "ms";
     const int lastLoserMatch = modified ? t.loserRounds - 1 : t.loserRounds;
-
     auto visit = [&](int array, bool qualifierColumn = false) {
         if (const PressRoute* route = t.routeOf(array))
-            plan.bye.push_back(byeStep(t, *route, qualifierColumn));
+            steps.push_back(byeStep(t, *route, qualifierColumn));
     };
     visit(t.idMain);
     for (int r = 1; r <= t.winnerRounds; ++r)
         visit(at(t.idWinner, r));
     for (int r = 1; r <= t.loserRounds; ++r)
         visit(at(t.idLoser, r), modified && r == lastLoserMatch);
-    if (modified && t.playerCount == 32) {
-        // The 32-player qualifiers are carried to their main-bracket seats on every run.
-        const int qualifiers = at(t.idLoser, t.loserRounds);
-        const PressRoute* last = t.routeOf(at(t.idLoser, lastLoserMatch));
-        ByeStep copy;
-        copy.array = qualifiers;
-        for (const Seat& s : last->winner)
-            if (!t.array(s.array).losers)
-                copy.copies.push_back(s);
-        // Inserted right after the last losers' match column.
-        plan.bye.push_back(std::move(copy));
-    }
+    // Right after the last losers' match column.
+    if (modified && t.playerCount == 32)
+        steps.push_back(qualifierCopy(t, lastLoserMatch));
     // One more look at the round that a late bye reaches: the grand final of the 32-player
     // charts, the winners' final or grand final of the larger ones.
     const int extra = t.playerCount == 32 ? 5 : t.playerCount >= 64 ? 6 : 0;
     if (extra && extra <= t.winnerRounds)
         visit(at(t.idWinner, extra));
+    return steps;
+}
 
-    if (modified) {
-        const SlotTable table(t, kModifiedMatches, true);
-        for (const SlotTableRow& row : table.rows()) {
-            const SlotArray& a = t.array(row.array);
-            for (int k = 1; k + 1 <= a.size(); k += 2)
-                for (const SlotExpr& e : row.targets)
-                    if (t.array(e.array).has(e.at(k)))
-                        plan.pairs.push_back(
-                            {.array = row.array, .first = k, .winnerArray = e.array, .winnerIndex = e.at(k)});
-        }
-    } else {
-        auto add = [&](int array, int next, bool halve) {
-            const SlotArray& a = t.array(array);
-            for (int i = 2; i <= a.size(); i += 2) {
-                const int w = halve ? i / 2 : i - 1;
-                if (next >= 0 && t.array(next).has(w))
-                    plan.pairs.push_back({.array = array, .first = i - 1, .winnerArray = next, .winnerIndex = w});
-            }
-        };
-        auto arrayOr = [](const std::vector<int>& ids, int r) {
-            return r < static_cast<int>(ids.size()) ? at(ids, r) : -1;
-        };
-        add(t.idMain, arrayOr(t.idWinner, 1), true);
-        for (int r = 1; r <= t.winnerRounds; ++r)
-            add(at(t.idWinner, r), arrayOr(t.idWinner, r + 1), true);
-        // Odd losers' rounds feed the odd seats of the next (its drop seats are the even ones).
-        for (int r = 1; r <= t.loserRounds; ++r)
-            add(at(t.idLoser, r), arrayOr(t.idLoser, r + 1), r % 2 == 0);
+std::vector<PairCheck> modifiedPairs(const ChartTemplate& t)
+{
+    std::vector<PairCheck> pairs;
+    const SlotRules rules(t, kModifiedMatches, true);
+    for (const SlotRule& rule : rules.rules()) {
+        const SlotArray& a = t.array(rule.array);
+        for (int k = 1; k + 1 <= a.size(); k += 2)
+            for (const TargetSlot& target : rule.targets)
+                if (t.array(target.array).has(target.at(k)))
+                    pairs.push_back(
+                        {.array = rule.array, .first = k, .winnerArray = target.array, .winnerIndex = target.at(k)});
     }
-    return plan;
+    return pairs;
+}
+
+// Every match of a round whose winner's seat exists in the next one; halve: slots 2i-1 and 2i
+// go to seat i, else to seat 2i-1 (the odd seats, the even ones taking the drops).
+void addRoundPairs(const ChartTemplate& t, int array, int next, bool halve, std::vector<PairCheck>& pairs)
+{
+    const SlotArray& a = t.array(array);
+    for (int i = 2; i <= a.size(); i += 2) {
+        const int w = halve ? i / 2 : i - 1;
+        if (next >= 0 && t.array(next).has(w))
+            pairs.push_back({.array = array, .first = i - 1, .winnerArray = next, .winnerIndex = w});
+    }
+}
+
+std::vector<PairCheck> generalPairs(const ChartTemplate& t)
+{
+    std::vector<PairCheck> pairs;
+    auto arrayOr = [](const std::vector<int>& ids, int r) {
+        return r < static_cast<int>(ids.size()) ? at(ids, r) : -1;
+    };
+    addRoundPairs(t, t.idMain, arrayOr(t.idWinner, 1), true, pairs);
+    for (int r = 1; r <= t.winnerRounds; ++r)
+        addRoundPairs(t, at(t.idWinner, r), arrayOr(t.idWinner, r + 1), true, pairs);
+    // Odd losers' rounds feed the odd seats of the next (its drop seats are the even ones).
+    for (int r = 1; r <= t.loserRounds; ++r)
+        addRoundPairs(t, at(t.idLoser, r), arrayOr(t.idLoser, r + 1), r % 2 == 0, pairs);
+    return pairs;
+}
+
+Plan buildPlan(const ChartTemplate& t)
+{
+    return {.bye = byeSteps(t), .pairs = t.boardType == "ms" ? modifiedPairs(t) : generalPairs(t)};
 }
 
 const Plan& planOf(const ChartTemplate& t)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/tabletext.h"
+#include "engine/ruletext.h"
 
 #include <cctype>
 #include <stdexcept>
 
-namespace quillon::tabletext {
+namespace quillon::ruletext {
 namespace {
 
 std::vector<std::string> words(std::string_view s)
@@ -71,7 +71,7 @@ Row parseRow(const std::string& line, const std::string& table)
 }
 
 // A sum of [+-][digits][variable] terms in at most one variable out of vars.
-bool parseLinear(std::string_view text, std::string_view vars, Index& index)
+bool parseLinear(std::string_view text, std::string_view vars, LinearIndex& index)
 {
     if (text.empty())
         return false;
@@ -91,12 +91,12 @@ bool parseLinear(std::string_view text, std::string_view vars, Index& index)
             digits = true;
         }
         if (i < text.size() && vars.find(text[i]) != std::string_view::npos) {
-            if (index.var && index.var != text[i])
+            if (index.variable && index.variable != text[i])
                 return false;
-            index.var = text[i++];
-            index.a += sign * value;
+            index.variable = text[i++];
+            index.factor += sign * value;
         } else if (digits) {
-            index.b += sign * value;
+            index.offset += sign * value;
         } else {
             return false;
         }
@@ -119,9 +119,9 @@ std::vector<Row> parseRows(std::string_view text, const std::string& table)
     return rows;
 }
 
-Index parseIndex(const SlotWord& slot, std::string_view vars, const std::string& table)
+LinearIndex parseIndex(const SlotWord& slot, std::string_view vars, const std::string& table)
 {
-    Index index;
+    LinearIndex index;
     if (!slot.bracket)
         fail(table, "no index after " + slot.array);
     if (slot.bracket == '(') {
@@ -131,10 +131,10 @@ Index parseIndex(const SlotWord& slot, std::string_view vars, const std::string&
     }
     std::string_view list = slot.inside;
     if (list.size() > 2 && list[1] == ':' && vars.find(list[0]) != std::string_view::npos) {
-        index.var = list[0];
+        index.variable = list[0];
         list.remove_prefix(2);
     } else if (vars.size() == 1) {
-        index.var = vars[0];
+        index.variable = vars[0];
     } else {
         fail(table, "list without its variable in " + slot.array + "[" + slot.inside + "]");
     }
@@ -150,4 +150,4 @@ int parseNumber(const std::string& text, const std::string& table)
     return std::stoi(text);
 }
 
-}  // namespace quillon::tabletext
+}  // namespace quillon::ruletext
