@@ -75,7 +75,9 @@ ChartWindow::ChartWindow(std::unique_ptr<ChartDocument> document, QWidget* paren
 
 ChartWindow::~ChartWindow()
 {
-    // The surface goes first: it follows the document.
+    // The view tools and the surface go first: they follow the document.
+    delete m_find;
+    delete m_zoom;
     delete m_scroll;
     m_scroll = nullptr;
 }
