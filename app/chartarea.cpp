@@ -2,6 +2,7 @@
 #include "app/chartarea.h"
 
 #include "app/chartwindow.h"
+#include "app/chartzoom.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -141,7 +142,7 @@ void ChartArea::placeNewWindow(QMdiSubWindow* sub)
         // The chart's own size, its scroll area's frame and the child window's frame.
         const int frame = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
         const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-        wanted = chart->preferredViewSize() + QSize(2 * frame + 4, title + frame + 4);
+        wanted = chart->zoom().preferredViewSize() + QSize(2 * frame + 4, title + frame + 4);
     }
     wanted = wanted.boundedTo(area);
 

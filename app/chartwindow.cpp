@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/chartwindow.h"
 
+#include "app/chartfind.h"
 #include "app/chartkeyboard.h"
 #include "app/chartsurface.h"
+#include "app/chartzoom.h"
 #include "app/documentquestions.h"
 #include "app/filehold.h"
 #include "engine/byetext.h"
@@ -17,18 +19,12 @@
 #include "ui/shownmessages.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QStatusBar>
 #include <QTimer>
-#include <QWheelEvent>
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace quillon {
 ChartWindow::ChartWindow(std::unique_ptr<ChartDocument> document, QWidget* parent)
@@ -71,31 +67,17 @@ ChartWindow::ChartWindow(std::unique_ptr<ChartDocument> document, QWidget* paren
     // The chart, not its scroll area, takes the keys when the window comes up.
     m_scroll->setFocusPolicy(Qt::NoFocus);
     setFocusProxy(m_surface);
-    // Ctrl+wheel zooms wherever the pointer is: over the chart (the surface passes wheels
-    // on), beside it, or over the tables box, which would otherwise take the wheel itself.
-    m_scroll->viewport()->installEventFilter(this);
-    m_surface->tablesBox()->installEventFilter(this);
     resize(900, 650);
     m_scroll->setGeometry(rect());
-    // A chart opens at the zoom it was saved with here; otherwise at its own size until the
-    // window's size is known (openingView).
-    const std::optional<ZoomMode> saved = Zoom::savedMode(m_document->fileName());
-    m_zoomFromFile = saved.has_value();
-    setZoomMode(saved.value_or(ZoomMode{}));
-    connect(m_document.get(), &ChartDocument::saved, this,
-            [this] { Zoom::rememberSaved(m_document->fileName(), m_zoomMode); });
-    // Names change under the outlines of a search: they follow.
-    connect(m_document.get(), &ChartDocument::changed, this, [this] {
-        if (m_finder.text().isEmpty())
-            return;
-        m_finder.refresh(model());
-        m_surface->setFoundSeats(m_finder.seats(), m_finder.current());
-    });
+    m_zoom = new ChartZoom(*m_document, *m_scroll, *m_surface, this);
+    m_find = new ChartFind(*this, *m_document, *m_scroll, *m_surface, *m_zoom);
 }
 
 ChartWindow::~ChartWindow()
 {
-    // The surface goes first: it follows the document.
+    // The view tools and the surface go first: they follow the document.
+    delete m_find;
+    delete m_zoom;
     delete m_scroll;
     m_scroll = nullptr;
 }
@@ -259,7 +241,7 @@ void ChartWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_scroll->setGeometry(rect());
-    refit();
+    m_zoom->refit();
     m_timer->start();
 }
 
@@ -267,211 +249,21 @@ void ChartWindow::scrollUpdate()
 {
     m_surface->syncGeometry();
     // A new font changes the chart's size, and with it the zoom that fits.
-    refit();
+    m_zoom->refit();
     // Position the view once; later resizes keep where the director has scrolled to.
     if (!m_positioned) {
         m_positioned = true;
-        openingView();
+        m_zoom->openingView();
     }
 }
-
-void ChartWindow::openingView()
-{
-    // A chart that would stand small in its window at its own size fills it instead; a large
-    // one opens at its own size, never shrunk to a thumbnail.
-    if (!m_zoomFromFile && !m_zoomMode.fit) {
-        const QSize chart = m_surface->chartSize();
-        const QSize room = m_scroll->maximumViewportSize();
-        if (chart.width() < room.width() && chart.height() < room.height())
-            setZoomMode({true, 100.0});
-    }
-    // Play starts at the first round: its top left in the view's top left.
-    const QPoint corner = m_surface->firstRoundTopLeft();
-    m_scroll->horizontalScrollBar()->setValue(corner.x());
-    m_scroll->verticalScrollBar()->setValue(corner.y());
-}
-
-// --- Find ---
-
-void ChartWindow::askFind()
-{
-    const auto text = Prompter::instance().input(this, tr("Find Player"), tr("Part of the player's name:"),
-                                                 m_finder.text());
-    if (!text)
-        return;
-    if (text->trimmed().isEmpty()) {
-        m_finder.clear();
-        m_surface->setFoundSeats({}, -1);
-        return;
-    }
-    find(*text);
-}
-
-bool ChartWindow::find(const QString& text)
-{
-    if (!m_finder.search(model(), text)) {
-        m_surface->setFoundSeats({}, -1);
-        Prompter::instance().message(this, tr("Find Player"), tr("No player's name contains “%1”.").arg(text.trimmed()),
-                                     Prompter::Icon::Information);
-        return false;
-    }
-    showFound();
-    return true;
-}
-
-void ChartWindow::findNext()
-{
-    if (!m_finder.active()) {
-        askFind();
-        return;
-    }
-    m_finder.next();
-    showFound();
-}
-
-void ChartWindow::findPrevious()
-{
-    if (!m_finder.active()) {
-        askFind();
-        return;
-    }
-    m_finder.previous();
-    showFound();
-}
-
-void ChartWindow::showFound()
-{
-    m_surface->setFoundSeats(m_finder.seats(), m_finder.current());
-    if (zoomPercent() < kReadablePercent)
-        setZoomMode({false, kReadablePercent});
-    const SlotRef seat = m_finder.currentSeat();
-    // The keys go on from the seat found, and a screen reader names it.
-    m_surface->setFocus();
-    m_surface->setFocusedSeat(seat);
-    const QRect r = m_surface->slotRect(seat.array, seat.index);
-    const QSize view = m_scroll->viewport()->size();
-    // In the middle of the view, with the rounds before and after it around.
-    m_scroll->ensureVisible(r.center().x(), r.center().y(), std::max(r.width() / 2, view.width() / 3),
-                            std::max(r.height() / 2, view.height() / 3));
-    const QString name = QString::fromStdString(model().text(seat.array, seat.index));
-    if (auto* frame = qobject_cast<QMainWindow*>(window()))
-        frame->statusBar()->showMessage(tr("%1: seat %2 of %3 found (F3 for the next)")
-                                            .arg(name)
-                                            .arg(m_finder.current() + 1)
-                                            .arg(m_finder.seats().size()));
-}
-
-// --- Zoom ---
-
-double ChartWindow::zoomPercent() const { return m_percent; }
-
-QSize ChartWindow::preferredViewSize() const { return m_zoomMode.fit ? m_surface->chartSize() : m_surface->size(); }
 
 QSize ChartWindow::sizeHint() const
 {
     const int frame = 2 * m_scroll->frameWidth();
-    return (preferredViewSize() + QSize(frame, frame)).boundedTo(QSize(900, 650)).expandedTo(minimumSizeHint());
+    return (m_zoom->preferredViewSize() + QSize(frame, frame)).boundedTo(QSize(900, 650)).expandedTo(minimumSizeHint());
 }
 
 QSize ChartWindow::minimumSizeHint() const { return QSize(240, 160); }
-
-void ChartWindow::setZoomMode(const ZoomMode& mode)
-{
-    m_zoomMode = mode;
-    if (mode.fit) {
-        refit();
-    } else {
-        m_zoomMode.percent = Zoom::clamp(mode.percent);
-        applyZoom(m_zoomMode.percent, m_scroll->viewport()->rect().center());
-    }
-}
-
-void ChartWindow::chooseZoom(const ZoomMode& mode, const QPoint& viewportAnchor)
-{
-    m_zoomMode = mode;
-    if (mode.fit)
-        refit();
-    else
-        applyZoom(mode.percent, viewportAnchor);
-}
-
-void ChartWindow::zoomIn() { chooseZoom({false, Zoom::stepIn(zoomPercent())}, m_scroll->viewport()->rect().center()); }
-
-void ChartWindow::zoomOut()
-{
-    chooseZoom({false, Zoom::stepOut(zoomPercent())}, m_scroll->viewport()->rect().center());
-}
-
-void ChartWindow::actualSize() { chooseZoom({false, 100.0}, m_scroll->viewport()->rect().center()); }
-
-void ChartWindow::fitToWindow() { chooseZoom({true, 100.0}, QPoint()); }
-
-void ChartWindow::zoomAt(const QPoint& viewportPoint, int steps)
-{
-    double percent = zoomPercent();
-    for (; steps > 0; --steps)
-        percent = Zoom::stepIn(percent);
-    for (; steps < 0; ++steps)
-        percent = Zoom::stepOut(percent);
-    chooseZoom({false, percent}, viewportPoint);
-}
-
-double ChartWindow::fitPercent() const
-{
-    const QSize chart = m_surface->chartSize();
-    const QSize room = m_scroll->maximumViewportSize();
-    if (chart.isEmpty() || room.isEmpty())
-        return 100.0;
-    const double factor = std::min(room.width() / double(chart.width()), room.height() / double(chart.height()));
-    // Rounded down, so the zoomed chart never needs a scroll bar.
-    return Zoom::clamp(std::floor(factor * 10000.0) / 100.0);
-}
-
-void ChartWindow::refit()
-{
-    if (m_zoomMode.fit)
-        applyZoom(fitPercent(), QPoint());
-}
-
-void ChartWindow::applyZoom(double percent, const QPoint& viewportAnchor)
-{
-    m_percent = Zoom::clamp(percent);
-    const double factor = m_percent / 100.0;
-    if (factor != m_surface->zoom()) {
-        // The chart's point under the anchor, to bring back under it after the change.
-        const QPointF chartPoint = m_surface->toChart(m_surface->mapFromParent(QPointF(viewportAnchor)));
-        m_surface->setZoom(factor);
-        const QPointF now = chartPoint * factor - QPointF(viewportAnchor);
-        m_scroll->horizontalScrollBar()->setValue(static_cast<int>(std::lround(now.x())));
-        m_scroll->verticalScrollBar()->setValue(static_cast<int>(std::lround(now.y())));
-    }
-    emit zoomChanged();
-}
-
-bool ChartWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Wheel) {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        if (wheel->modifiers() & Qt::ControlModifier) {
-            // Fine-grained wheels send parts of a notch; a step is taken per whole notch.
-            m_wheelAngle += wheel->angleDelta().y();
-            const int steps = m_wheelAngle / QWheelEvent::DefaultDeltasPerStep;
-            m_wheelAngle -= steps * QWheelEvent::DefaultDeltasPerStep;
-            if (steps != 0) {
-                const QPoint at = static_cast<QWidget*>(watched)->mapTo(m_scroll->viewport(),
-                                                                        wheel->position().toPoint());
-                zoomAt(at, steps);
-            }
-            wheel->accept();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-}  // namespace quillon
-
-namespace quillon {
 
 void ChartWindow::askWithdrawal()
 {

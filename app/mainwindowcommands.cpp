@@ -2,7 +2,9 @@
 // The main window's command table: every menu entry, toolbar button and shortcut, in menu order.
 #include "app/aboutdialog.h"
 #include "app/chartarea.h"
+#include "app/chartfind.h"
 #include "app/chartwindow.h"
+#include "app/chartzoom.h"
 #include "app/commandtable.h"
 #include "app/exportcommands.h"
 #include "app/helpwindow.h"
@@ -204,19 +206,19 @@ std::vector<Command> MainWindow::commandRows()
          .keys = keys({Qt::CTRL | Qt::Key_F}, QKeySequence::Find),
          .icon = themed("edit-find"),
          .enabledWhen = chart,
-         .run = onChart([](ChartWindow& c) { c.askFind(); })},
+         .run = onChart([](ChartWindow& c) { c.find().ask(); })},
         {.id = "actionFindNext",
          .text = tr("Find &Next"),
          .menu = "editMenu",
          .keys = keys({Qt::Key_F3}, QKeySequence::FindNext),
          .enabledWhen = chart,
-         .run = onChart([](ChartWindow& c) { c.findNext(); })},
+         .run = onChart([](ChartWindow& c) { c.find().next(); })},
         {.id = "actionFindPrevious",
          .text = tr("Find Pre&vious"),
          .menu = "editMenu",
          .keys = keys({Qt::SHIFT | Qt::Key_F3}, QKeySequence::FindPrevious),
          .enabledWhen = chart,
-         .run = onChart([](ChartWindow& c) { c.findPrevious(); })},
+         .run = onChart([](ChartWindow& c) { c.find().previous(); })},
         // View: the zoom buttons also stop at the zoom's limits (ZoomStatus).
         {.id = "actionZoomIn",
          .text = tr("Zoom &In"),
@@ -224,27 +226,27 @@ std::vector<Command> MainWindow::commandRows()
          .keys = keys({Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, QKeySequence::ZoomIn),
          .icon = themed("zoom-in"),
          .enabledWhen = chart,
-         .run = onChart([](ChartWindow& c) { c.zoomIn(); })},
+         .run = onChart([](ChartWindow& c) { c.zoom().zoomIn(); })},
         {.id = "actionZoomOut",
          .text = tr("Zoom &Out"),
          .menu = "viewMenu",
          .keys = keys({Qt::CTRL | Qt::Key_Minus}, QKeySequence::ZoomOut),
          .icon = themed("zoom-out"),
          .enabledWhen = chart,
-         .run = onChart([](ChartWindow& c) { c.zoomOut(); })},
+         .run = onChart([](ChartWindow& c) { c.zoom().zoomOut(); })},
         {.id = "actionActualSize",
          .text = tr("&Actual Size"),
          .menu = "viewMenu",
          .keys = keys({Qt::CTRL | Qt::Key_0}),
          .icon = themed("zoom-original"),
          .enabledWhen = chart,
-         .run = onChart([](ChartWindow& c) { c.actualSize(); })},
+         .run = onChart([](ChartWindow& c) { c.zoom().actualSize(); })},
         {.id = "actionFitToWindow",
          .text = tr("&Fit to Window"),
          .menu = "viewMenu",
          .icon = themed("zoom-fit-best"),
          .enabledWhen = chart,
-         .run = onChart([](ChartWindow& c) { c.fitToWindow(); })},
+         .run = onChart([](ChartWindow& c) { c.zoom().fitToWindow(); })},
         {.id = "actionTableBoard",
          .menu = "viewMenu",
          .separatorBefore = true,

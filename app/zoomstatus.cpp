@@ -3,6 +3,7 @@
 
 #include "app/chartarea.h"
 #include "app/chartwindow.h"
+#include "app/chartzoom.h"
 #include "app/zoom.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@ void ZoomStatus::follow(ChartWindow* chart)
 {
     disconnect(m_zoomChanged);
     if (chart)
-        m_zoomChanged = connect(chart, &ChartWindow::zoomChanged, this, &ZoomStatus::refresh);
+        m_zoomChanged = connect(&chart->zoom(), &ChartZoom::zoomChanged, this, &ZoomStatus::refresh);
     refresh();
 }
 
@@ -35,10 +36,10 @@ void ZoomStatus::refresh()
         clear();
         return;
     }
-    const QString percent = QStringLiteral("%1%").arg(std::lround(chart->zoomPercent()));
-    setText(chart->zoomMode().fit ? tr("Zoom %1 (fit to window)").arg(percent) : tr("Zoom %1").arg(percent));
-    m_zoomIn->setEnabled(chart->zoomPercent() < Zoom::kMaxPercent);
-    m_zoomOut->setEnabled(chart->zoomPercent() > Zoom::kMinPercent);
+    const QString percent = QStringLiteral("%1%").arg(std::lround(chart->zoom().percent()));
+    setText(chart->zoom().mode().fit ? tr("Zoom %1 (fit to window)").arg(percent) : tr("Zoom %1").arg(percent));
+    m_zoomIn->setEnabled(chart->zoom().percent() < Zoom::kMaxPercent);
+    m_zoomOut->setEnabled(chart->zoom().percent() > Zoom::kMinPercent);
 }
 
 }  // namespace quillon

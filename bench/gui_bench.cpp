@@ -4,6 +4,7 @@
 // core; settings go to a temporary folder.
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
+#include "app/chartzoom.h"
 #include "app/mainwindow.h"
 #include "engine/chartpasses.h"
 #include "engine/draw.h"
@@ -176,15 +177,15 @@ void BM_ZoomStepRepainted128de(benchmark::State& state)
 {
     MainWindow main;
     ChartWindow* c = startedFullChart(main);
-    c->actualSize();
+    c->zoom().actualSize();
     ChartSurface& s = c->surface();
     bool in = false;
     for (auto _ : state) {
         in = !in;
         if (in)
-            c->zoomIn();
+            c->zoom().zoomIn();
         else
-            c->zoomOut();
+            c->zoom().zoomOut();
         benchmark::DoNotOptimize(s.grab(s.visibleRegion().boundingRect()));
     }
     state.counters["view_px"] = s.visibleRegion().boundingRect().width() * s.visibleRegion().boundingRect().height();
@@ -200,9 +201,9 @@ void BM_FitAndActualSizeRepainted128de(benchmark::State& state)
     ChartWindow* c = startedFullChart(main);
     ChartSurface& s = c->surface();
     for (auto _ : state) {
-        c->fitToWindow();
+        c->zoom().fitToWindow();
         benchmark::DoNotOptimize(s.grab(s.visibleRegion().boundingRect()));
-        c->actualSize();
+        c->zoom().actualSize();
         benchmark::DoNotOptimize(s.grab(s.visibleRegion().boundingRect()));
     }
     closeAll(main);

@@ -3,6 +3,8 @@
 // presets, the dialog warning of a text hard to read, and Find with a player's seats
 // outlined. Runs offscreen; touches no real settings.
 #include "app/chartcolorsdialog.h"
+#include "app/chartfind.h"
+#include "app/chartzoom.h"
 #include "app/colourpresets.h"
 #include "render/chartpainter.h"
 #include "tools/screenshottool.h"
@@ -72,9 +74,9 @@ int main(int argc, char** argv)
     big->pressSlot(idMain, 79, Qt::LeftButton, QPoint());
     big->pressSlot(winner1, 39, Qt::LeftButton, QPoint());
     big->parentWidget()->showMaximized();
-    big->fitToWindow();
+    big->zoom().fitToWindow();
     QApplication::processEvents();
-    big->find("Player 77");
+    big->find().search("Player 77");
     QApplication::processEvents();
     ok &= tool.write(main.grab(), "find-player.png");
     closeCharts(main);

@@ -2,6 +2,7 @@
 // Writes pictures of zoomed chart windows into a folder, for the guide and for a person to
 // look at: the 128-player double chart fitted to the window, and a 16-player chart at 150 %.
 // Runs offscreen; touches no real settings.
+#include "app/chartzoom.h"
 #include "tools/screenshottool.h"
 
 #include <QApplication>
@@ -20,14 +21,14 @@ int main(int argc, char** argv)
 
     quillon::ChartWindow* big = quillon::startedChartWindow(main, "frm128de", 128, 40);
     big->parentWidget()->showMaximized();
-    big->fitToWindow();
+    big->zoom().fitToWindow();
     QApplication::processEvents();
     ok &= tool.write(main.grab(), "zoom-fit-128de.png");
     quillon::closeCharts(main);
 
     quillon::ChartWindow* small = quillon::startedChartWindow(main, "frm16se", 12, 4);
     small->parentWidget()->showMaximized();
-    small->setZoomMode({false, 150});
+    small->zoom().setMode({false, 150});
     QApplication::processEvents();
     ok &= tool.write(main.grab(), "zoom-150-16se.png");
     quillon::closeCharts(main);

@@ -394,6 +394,25 @@
     </message>
 </context>
 <context>
+    <name>quillon::ChartFind</name>
+    <message>
+        <source>Find Player</source>
+        <translation>Spieler suchen</translation>
+    </message>
+    <message>
+        <source>Part of the player&apos;s name:</source>
+        <translation>Teil des Spielernamens:</translation>
+    </message>
+    <message>
+        <source>No player&apos;s name contains “%1”.</source>
+        <translation>Kein Spielername enthält „%1“.</translation>
+    </message>
+    <message>
+        <source>%1: seat %2 of %3 found (F3 for the next)</source>
+        <translation>%1: Platz %2 von %3 gefunden (F3 für den nächsten)</translation>
+    </message>
+</context>
+<context>
     <name>quillon::ChartKeyboard</name>
     <message>
         <source>Losers&apos; round %1</source>
@@ -552,22 +571,6 @@
     <message>
         <source>%1, %2 v %3</source>
         <translation>%1, %2 gegen %3</translation>
-    </message>
-    <message>
-        <source>Find Player</source>
-        <translation>Spieler suchen</translation>
-    </message>
-    <message>
-        <source>Part of the player&apos;s name:</source>
-        <translation>Teil des Spielernamens:</translation>
-    </message>
-    <message>
-        <source>No player&apos;s name contains “%1”.</source>
-        <translation>Kein Spielername enthält „%1“.</translation>
-    </message>
-    <message>
-        <source>%1: seat %2 of %3 found (F3 for the next)</source>
-        <translation>%1: Platz %2 von %3 gefunden (F3 für den nächsten)</translation>
     </message>
 </context>
 <context>

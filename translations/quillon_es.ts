@@ -394,6 +394,25 @@
     </message>
 </context>
 <context>
+    <name>quillon::ChartFind</name>
+    <message>
+        <source>Find Player</source>
+        <translation>Buscar jugador</translation>
+    </message>
+    <message>
+        <source>Part of the player&apos;s name:</source>
+        <translation>Parte del nombre del jugador:</translation>
+    </message>
+    <message>
+        <source>No player&apos;s name contains “%1”.</source>
+        <translation>Ningún nombre de jugador contiene «%1».</translation>
+    </message>
+    <message>
+        <source>%1: seat %2 of %3 found (F3 for the next)</source>
+        <translation>%1: puesto %2 de %3 encontrado (F3 para el siguiente)</translation>
+    </message>
+</context>
+<context>
     <name>quillon::ChartKeyboard</name>
     <message>
         <source>Losers&apos; round %1</source>
@@ -552,22 +571,6 @@
     <message>
         <source>%1, %2 v %3</source>
         <translation>%1, %2 vs. %3</translation>
-    </message>
-    <message>
-        <source>Find Player</source>
-        <translation>Buscar jugador</translation>
-    </message>
-    <message>
-        <source>Part of the player&apos;s name:</source>
-        <translation>Parte del nombre del jugador:</translation>
-    </message>
-    <message>
-        <source>No player&apos;s name contains “%1”.</source>
-        <translation>Ningún nombre de jugador contiene «%1».</translation>
-    </message>
-    <message>
-        <source>%1: seat %2 of %3 found (F3 for the next)</source>
-        <translation>%1: puesto %2 de %3 encontrado (F3 para el siguiente)</translation>
     </message>
 </context>
 <context>

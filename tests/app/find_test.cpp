@@ -2,8 +2,10 @@
 // Edit > Find: which seats a piece of a name finds, stepping through them with F3 and
 // Shift+F3, the outlines, the zoom and scroll position the view jumps to, and the message
 // when nobody matches.
+#include "app/chartfind.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
+#include "app/chartzoom.h"
 #include "app/findplayer.h"
 #include "app/mainwindow.h"
 #include "engine/templatecatalog.h"
@@ -149,19 +151,19 @@ TEST_F(FindTest, CtrlFFindsOutlinesAndShowsThePlayerReadablyAndF3StepsThroughHis
     c->pressSlot(idMain, 79, Qt::LeftButton, QPoint());
     const int winner1 = c->model().chartTemplate().arrayId("lblWinner1");
     c->pressSlot(winner1, 39, Qt::LeftButton, QPoint());
-    c->fitToWindow();
+    c->zoom().fitToWindow();
     flushEvents();
-    ASSERT_LT(c->zoomPercent(), 50) << "the whole chart is small in its window";
+    ASSERT_LT(c->zoom().percent(), 50) << "the whole chart is small in its window";
     EXPECT_TRUE(main.action("actionFind")->isEnabled());
 
     prompter.inputs = {QString("player 77")};
     main.action("actionFind")->trigger();
-    const PlayerFinder& f = c->finder();
+    const PlayerFinder& f = c->find().finder();
     ASSERT_EQ(f.seats().size(), 3u);
     EXPECT_EQ(c->surface().foundSeats(), f.seats()) << "every seat outlined";
     EXPECT_EQ(f.current(), 0);
-    EXPECT_GE(c->zoomPercent(), ChartWindow::kReadablePercent);
-    EXPECT_FALSE(c->zoomMode().fit);
+    EXPECT_GE(c->zoom().percent(), ChartFind::kReadablePercent);
+    EXPECT_FALSE(c->zoom().mode().fit);
     flushEvents();
     EXPECT_TRUE(inView(c, f.currentSeat()));
 
@@ -178,9 +180,9 @@ TEST_F(FindTest, CtrlFFindsOutlinesAndShowsThePlayerReadablyAndF3StepsThroughHis
     EXPECT_TRUE(prompter.inputs.empty());
     EXPECT_TRUE(prompter.answers.empty());
     // Zoomed in further by hand, Find leaves the zoom alone.
-    c->setZoomMode({false, 200});
+    c->zoom().setMode({false, 200});
     main.action("actionFindNext")->trigger();
-    EXPECT_EQ(c->zoomPercent(), 200);
+    EXPECT_EQ(c->zoom().percent(), 200);
 }
 
 TEST_F(FindTest, NobodyMatchingIsSaidAndNothingEnteredTakesTheOutlinesAway)
@@ -189,7 +191,7 @@ TEST_F(FindTest, NobodyMatchingIsSaidAndNothingEnteredTakesTheOutlinesAway)
     // F3 before any search asks what to find.
     prompter.inputs = {QString("Player 1")};  // Player 1, 10 to 16
     main.action("actionFindNext")->trigger();
-    ASSERT_EQ(c->finder().seats().size(), 8u);
+    ASSERT_EQ(c->find().finder().seats().size(), 8u);
     EXPECT_EQ(prompter.asked.back().title, "Find Player");
 
     const size_t before = prompter.asked.size();
@@ -198,7 +200,7 @@ TEST_F(FindTest, NobodyMatchingIsSaidAndNothingEnteredTakesTheOutlinesAway)
     ASSERT_EQ(prompter.asked.size(), before + 2);
     EXPECT_EQ(prompter.asked.back().text, QString::fromUtf8("No player's name contains \u201cNobody\u201d."));
     EXPECT_TRUE(c->surface().foundSeats().empty());
-    EXPECT_FALSE(c->finder().active());
+    EXPECT_FALSE(c->find().finder().active());
 
     prompter.inputs = {QString("Player 3")};
     main.action("actionFind")->trigger();
@@ -228,7 +230,7 @@ TEST_F(FindTest, OutlinesFollowThePlayerAsHeWinsAndAreDrawn)
         return false;
     };
     EXPECT_FALSE(amberAbove());
-    ASSERT_TRUE(c->find("Player 5"));
+    ASSERT_TRUE(c->find().search("Player 5"));
     ASSERT_EQ(c->surface().foundSeats(), std::vector<SlotRef>{seat});
     EXPECT_TRUE(amberAbove());
     c->pressSlot(seat.array, seat.index, Qt::LeftButton, QPoint());

@@ -3,6 +3,7 @@
 // smaller size while nobody edits it (names cut only past the smallest size), normally while
 // it is edited; the Track Games box grows with a larger chart font.
 #include "app/chartsurface.h"
+#include "app/chartzoom.h"
 #include "render/textfit.h"
 #include "tests/app/charthelpers.h"
 #include "tests/app/guitest.h"
@@ -171,7 +172,7 @@ TEST_F(FittedFieldsTest, ACutNameKeepsItsEllipsisAtItsEndAndIsWholeInItsTooltip)
         setPlayers(*c, {QString::fromUtf8(k.name), QStringLiteral("Bo Li")});
         ChartSurface& surface = c->surface();
         surface.setLayoutDirection(k.window);
-        c->setZoomMode({false, 400});  // large enough to tell dots from letters
+        c->zoom().setMode({false, 400});  // large enough to tell dots from letters
         const QRect slot = surface.slotRect(main1, 1);
         const QImage shown = surface.grab(slot.adjusted(-slot.width() / 4, 0, slot.width() / 4, 0)).toImage();
         EXPECT_EQ(ellipsisSide(shown, shown.rect().adjusted(0, 0, 0, -6)), k.side) << "clear of the line below";

@@ -7,6 +7,7 @@
 #include "app/chartkeyboard.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
+#include "app/chartzoom.h"
 #include "app/mainwindow.h"
 #include "app/newtournamentdialog.h"
 #include "app/optionsdialog.h"
@@ -265,7 +266,7 @@ TEST_F(KeyboardTest, FocusRingAtEveryZoomAndTheViewFollows)
     c->surface().setFocus();
     ChartSurface& s = c->surface();
     for (const double percent : {50.0, 100.0, 200.0}) {
-        c->setZoomMode({false, percent});
+        c->zoom().setMode({false, percent});
         // The far end of the chart: the view scrolls there.
         const SlotRef far = seat(c, "lblMain", 64);
         s.setFocusedSeat(far);

@@ -2,6 +2,7 @@
 #include "app/chartarea.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
+#include "app/chartzoom.h"
 #include "app/mainwindow.h"
 #include "app/outputcommands.h"
 #include "app/playersdisplay.h"
@@ -360,7 +361,7 @@ TEST(MainWindowLifetime, FrameDeletedRightAfterItsChartsClosed)
             charts << frame->newChartWindow(templ);
         ChartWindow& active = *charts[round.active];
         frame->chartArea()->activateChart(&active);
-        active.zoomIn();
+        active.zoom().zoomIn();
         if (round.started) {
             setPlayers(active, {"Ann", "Bob", "Cy", "Di"});
             prompter.answers.push_back(Answer::No);  // entered order

@@ -3,6 +3,7 @@
 // menu entry, group title, tab or column title is cut, and the translation really is loaded.
 #include "app/aboutdialog.h"
 #include "app/chartcolorsdialog.h"
+#include "app/chartfind.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
 #include "app/helpwindow.h"
@@ -450,7 +451,7 @@ TEST_P(TranslatedWindows, FindDialogTextsAreWhole)
     });
     QtPrompter real;
     Prompter::install(&real);
-    c->askFind();
+    c->find().ask();
     Prompter::install(&prompter);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(cut.isEmpty()) << GetParam().locale << ":\n" << cut.join(QLatin1Char('\n')).toStdString();

@@ -5,6 +5,7 @@
 #include "app/chartarea.h"
 #include "app/chartsurface.h"
 #include "app/chartwindow.h"
+#include "app/chartzoom.h"
 #include "app/mainwindow.h"
 #include "app/zoom.h"
 #include "engine/indexing.h"
@@ -180,9 +181,9 @@ TEST_F(ZoomTest, At200PercentTheSameSlotsAnswerAtDoubledPoints)
         ASSERT_GE(id, 0);
         const int index = k.index ? k.index : at(t.arrays, id).indices.back();
 
-        c->setZoomMode({false, 100});
+        c->zoom().setMode({false, 100});
         const QPoint atOwnSize = s.slotCentre(id, index);
-        c->setZoomMode({false, 200});
+        c->zoom().setMode({false, 200});
         EXPECT_EQ(s.zoom(), 2.0);
         const QPoint at = s.slotCentre(id, index);
         EXPECT_LE((at - atOwnSize * 2).manhattanLength(), 2);
@@ -231,12 +232,12 @@ TEST_F(ZoomTest, FieldsScaleTheirPlaceAndFontAndPopupsOpenWhereClicked)
             ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, s.trackGamesBox())
             .width();
     };
-    c->setZoomMode({false, 100});
+    c->zoom().setMode({false, 100});
     const int ownSquare = square();
     std::vector<std::pair<QRect, double>> own;
     for (const auto& [name, w] : fields)
         own.emplace_back(w->geometry(), w->font().pointSizeF());
-    c->setZoomMode({false, 200});
+    c->zoom().setMode({false, 200});
     for (size_t i = 0; i < std::size(fields); ++i) {
         SCOPED_TRACE(fields[i].first);
         QWidget* w = fields[i].second;
@@ -248,7 +249,7 @@ TEST_F(ZoomTest, FieldsScaleTheirPlaceAndFontAndPopupsOpenWhereClicked)
     EXPECT_NEAR(square(), ownSquare * 2, 1);
 
     // Popups open at the clicked point, which moved with the zoom.
-    c->setZoomMode({false, 150});
+    c->zoom().setMode({false, 150});
     const ChartTemplate& t = c->model().chartTemplate();
     const struct {
         const char* what;
@@ -291,32 +292,32 @@ TEST_F(ZoomTest, FitShowsTheWholeLargestChartAndFollowsTheWindow)
     EXPECT_GT(c->surface().width(), scroll->viewport()->width());
     main.action("actionFitToWindow")->trigger();
     flushEvents();  // the scroll bars go at the next layout
-    EXPECT_TRUE(c->zoomMode().fit);
-    EXPECT_LT(c->zoomPercent(), 50);
+    EXPECT_TRUE(c->zoom().mode().fit);
+    EXPECT_LT(c->zoom().percent(), 50);
     wholeChartShows("fitted");
 
-    const double before = c->zoomPercent();
+    const double before = c->zoom().percent();
     c->parentWidget()->resize(c->parentWidget()->size() * 3 / 4);
     flushEvents();
-    EXPECT_LT(c->zoomPercent(), before);
+    EXPECT_LT(c->zoom().percent(), before);
     wholeChartShows("smaller window");
 
     // A larger chart font makes the chart larger; the fit follows it.
-    const double smaller = c->zoomPercent();
+    const double smaller = c->zoom().percent();
     ChartFont big = c->model().font();
     big.size = 9;
     c->document().applyFont(big);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return c->zoomPercent() < smaller; }, kDeadlineMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c->zoom().percent() < smaller; }, kDeadlineMs));
     flushEvents();
     wholeChartShows("larger font");
 
     // Actual Size leaves the fit: the chart no longer follows the window.
     main.action("actionActualSize")->trigger();
-    EXPECT_FALSE(c->zoomMode().fit);
-    EXPECT_EQ(c->zoomPercent(), 100);
+    EXPECT_FALSE(c->zoom().mode().fit);
+    EXPECT_EQ(c->zoom().percent(), 100);
     c->parentWidget()->resize(c->parentWidget()->size() * 2);
     flushEvents();
-    EXPECT_EQ(c->zoomPercent(), 100);
+    EXPECT_EQ(c->zoom().percent(), 100);
 }
 
 TEST_F(ZoomTest, ViewMenuFollowsEditAndItsKeysZoom)
@@ -348,16 +349,16 @@ TEST_F(ZoomTest, ViewMenuFollowsEditAndItsKeysZoom)
     };
     for (const Key& k : keys) {
         SCOPED_TRACE(k.key.toString().toStdString());
-        c->setZoomMode({false, k.from});
+        c->zoom().setMode({false, k.from});
         main.updateActions();
         QTest::keySequence(&main, k.key);
-        EXPECT_EQ(c->zoomPercent(), k.to);
+        EXPECT_EQ(c->zoom().percent(), k.to);
     }
     // The same keys from inside a field of the chart.
-    c->setZoomMode({false, 100});
+    c->zoom().setMode({false, 100});
     c->surface().detailField(1)->setFocus();
     QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
-    EXPECT_EQ(c->zoomPercent(), 110);
+    EXPECT_EQ(c->zoom().percent(), 110);
 }
 
 TEST_F(ZoomTest, RangeClampsAtTenAndFourHundred)
@@ -365,31 +366,31 @@ TEST_F(ZoomTest, RangeClampsAtTenAndFourHundred)
     ChartWindow* c = main.newChartWindow("frm64de");
     for (int i = 0; i < 30; ++i)
         main.action("actionZoomIn")->trigger();
-    EXPECT_EQ(c->zoomPercent(), 400);
+    EXPECT_EQ(c->zoom().percent(), 400);
     EXPECT_FALSE(main.action("actionZoomIn")->isEnabled());
     EXPECT_TRUE(main.action("actionZoomOut")->isEnabled());
-    c->zoomIn();
-    EXPECT_EQ(c->zoomPercent(), 400);
+    c->zoom().zoomIn();
+    EXPECT_EQ(c->zoom().percent(), 400);
     for (int i = 0; i < 30; ++i)
         main.action("actionZoomOut")->trigger();
-    EXPECT_EQ(c->zoomPercent(), 10);
+    EXPECT_EQ(c->zoom().percent(), 10);
     EXPECT_FALSE(main.action("actionZoomOut")->isEnabled());
-    c->zoomAt(QPoint(10, 10), -5);
-    EXPECT_EQ(c->zoomPercent(), 10);
-    c->zoomAt(QPoint(10, 10), 50);
-    EXPECT_EQ(c->zoomPercent(), 400);
-    c->setZoomMode({false, 1});
-    EXPECT_EQ(c->zoomPercent(), 10);
-    c->setZoomMode({false, 9000});
-    EXPECT_EQ(c->zoomPercent(), 400);
+    c->zoom().zoomAt(QPoint(10, 10), -5);
+    EXPECT_EQ(c->zoom().percent(), 10);
+    c->zoom().zoomAt(QPoint(10, 10), 50);
+    EXPECT_EQ(c->zoom().percent(), 400);
+    c->zoom().setMode({false, 1});
+    EXPECT_EQ(c->zoom().percent(), 10);
+    c->zoom().setMode({false, 9000});
+    EXPECT_EQ(c->zoom().percent(), 400);
     // The surface is the chart's size times the zoom.
     const QSize own = c->surface().chartSize();
     EXPECT_EQ(c->surface().size(), QSize(own.width() * 4, own.height() * 4));
     // Where even 10 % is too large, Fit stops there and the window scrolls.
     c->parentWidget()->resize(200, 150);
-    c->fitToWindow();
+    c->zoom().fitToWindow();
     flushEvents();
-    EXPECT_EQ(c->zoomPercent(), 10);
+    EXPECT_EQ(c->zoom().percent(), 10);
     EXPECT_GT(c->scrollArea()->verticalScrollBar()->maximum(), 0);
 }
 
@@ -405,16 +406,16 @@ TEST_F(ZoomTest, StatusBarShowsTheActiveChartsZoom)
     ChartWindow* b = main.newChartWindow("frm128de");
     EXPECT_EQ(status(), "Zoom 100%");  // its own zoom, not the one chosen in another window
     main.action("actionFitToWindow")->trigger();
-    const QString fitted = QStringLiteral("Zoom %1% (fit to window)").arg(std::lround(b->zoomPercent()));
+    const QString fitted = QStringLiteral("Zoom %1% (fit to window)").arg(std::lround(b->zoom().percent()));
     EXPECT_EQ(status(), fitted);
-    EXPECT_NE(std::lround(b->zoomPercent()), 150);
+    EXPECT_NE(std::lround(b->zoom().percent()), 150);
     main.chartArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
     EXPECT_EQ(status(), "Zoom 150%");
     main.chartArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
     EXPECT_EQ(status(), fitted);
     // A wheel zoom shows too.
-    b->zoomAt(QPoint(5, 5), 1);
-    EXPECT_EQ(status(), QStringLiteral("Zoom %1%").arg(std::lround(b->zoomPercent())));
+    b->zoom().zoomAt(QPoint(5, 5), 1);
+    EXPECT_EQ(status(), QStringLiteral("Zoom %1%").arg(std::lround(b->zoom().percent())));
     prompter.answers = {Answer::No, Answer::No};
     a->parentWidget()->close();
     b->parentWidget()->close();
@@ -427,20 +428,20 @@ TEST_F(ZoomTest, AChartOpensAtItsFirstRoundNeverAsAThumbnail)
     // A zoom chosen in one window is that window's: the next opens by its own size.
     ChartWindow* first = main.newChartWindow("frm128de");
     flushEvents();
-    EXPECT_EQ(first->zoomPercent(), 100) << "larger than its window: its own size, scrolled";
-    EXPECT_FALSE(first->zoomMode().fit);
-    first->fitToWindow();
-    first->zoomOut();
+    EXPECT_EQ(first->zoom().percent(), 100) << "larger than its window: its own size, scrolled";
+    EXPECT_FALSE(first->zoom().mode().fit);
+    first->zoom().fitToWindow();
+    first->zoom().zoomOut();
     ChartWindow* small = main.newChartWindow("frm16se");
     flushEvents();
-    EXPECT_GE(small->zoomPercent(), 100);
+    EXPECT_GE(small->zoom().percent(), 100);
 
     // Opened in a window larger than itself, a chart fills it.
     ChartWindow* roomy = main.newChartWindow("frm16se");
     roomy->parentWidget()->showMaximized();
     flushEvents();
-    EXPECT_TRUE(roomy->zoomMode().fit);
-    EXPECT_GT(roomy->zoomPercent(), 100);
+    EXPECT_TRUE(roomy->zoom().mode().fit);
+    EXPECT_GT(roomy->zoom().percent(), 100);
 
     // Every kind of chart opens with its first round's top left in the view's top left
     // corner, whatever stands to the left of it or above it.
@@ -486,30 +487,30 @@ TEST_F(ZoomTest, AFileReopensAtTheZoomItWasLastSavedWith)
     ChartWindow* c = withPlayers("frm128de");
     QString error;
     ASSERT_TRUE(c->document().saveTo(other, error)) << error.toStdString();
-    c->setZoomMode({false, 150});
+    c->zoom().setMode({false, 150});
     ASSERT_TRUE(c->document().saveTo(path, error)) << error.toStdString();
-    c->setZoomMode({false, 300});  // chosen after the save: not what the file reopens at
+    c->zoom().setMode({false, 300});  // chosen after the save: not what the file reopens at
 
     c = reopen(path);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->zoomPercent(), 150);
-    EXPECT_FALSE(c->zoomMode().fit);
-    c->fitToWindow();
+    EXPECT_EQ(c->zoom().percent(), 150);
+    EXPECT_FALSE(c->zoom().mode().fit);
+    c->zoom().fitToWindow();
     ASSERT_TRUE(c->document().saveTo(path, error));
 
     c = reopen(path);
     ASSERT_NE(c, nullptr);
-    EXPECT_TRUE(c->zoomMode().fit);
+    EXPECT_TRUE(c->zoom().mode().fit);
     // By its canonical path: a link to the file is the same file.
     const QString link = dir.filePath("link.qln");
     ASSERT_TRUE(QFile::link(path, link));
     c = reopen(link);
     ASSERT_NE(c, nullptr);
-    EXPECT_TRUE(c->zoomMode().fit);
+    EXPECT_TRUE(c->zoom().mode().fit);
     // The other file was saved at the opening zoom, which it keeps.
     c = reopen(other);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->zoomPercent(), 100);
+    EXPECT_EQ(c->zoom().percent(), 100);
     EXPECT_EQ(Zoom::savedMode(dir.filePath("never.qln")), std::nullopt);
     // The settings keep only the latest files.
     for (int i = 0; i < Zoom::kFilesRemembered; ++i)
@@ -535,14 +536,14 @@ TEST_F(ZoomTest, ZoomLeavesTheChartAndItsFileUntouched)
     const ChartFont font = c->model().font();
 
     QSignalSpy changed(&c->document(), &ChartDocument::changed);
-    c->zoomIn();
-    c->zoomIn();
-    c->zoomOut();
-    c->fitToWindow();
-    c->zoomAt(QPoint(40, 40), 2);
+    c->zoom().zoomIn();
+    c->zoom().zoomIn();
+    c->zoom().zoomOut();
+    c->zoom().fitToWindow();
+    c->zoom().zoomAt(QPoint(40, 40), 2);
     wheel(&c->surface(), QPoint(30, 30), 120, Qt::ControlModifier);
-    c->actualSize();
-    c->setZoomMode({false, 250});
+    c->zoom().actualSize();
+    c->zoom().setMode({false, 250});
     flushEvents();
     EXPECT_FALSE(c->document().isModified());
     EXPECT_FALSE(c->isWindowModified());
@@ -575,12 +576,12 @@ TEST_F(ZoomTest, CtrlWheelKeepsThePointUnderThePointer)
     };
     for (const Turn& t : turns) {
         SCOPED_TRACE(t.what);
-        c->setZoomMode({false, 100});
+        c->zoom().setMode({false, 100});
         scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum() / 2);
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 2);
         const QPointF before = chartPointAt(c, t.at);
         wheel(&c->surface(), c->surface().mapFromParent(t.at), t.angle, Qt::ControlModifier);
-        EXPECT_EQ(c->zoomPercent(), t.to);
+        EXPECT_EQ(c->zoom().percent(), t.to);
         const QPointF after = chartPointAt(c, t.at);
         // Within a pixel of the new zoom.
         EXPECT_LE(std::abs(after.x() - before.x()), 1.0 / c->surface().zoom() + 0.01) << after.x() << " " << before.x();
@@ -588,24 +589,24 @@ TEST_F(ZoomTest, CtrlWheelKeepsThePointUnderThePointer)
     }
 
     // Half notches (fine wheels) add up to one step.
-    c->setZoomMode({false, 100});
+    c->zoom().setMode({false, 100});
     wheel(&c->surface(), QPoint(50, 50), 60, Qt::ControlModifier);
-    EXPECT_EQ(c->zoomPercent(), 100);
+    EXPECT_EQ(c->zoom().percent(), 100);
     wheel(&c->surface(), QPoint(50, 50), 60, Qt::ControlModifier);
-    EXPECT_EQ(c->zoomPercent(), 110);
+    EXPECT_EQ(c->zoom().percent(), 110);
 
     // Over the tables box the wheel zooms and leaves the box alone.
     QComboBox* tables = c->surface().tablesBox();
     const QString count = tables->currentText();
     wheel(tables, tables->rect().center(), -120, Qt::ControlModifier);
-    EXPECT_EQ(c->zoomPercent(), 100);
+    EXPECT_EQ(c->zoom().percent(), 100);
     EXPECT_EQ(tables->currentText(), count);
 
     // Without Ctrl the wheel scrolls and the zoom stays.
-    c->setZoomMode({false, 100});
+    c->zoom().setMode({false, 100});
     scroll->verticalScrollBar()->setValue(0);
     wheel(&c->surface(), QPoint(60, 60), -120, Qt::NoModifier);
-    EXPECT_EQ(c->zoomPercent(), 100);
+    EXPECT_EQ(c->zoom().percent(), 100);
     EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
 }
 
@@ -616,7 +617,7 @@ TEST_F(ZoomTest, ARepaintedPartMatchesTheWholePicture)
     ChartWindow* c = started("frm32de");
     ChartSurface& s = c->surface();
     for (double percent : {33.0, 67.0, 150.0, 175.0}) {
-        c->setZoomMode({false, percent});
+        c->zoom().setMode({false, percent});
         const QImage whole = s.grab().toImage();
         for (const QRect& part : {QRect(37, 41, 123, 97), QRect(s.width() / 3, s.height() / 2, 211, 59),
                                   QRect(s.width() - 90, 5, 90, 143)}) {
@@ -646,7 +647,7 @@ TEST_F(ZoomTest, EveryFieldShowsItsValueWholeAtEveryZoom)
     zooms.push_back(Zoom::kMaxPercent);
     zooms.push_back(37);  // a fitted zoom between the steps
     for (double zoom : zooms) {
-        c->setZoomMode({false, zoom});
+        c->zoom().setMode({false, zoom});
         for (size_t i = 0; i < std::size(fields); ++i) {
             SCOPED_TRACE(std::string(fields[i].first) + " at " + std::to_string(zoom) + " %");
             QWidget* w = fields[i].second;
@@ -674,7 +675,7 @@ TEST_F(ZoomTest, LinesThickenWithTheZoomAsTheTextsGrow)
     ASSERT_NE(level, nullptr);
     for (double zoom : {100.0, 200.0, 400.0}) {
         SCOPED_TRACE(zoom);
-        c->setZoomMode({false, zoom});
+        c->zoom().setMode({false, zoom});
         const double scale = zoom / 100;
         const int x = static_cast<int>((twipsToPixels(level->x1) + twipsToPixels(level->x2)) / 2.0 * scale);
         const int y = static_cast<int>(twipsToPixels(level->y1) * scale);
