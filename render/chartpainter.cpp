@@ -101,7 +101,18 @@ private:
     bool visible(const QRect& r) const { return o.exposed.isEmpty() || o.exposed.intersects(r); }
     void label(const TwipRect& tr, const QString& text, QColor colour, int align, TextFit fit);
     void field(const TwipRect& tr, const QString& text, TextFit fit);
+    // What the slots are drawn with, worked out once a paint.
+    struct SlotInk {
+        QColor highlight, names, tables, spentTables, numbers, games;
+        bool tablesShown = false;
+        int tableCount = 0;
+        std::vector<char> holding;  // by table label: its match holds its table now
+    };
+    SlotInk slotInk() const;
     void drawSlots();
+    void drawSlot(const SlotInk& ink, SlotArrayKind kind, int arrayId, int index, int pos);
+    void drawPlayer(const SlotInk& ink, const TwipRect& r, int arrayId, int index, const QString& text,
+                    const std::string& raw);
     void boardTables(const QColor& colour, const QColor& spent);
     void descriptions();
     void cells();
@@ -136,93 +147,106 @@ void Painter::field(const TwipRect& tr, const QString& text, TextFit fit)
     drawFittedText(p, metrics, r.adjusted(2, 0, -2, 0), Qt::AlignLeft, text, fit);
 }
 
-void Painter::drawSlots()
+Painter::SlotInk Painter::slotInk() const
 {
-    const QColor highlight = chartColour(colours[PlayableMatchesBoxColour]);
-    const QColor names = chartColour(colours[ParticipantFontColour]);
-    const QColor tables = chartColour(colours[LocationFontColour]);
-    const QColor numbers = chartColour(colours[MatchNumberFontColour]);
-    const QColor games = chartColour(colours[LosingGamesTextColour]);
-    const bool tablesShown = chart.tableCount() > 0;
+    SlotInk ink;
+    ink.highlight = chartColour(colours[PlayableMatchesBoxColour]);
+    ink.names = chartColour(colours[ParticipantFontColour]);
+    ink.tables = chartColour(colours[LocationFontColour]);
+    ink.numbers = chartColour(colours[MatchNumberFontColour]);
+    ink.games = chartColour(colours[LosingGamesTextColour]);
+    ink.tablesShown = chart.tableCount() > 0;
     // On screen a table label that no longer holds its table (the match is over) is dimmed, so
     // the tables in use stand out; paper shows every label alike.
-    QColor spentTables = tables;
-    spentTables.setAlphaF(0.4f);
-    const int tableCount = TableAssignment::tableCount(chart);
-    std::vector<char> holding;
-    if (!o.paper && tablesShown && t.idTables >= 0) {
-        holding.assign(static_cast<size_t>(t.array(t.idTables).position.size()), 0);
+    ink.spentTables = ink.tables;
+    ink.spentTables.setAlphaF(0.4f);
+    ink.tableCount = TableAssignment::tableCount(chart);
+    if (!o.paper && ink.tablesShown && t.idTables >= 0) {
+        ink.holding.assign(static_cast<size_t>(t.array(t.idTables).position.size()), 0);
         for (const Match& m : t.matches)
             if (m.tableIndex >= 0 && TableAssignment::isPlayable(chart, m))
-                at(holding, m.tableIndex) = 1;
+                at(ink.holding, m.tableIndex) = 1;
     }
+    return ink;
+}
+
+void Painter::drawSlots()
+{
+    const SlotInk ink = slotInk();
     for (size_t id = 0; id < t.arrays.size(); ++id) {
         const SlotArray& a = t.arrays[id];
         const int arrayId = static_cast<int>(id);
-        for (size_t pos = 0; pos < a.indices.size(); ++pos) {
-            const int index = a.indices[pos];
-            if (!layout.hasRect(arrayId, index))
-                continue;
-            const TwipRect r = layout.rect(arrayId, index);
-            const QString text = qs(chart.textAt(arrayId, static_cast<int>(pos)));
-            switch (a.kind) {
-            case SlotArrayKind::Player: {
-                const TextFit nameFit = o.namesKeepSize ? TextFit::Cut : TextFit::Elide;
-                if (!o.paper && chart.highlighted(arrayId, index)) {
-                    const QRect pr = twipsToPixels(r);
-                    if (visible(pr)) {
-                        p.fillRect(pr, highlight);
-                        // Framed in the names' colour too, so the cue does not rest on telling
-                        // two colours apart.
-                        p.setPen(QPen(names, 1));
-                        p.setBrush(Qt::NoBrush);
-                        p.drawRect(pr.adjusted(0, 0, -1, -1));
-                    }
-                }
-                // The tooltip keeps the whole name where the slot cuts it.
-                if (chart.isWithdrawn(chart.textAt(arrayId, static_cast<int>(pos)))) {
-                    // A withdrawn player's seats show him struck through.
-                    const QFont plain = p.font();
-                    QFont struck = plain;
-                    struck.setStrikeOut(true);
-                    p.setFont(struck);
-                    label(r, text, names, Qt::AlignHCenter, nameFit);
-                    p.setFont(plain);
-                } else {
-                    label(r, text, names, Qt::AlignHCenter, nameFit);
-                }
-                break;
-            }
-            case SlotArrayKind::Table:
-                if (tablesShown) {
-                    const bool spent = !holding.empty() && !at(holding, index) &&
-                        TableAssignment::tableOnLabel(chart.textAt(arrayId, static_cast<int>(pos)), chart.tableDesc(),
-                                                      tableCount) > 0;
-                    label(r, text, spent ? spentTables : tables, Qt::AlignHCenter, TextFit::Elide);
-                }
-                break;
-            case SlotArrayKind::MatchNumber:
-                label(r, text, numbers, Qt::AlignLeft, TextFit::Shrink);
-                break;
-            case SlotArrayKind::Games:
-                if (chart.gamesVisible(index))
-                    label(r, text, games, Qt::AlignRight, TextFit::Shrink);
-                break;
-            case SlotArrayKind::PlaceName:
-            case SlotArrayKind::PlaceMoney:
-                // Who finished where and for how much is read first on a posted chart: whole.
-                if (o.paper)
-                    label(r, text, chartColour(colours[DescriptionTextColour]), Qt::AlignLeft, TextFit::Shrink);
-                else if (o.editableCells)
-                    field(r, text, TextFit::Shrink);
-                break;
-            case SlotArrayKind::Desc:
-                break;
-            }
+        for (size_t pos = 0; pos < a.indices.size(); ++pos)
+            if (layout.hasRect(arrayId, a.indices[pos]))
+                drawSlot(ink, a.kind, arrayId, a.indices[pos], static_cast<int>(pos));
+    }
+    if (ink.tablesShown)
+        boardTables(ink.tables, o.paper ? ink.tables : ink.spentTables);
+}
+
+void Painter::drawSlot(const SlotInk& ink, SlotArrayKind kind, int arrayId, int index, int pos)
+{
+    const TwipRect r = layout.rect(arrayId, index);
+    const std::string& raw = chart.textAt(arrayId, pos);
+    const QString text = qs(raw);
+    switch (kind) {
+    case SlotArrayKind::Player:
+        drawPlayer(ink, r, arrayId, index, text, raw);
+        break;
+    case SlotArrayKind::Table:
+        if (ink.tablesShown) {
+            const bool spent = !ink.holding.empty() && !at(ink.holding, index) &&
+                TableAssignment::tableOnLabel(raw, chart.tableDesc(), ink.tableCount) > 0;
+            label(r, text, spent ? ink.spentTables : ink.tables, Qt::AlignHCenter, TextFit::Elide);
+        }
+        break;
+    case SlotArrayKind::MatchNumber:
+        label(r, text, ink.numbers, Qt::AlignLeft, TextFit::Shrink);
+        break;
+    case SlotArrayKind::Games:
+        if (chart.gamesVisible(index))
+            label(r, text, ink.games, Qt::AlignRight, TextFit::Shrink);
+        break;
+    case SlotArrayKind::PlaceName:
+    case SlotArrayKind::PlaceMoney:
+        // Who finished where and for how much is read first on a posted chart: whole.
+        if (o.paper)
+            label(r, text, chartColour(colours[DescriptionTextColour]), Qt::AlignLeft, TextFit::Shrink);
+        else if (o.editableCells)
+            field(r, text, TextFit::Shrink);
+        break;
+    case SlotArrayKind::Desc:
+        break;
+    }
+}
+
+void Painter::drawPlayer(const SlotInk& ink, const TwipRect& r, int arrayId, int index, const QString& text,
+                         const std::string& raw)
+{
+    const TextFit nameFit = o.namesKeepSize ? TextFit::Cut : TextFit::Elide;
+    if (!o.paper && chart.highlighted(arrayId, index)) {
+        const QRect pr = twipsToPixels(r);
+        if (visible(pr)) {
+            p.fillRect(pr, ink.highlight);
+            // Framed in the names' colour too, so the cue does not rest on telling two
+            // colours apart.
+            p.setPen(QPen(ink.names, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(pr.adjusted(0, 0, -1, -1));
         }
     }
-    if (tablesShown)
-        boardTables(tables, o.paper ? tables : spentTables);
+    // The tooltip keeps the whole name where the slot cuts it.
+    if (chart.isWithdrawn(raw)) {
+        // A withdrawn player's seats show him struck through.
+        const QFont plain = p.font();
+        QFont struck = plain;
+        struck.setStrikeOut(true);
+        p.setFont(struck);
+        label(r, text, ink.names, Qt::AlignHCenter, nameFit);
+        p.setFont(plain);
+    } else {
+        label(r, text, ink.names, Qt::AlignHCenter, nameFit);
+    }
 }
 
 void Painter::boardTables(const QColor& colour, const QColor& spent)
