@@ -298,16 +298,16 @@ void PrintLayout::placePageJoins()
 
 std::vector<QRect> PrintLayout::parts() const
 {
-    const int W = m_size.width();
-    const int H = m_size.height();
-    const int w = W / 2;
-    const int h = H / 2;
+    const int width = m_size.width();
+    const int height = m_size.height();
+    const int w = width / 2;
+    const int h = height / 2;
     switch (pagePlan()) {
     case PagePlan::Readable:
     case PagePlan::Whole:
-        return {QRect(0, 0, W, H)};
+        return {QRect(0, 0, width, height)};
     case PagePlan::Halves:
-        return {QRect(0, 0, W, h), QRect(0, h, W, h)};
+        return {QRect(0, 0, width, h), QRect(0, h, width, h)};
     case PagePlan::Quarters:
         return {QRect(0, 0, w, h), QRect(w, 0, w, h), QRect(0, h, w, h), QRect(w, h, w, h)};
     }
