@@ -213,23 +213,68 @@ std::optional<std::chrono::milliseconds> RecoveryStore::pendingWrite(const Chart
     return it->second.timer->remainingTimeAsDuration();
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
+namespace {
+
+// Which of a chart and its note are there.
+struct Present {
+    bool chart = false;
+    bool note = false;
+};
+
+// Other programs' copies in the folder: key -> base name -> what is there.
+std::map<QString, std::map<QString, Present>> othersFiles(const QDir& dir, const QString& ownKey)
+{
+    std::map<QString, std::map<QString, Present>> files;
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        const auto match = kFileName.match(name);
+        if (!match.hasMatch() || match.captured(2) == ownKey)
+            continue;
+        Present& present = files[match.captured(2)][match.captured(1)];
+        (match.captured(3) == QLatin1String("qln") ? present.chart : present.note) = true;
+    }
+    return files;
+}
+
+// Reads an orphan's note and chart; why it cannot be offered, or nothing.
+QString loadOrphan(RecoveryStore::Orphan& orphan, bool hasNote)
+{
+    QString reason = hasNote ? readNote(orphan.infoPath, orphan)
+                             : orphan.copyPath + QStringLiteral(": does not say which chart it belongs to");
+    if (reason.isEmpty()) {
+        std::string error;
+        orphan.chart = ChartFile::open(orphan.copyPath.toStdString(), error);
+        if (!orphan.chart)
+            reason = QString::fromStdString(error);
+    }
+    return reason;
+}
+
+// Out of the way, so it is reported once and never stands in the way of a start; kept, so
+// someone can still look at it. Returns the folder it went to.
+QString moveAside(const QString& folder, const RecoveryStore::Orphan& orphan)
+{
+    const QString aside = folder + QStringLiteral("/broken");
+    QDir().mkpath(aside);
+    for (const QString& path : {orphan.copyPath, orphan.infoPath}) {
+        const QString name = QFileInfo(path).fileName();
+        QString target = aside + '/' + name;
+        for (int n = 2; QFileInfo::exists(target); ++n)
+            target = aside + '/' + name + '.' + QString::number(n);
+        if (QFileInfo::exists(path))
+            QFile::rename(path, target);
+    }
+    return aside;
+}
+
+}  // namespace
+
 std::vector<RecoveryStore::Orphan> RecoveryStore::claimOrphans(std::vector<Broken>& broken)
 {
     std::vector<Orphan> found;
     if (!isActive())
         return found;
     const QDir dir(m_folder);
-    // key -> base name -> which of the chart and its note are there
-    std::map<QString, std::map<QString, std::pair<bool, bool>>> files;
-    for (const QString& name : dir.entryList(QDir::Files)) {
-        const auto match = kFileName.match(name);
-        if (!match.hasMatch() || match.captured(2) == m_key)
-            continue;
-        auto& present = files[match.captured(2)][match.captured(1)];
-        (match.captured(3) == QLatin1String("qln") ? present.first : present.second) = true;
-    }
-    for (const auto& [key, bases] : files) {
+    for (const auto& [key, bases] : othersFiles(dir, m_key)) {
         std::unique_ptr<QLockFile> claim = takeLock(dir.filePath(key + QStringLiteral(".lock")));
         if (!claim)
             continue;  // its program is still running
@@ -238,36 +283,15 @@ std::vector<RecoveryStore::Orphan> RecoveryStore::claimOrphans(std::vector<Broke
             Orphan orphan;
             orphan.copyPath = pathOf(base, "qln");
             orphan.infoPath = pathOf(base, "json");
-            if (!present.first) {
+            if (!present.chart) {
                 QFile::remove(orphan.infoPath);  // ended before the chart was written
                 continue;
             }
-            QString reason = present.second
-                ? readNote(orphan.infoPath, orphan)
-                : orphan.copyPath + QStringLiteral(": does not say which chart it belongs to");
-            if (reason.isEmpty()) {
-                std::string error;
-                orphan.chart = ChartFile::open(orphan.copyPath.toStdString(), error);
-                if (!orphan.chart)
-                    reason = QString::fromStdString(error);
-            }
-            if (reason.isEmpty()) {
+            const QString reason = loadOrphan(orphan, present.note);
+            if (reason.isEmpty())
                 found.push_back(std::move(orphan));
-                continue;
-            }
-            // Out of the way, so it is reported once and never stands in the way of a start;
-            // kept, so someone can still look at it.
-            const QString aside = m_folder + QStringLiteral("/broken");
-            QDir().mkpath(aside);
-            for (const QString& path : {orphan.copyPath, orphan.infoPath}) {
-                const QString name = QFileInfo(path).fileName();
-                QString target = aside + '/' + name;
-                for (int n = 2; QFileInfo::exists(target); ++n)
-                    target = aside + '/' + name + '.' + QString::number(n);
-                if (QFileInfo::exists(path))
-                    QFile::rename(path, target);
-            }
-            broken.push_back({reason, aside});
+            else
+                broken.push_back({reason, moveAside(m_folder, orphan)});
         }
     }
     std::stable_sort(found.begin(), found.end(),

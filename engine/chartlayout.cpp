@@ -68,6 +68,36 @@ int headerPlace(const std::string& text)
     return 1;
 }
 
+template <typename T> void pushPresent(std::vector<T*>& list, T* e)
+{
+    if (e)
+        list.push_back(e);
+}
+
+// Captions grow to `width` at most (measured on the first), and what is beside them gives it
+// up: text fields and headings narrow, the table count selector and the Track Games box,
+// narrow already, move. Works on the layout's elements, whose type is its own.
+template <typename E> void widenCaptionsTo(const std::vector<E*>& captions, const std::vector<E*>& fields, int width)
+{
+    if (captions.empty())
+        return;
+    const int want = width - captions.front()->r.width;
+    if (want <= 0)
+        return;
+    auto narrows = [](const E* f) { return f->kind != ControlKind::ComboBox && f->kind != ControlKind::CheckBox; };
+    int extra = want;
+    for (const E* f : fields)
+        if (narrows(f))
+            extra = std::min(extra, f->r.width / 2);
+    for (E* c : captions)
+        c->r.width += extra;
+    for (E* f : fields) {
+        f->r.left += extra;
+        if (narrows(f))
+            f->r.width -= extra;
+    }
+}
+
 }  // namespace
 
 class ChartLayoutBuilder {
@@ -98,8 +128,18 @@ private:
         return {c.x, at(at(ry, id), k) - kSlotH, kSlotW, kSlotH};
     }
     void placeRows();
+    void placeSide(const std::vector<int>& ids, bool losers);
+    void placeFedSlots(int prev, int id, bool losers, std::vector<char>& fed);
+    void placePartneredSlots(int id, bool losers, const std::vector<char>& fed);
     void placeColumns();
+    void markColumnContents();
+    void linkColumns();
+    void spaceColumns();
     void emitBracket();
+    void emitJoins(const Column& col, std::vector<std::vector<char>>& joined);
+    void emitSlots(int c, const std::vector<char>& joined);
+    void emitGamesLabels();
+    void emitMatchNotes();
     void emitHeaders();
     void emitInfo();
 
@@ -161,7 +201,6 @@ private:
     // NOLINTEND(readability-identifier-naming)
 };
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void ChartLayoutBuilder::placeRows()
 {
     const size_t n = t.arrays.size();
@@ -180,67 +219,80 @@ void ChartLayoutBuilder::placeRows()
         at(at(ry, main), 2 * p) = kMatchStep * (p - 1) + kSlotH + kPairStep;
     }
 
-    // Each later slot stands between the two slots that feed it; seats filled from the other
-    // bracket (drop seats, the grand-final seat, qualifiers) are placed by their partner.
-    // NOLINTNEXTLINE(readability-function-cognitive-complexity): part of placeRows, split with it
-    auto side = [&](const std::vector<int>& ids, bool losers) {
-        int prev = main;
-        for (size_t r = 1; r < ids.size(); ++r) {
-            const int id = ids[r];
-            auto& y = at(ry, id);
-            std::vector<char> fed(y.size(), 0);
-            if (const PressRoute* route = t.routeOf(prev)) {
-                const auto& seats = (losers && prev == main) ? route->loser : route->winner;
-                for (const Seat& seat : seats) {
-                    if (seat.array != id)
-                        continue;
-                    for (int p = 1; p <= size(prev) / 2; ++p) {
-                        const int k = seat.rule.at(p);
-                        if (k < 1 || k >= static_cast<int>(y.size()))
-                            continue;
-                        const int a = at(at(ry, prev), 2 * p - 1);
-                        const int b = at(at(ry, prev), 2 * p);
-                        at(y, k) = (a + b) / 2;
-                        at(at(feederGap, id), k) = b - a;
-                        at(at(lowerFeeder, id), k) = b;
-                        at(fed, k) = 1;
-                    }
-                }
-            }
-            for (int k = 1; k < static_cast<int>(y.size()); ++k) {
-                if (at(fed, k))
-                    continue;
-                const int partner = (k % 2) ? k + 1 : k - 1;
-                const int dir = (k % 2) ? -1 : 1;
-                if (partner < 1 || partner >= static_cast<int>(y.size()) || !at(fed, partner)) {
-                    at(y, k) = kMatchStep * k;  // not reached by the ten templates
-                    continue;
-                }
-                const int py = at(y, partner);
-                const int gap = std::max(at(at(feederGap, id), partner), kMatchStep);
-                if (losers) {
-                    // Drop seats continue the column's even rhythm, in the gaps of the column
-                    // that feeds it, where their "Loser of" notes have room.
-                    at(y, k) = py + dir * gap;
-                } else {
-                    const int low = at(at(lowerFeeder, id), partner);
-                    at(y, k) = dir > 0 ? low + kEntryDrop : py - gap;
-                }
-            }
-            prev = id;
-        }
-    };
     std::vector<int> winners{main};
     for (int r = 1; r <= t.winnerRounds; ++r)
         winners.push_back(at(t.idWinner, r));
     std::vector<int> losers{main};
     for (int r = 1; r <= t.loserRounds; ++r)
         losers.push_back(at(t.idLoser, r));
-    side(winners, false);
-    side(losers, true);
+    placeSide(winners, false);
+    placeSide(losers, true);
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
+// Each later slot stands between the two slots that feed it; seats filled from the other
+// bracket (drop seats, the grand-final seat, qualifiers) are placed by their partner.
+void ChartLayoutBuilder::placeSide(const std::vector<int>& ids, bool losers)
+{
+    int prev = t.idMain;
+    std::vector<char> fed;
+    for (size_t r = 1; r < ids.size(); ++r) {
+        const int id = ids[r];
+        fed.assign(at(ry, id).size(), 0);
+        placeFedSlots(prev, id, losers, fed);
+        placePartneredSlots(id, losers, fed);
+        prev = id;
+    }
+}
+
+void ChartLayoutBuilder::placeFedSlots(int prev, int id, bool losers, std::vector<char>& fed)
+{
+    const PressRoute* route = t.routeOf(prev);
+    if (!route)
+        return;
+    auto& y = at(ry, id);
+    const auto& seats = (losers && prev == t.idMain) ? route->loser : route->winner;
+    for (const Seat& seat : seats) {
+        if (seat.array != id)
+            continue;
+        for (int p = 1; p <= size(prev) / 2; ++p) {
+            const int k = seat.rule.at(p);
+            if (k < 1 || k >= static_cast<int>(y.size()))
+                continue;
+            const int a = at(at(ry, prev), 2 * p - 1);
+            const int b = at(at(ry, prev), 2 * p);
+            at(y, k) = (a + b) / 2;
+            at(at(feederGap, id), k) = b - a;
+            at(at(lowerFeeder, id), k) = b;
+            at(fed, k) = 1;
+        }
+    }
+}
+
+void ChartLayoutBuilder::placePartneredSlots(int id, bool losers, const std::vector<char>& fed)
+{
+    auto& y = at(ry, id);
+    for (int k = 1; k < static_cast<int>(y.size()); ++k) {
+        if (at(fed, k))
+            continue;
+        const int partner = (k % 2) ? k + 1 : k - 1;
+        const int dir = (k % 2) ? -1 : 1;
+        if (partner < 1 || partner >= static_cast<int>(y.size()) || !at(fed, partner)) {
+            at(y, k) = kMatchStep * k;  // not reached by the ten templates
+            continue;
+        }
+        const int py = at(y, partner);
+        const int gap = std::max(at(at(feederGap, id), partner), kMatchStep);
+        if (losers) {
+            // Drop seats continue the column's even rhythm, in the gaps of the column
+            // that feeds it, where their "Loser of" notes have room.
+            at(y, k) = py + dir * gap;
+        } else {
+            const int low = at(at(lowerFeeder, id), partner);
+            at(y, k) = dir > 0 ? low + kEntryDrop : py - gap;
+        }
+    }
+}
+
 void ChartLayoutBuilder::placeColumns()
 {
     colOf.assign(t.arrays.size(), -1);
@@ -252,6 +304,13 @@ void ChartLayoutBuilder::placeColumns()
     for (size_t c = 0; c < cols.size(); ++c)
         at(colOf, cols[c].arrayId) = static_cast<int>(c);
 
+    markColumnContents();
+    linkColumns();
+    spaceColumns();
+}
+
+void ChartLayoutBuilder::markColumnContents()
+{
     for (const SlotRef& g : t.gamesSlot)
         if (g.array >= 0)
             at(cols, at(colOf, g.array)).games = true;
@@ -268,7 +327,11 @@ void ChartLayoutBuilder::placeColumns()
             closest = std::min(closest, y[k + 1] - y[k]);
         c.sameLine = closest < kSameLineBelow;
     }
-    // Winners move one column outwards on their own side.
+}
+
+// Winners move one column outwards on their own side.
+void ChartLayoutBuilder::linkColumns()
+{
     for (size_t c = 0; c < cols.size(); ++c) {
         const Column& col = cols[c];
         const int outward = col.side < 0 ? static_cast<int>(c) - 1 : static_cast<int>(c) + 1;
@@ -277,8 +340,11 @@ void ChartLayoutBuilder::placeColumns()
         else if (outward >= 0 && outward < static_cast<int>(cols.size()) && at(cols, outward).side == col.side)
             cols[c].next = outward;
     }
+}
 
-    // lblMain at 0; winners' rounds to the right, losers' rounds to the left.
+// lblMain at 0; winners' rounds to the right, losers' rounds to the left.
+void ChartLayoutBuilder::spaceColumns()
+{
     const size_t mainCol = static_cast<size_t>(at(colOf, t.idMain));
     for (size_t c = mainCol + 1; c < cols.size(); ++c) {
         const Column& prev = cols[c - 1];
@@ -295,56 +361,69 @@ void ChartLayoutBuilder::placeColumns()
     }
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void ChartLayoutBuilder::emitBracket()
 {
     // Player slots and their rule lines (a name is written on a line, as on paper).
     std::vector<std::vector<char>> joined(t.arrays.size());
     for (const Column& col : cols)
         at(joined, col.arrayId).assign(static_cast<size_t>(size(col.arrayId) + 1), 0);
-    // Joins and connectors from each pair to the slot its winner takes.
-    for (const Column& col : cols) {
-        if (col.next < 0)
-            continue;
-        const Column& nxt = at(cols, col.next);
-        const PressRoute* route = t.routeOf(col.arrayId);
-        if (!route)
-            continue;
-        for (const Seat& seat : route->winner) {
-            if (seat.array != nxt.arrayId)
-                continue;
-            for (int p = 1; p <= size(col.arrayId) / 2; ++p) {
-                const int k = seat.rule.at(p);
-                const int a = at(at(ry, col.arrayId), 2 * p - 1);
-                const int b = at(at(ry, col.arrayId), 2 * p);
-                const int ty = at(at(ry, nxt.arrayId), k);
-                const int jx = col.side < 0 ? col.x - kJoin : col.x + rightExtent(col) + kJoin;
-                const int tx = col.side < 0 ? nxt.x + rightExtent(nxt) : nxt.x;
-                L.m_lines.push_back({jx, a, jx, b});
-                L.m_lines.push_back({jx, ty, tx, ty});
-                at(at(joined, col.arrayId), 2 * p - 1) = 1;
-                at(at(joined, col.arrayId), 2 * p) = 1;
-            }
-        }
-    }
-    for (size_t c = 0; c < cols.size(); ++c) {
-        const Column& col = cols[c];
-        for (int k = 1; k <= size(col.arrayId); ++k) {
-            const TwipRect r = slotRect(col.arrayId, k);
-            put(col.arrayId, k, r, static_cast<int>(c));
-            const bool j = at(at(joined, col.arrayId), k) != 0;
-            int x1 = col.x;
-            int x2 = col.x + rightExtent(col);
-            if (j && col.side < 0)
-                x1 -= kJoin;
-            if (j && col.side >= 0)
-                x2 += kJoin;
-            L.m_lines.push_back({x1, r.bottom(), x2, r.bottom()});
-        }
-    }
+    for (const Column& col : cols)
+        emitJoins(col, joined);
+    for (size_t c = 0; c < cols.size(); ++c)
+        emitSlots(static_cast<int>(c), at(joined, cols[c].arrayId));
+    emitGamesLabels();
+    emitMatchNotes();
+}
 
-    // Games labels: on the slot's line beside close pairs, else under the upper slot and
-    // over the lower one, inside the bracket.
+// Joins and connectors from each pair to the slot its winner takes.
+void ChartLayoutBuilder::emitJoins(const Column& col, std::vector<std::vector<char>>& joined)
+{
+    if (col.next < 0)
+        return;
+    const Column& nxt = at(cols, col.next);
+    const PressRoute* route = t.routeOf(col.arrayId);
+    if (!route)
+        return;
+    const int jx = col.side < 0 ? col.x - kJoin : col.x + rightExtent(col) + kJoin;
+    const int tx = col.side < 0 ? nxt.x + rightExtent(nxt) : nxt.x;
+    auto& pairJoined = at(joined, col.arrayId);
+    for (const Seat& seat : route->winner) {
+        if (seat.array != nxt.arrayId)
+            continue;
+        for (int p = 1; p <= size(col.arrayId) / 2; ++p) {
+            const int k = seat.rule.at(p);
+            const int a = at(at(ry, col.arrayId), 2 * p - 1);
+            const int b = at(at(ry, col.arrayId), 2 * p);
+            const int ty = at(at(ry, nxt.arrayId), k);
+            L.m_lines.push_back({jx, a, jx, b});
+            L.m_lines.push_back({jx, ty, tx, ty});
+            at(pairJoined, 2 * p - 1) = 1;
+            at(pairJoined, 2 * p) = 1;
+        }
+    }
+}
+
+void ChartLayoutBuilder::emitSlots(int c, const std::vector<char>& joined)
+{
+    const Column& col = at(cols, c);
+    for (int k = 1; k <= size(col.arrayId); ++k) {
+        const TwipRect r = slotRect(col.arrayId, k);
+        put(col.arrayId, k, r, c);
+        const bool j = at(joined, k) != 0;
+        int x1 = col.x;
+        int x2 = col.x + rightExtent(col);
+        if (j && col.side < 0)
+            x1 -= kJoin;
+        if (j && col.side >= 0)
+            x2 += kJoin;
+        L.m_lines.push_back({x1, r.bottom(), x2, r.bottom()});
+    }
+}
+
+// Games labels: on the slot's line beside close pairs, else under the upper slot and
+// over the lower one, inside the bracket.
+void ChartLayoutBuilder::emitGamesLabels()
+{
     const SlotArray& games = t.array(t.idGamesWon);
     for (size_t i = 0; i < t.gamesSlot.size(); ++i) {
         const SlotRef& s = t.gamesSlot[i];
@@ -364,8 +443,11 @@ void ChartLayoutBuilder::emitBracket()
         }
         put(t.idGamesWon, games.indices[i], g, c);
     }
+}
 
-    // Table label 180 above the match's first slot, its match number just left of it.
+// Table label 180 above the match's first slot, its match number just left of it.
+void ChartLayoutBuilder::emitMatchNotes()
+{
     std::vector<TwipRect> matchTable(t.matches.size());
     for (size_t m = 0; m < t.matches.size(); ++m) {
         const Match& match = t.matches[m];
@@ -855,7 +937,6 @@ void ChartLayout::rescale(double vRatio, double hRatio, int newTextHeightTwips, 
     buildGrid();
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 void ChartLayout::giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room)
 {
     auto desc = [&](CaptionRole role, int which) -> Element* {
@@ -871,53 +952,25 @@ void ChartLayout::giveCaptionsRoom(const ChartTemplate& t, CaptionRoom room)
     auto slot = [&](int arrayId, int index) -> Element* {
         return hasRect(arrayId, index) ? &at(m_elements, at(at(m_slotElement, arrayId), index)) : nullptr;
     };
-    // Captions grow by `want` at most, and what is beside them gives it up: text fields and
-    // headings narrow, the table count selector and the Track Games box, narrow already, move.
-    auto widen = [](const std::vector<Element*>& captions, const std::vector<Element*>& fields, int want) {
-        if (captions.empty() || want <= 0)
-            return;
-        auto narrows = [](const Element* f) {
-            return f->kind != ControlKind::ComboBox && f->kind != ControlKind::CheckBox;
-        };
-        int extra = want;
-        for (const Element* f : fields)
-            if (narrows(f))
-                extra = std::min(extra, f->r.width / 2);
-        for (Element* c : captions)
-            c->r.width += extra;
-        for (Element* f : fields) {
-            f->r.left += extra;
-            if (narrows(f))
-                f->r.width -= extra;
-        }
-    };
 
     std::vector<Element*> captions, fields;
     for (int which : {1, 2, 3, 4, 5, 6, 7, 8, 10})
-        if (Element* e = desc(CaptionRole::Caption, which))
-            captions.push_back(e);
+        pushPresent(captions, desc(CaptionRole::Caption, which));
     for (ChartCell c :
          {ChartCell::TourneyName, ChartCell::Date, ChartCell::Director, ChartCell::Players, ChartCell::EntryFee,
           ChartCell::Purse, ChartCell::Tables, ChartCell::TableDesc, ChartCell::TrackGames})
-        if (Element* e = cellElement(c))
-            fields.push_back(e);
-    if (!captions.empty())
-        widen(captions, fields, room.details - captions.front()->r.width);
+        pushPresent(fields, cellElement(c));
+    widenCaptionsTo(captions, fields, room.details);
 
     captions.clear();
     fields.clear();
-    if (Element* e = desc(CaptionRole::Caption, 11))
-        captions.push_back(e);
-    if (Element* e = desc(CaptionRole::Caption, 12))
-        fields.push_back(e);
+    pushPresent(captions, desc(CaptionRole::Caption, 11));
+    pushPresent(fields, desc(CaptionRole::Caption, 12));
     for (int row = 1; row <= t.placeRows; ++row) {
-        if (Element* e = desc(CaptionRole::PlaceLabel, row))
-            captions.push_back(e);
-        if (Element* e = slot(t.idFinish, row))
-            fields.push_back(e);
+        pushPresent(captions, desc(CaptionRole::PlaceLabel, row));
+        pushPresent(fields, slot(t.idFinish, row));
     }
-    if (!captions.empty())
-        widen(captions, fields, room.places - captions.front()->r.width);
+    widenCaptionsTo(captions, fields, room.places);
     buildGrid();
 }
 

@@ -72,7 +72,50 @@ const std::vector<int>& Draw::seeding(int n)
     throw std::invalid_argument("no seeding table for " + std::to_string(n) + " players");
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
+namespace {
+
+// The missing seeds are the highest, so the best seeds face the byes.
+void fillBySeeds(std::vector<std::string>& slots, const std::vector<std::string>& players)
+{
+    const int n = static_cast<int>(slots.size());
+    const std::vector<int>& seeds = Draw::seeding(n);
+    for (int s = 0; s < n; ++s) {
+        const size_t seed = static_cast<size_t>(at(seeds, s));
+        at(slots, s) = seed <= players.size() ? players[seed - 1] : std::string(kBye);
+    }
+}
+
+// Draw without replacement, each pick uniform over the names left; the pool keeps its order
+// as names leave it.
+std::vector<std::string> shuffled(std::vector<std::string> pool, const Draw::Uniform& uniform)
+{
+    std::vector<std::string> players;
+    while (!pool.empty()) {
+        const double m = static_cast<double>(pool.size());
+        size_t j = static_cast<size_t>(std::floor(m * uniform()));
+        if (j >= pool.size())
+            j = pool.size() - 1;
+        players.push_back(std::move(pool[j]));
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(j));
+    }
+    return players;
+}
+
+// The players in order, with the byes where the bye order puts them.
+void fillAroundByes(std::vector<std::string>& slots, std::vector<std::string>& players)
+{
+    const int n = static_cast<int>(slots.size());
+    const std::vector<int> order = Draw::byeOrder(n);
+    std::vector<char> isBye(static_cast<size_t>(n), 0);
+    for (size_t b = 0; b < static_cast<size_t>(n) - players.size(); ++b)
+        at(isBye, order[b] - 1) = 1;
+    size_t next = 0;
+    for (size_t s = 0; s < slots.size(); ++s)
+        slots[s] = isBye[s] ? std::string(kBye) : std::move(players[next++]);
+}
+
+}  // namespace
+
 void Draw::draw(ChartModel& chart, DrawMode mode, const Uniform& uniform)
 {
     const ChartTemplate& t = chart.chartTemplate();
@@ -84,34 +127,11 @@ void Draw::draw(ChartModel& chart, DrawMode mode, const Uniform& uniform)
 
     std::vector<std::string> slots(static_cast<size_t>(n));
     if (mode == DrawMode::Seeded) {
-        // The missing seeds are the highest, so the best seeds face the byes.
-        const std::vector<int>& seeds = seeding(n);
-        for (int s = 0; s < n; ++s) {
-            const size_t seed = static_cast<size_t>(at(seeds, s));
-            at(slots, s) = seed <= players.size() ? players[seed - 1] : std::string(kBye);
-        }
+        fillBySeeds(slots, players);
     } else {
-        if (mode == DrawMode::Random) {
-            // Draw without replacement, each pick uniform over the names left; the pool keeps
-            // its order as names leave it.
-            std::vector<std::string> pool = std::move(players);
-            players.clear();
-            while (!pool.empty()) {
-                const double m = static_cast<double>(pool.size());
-                size_t j = static_cast<size_t>(std::floor(m * uniform()));
-                if (j >= pool.size())
-                    j = pool.size() - 1;
-                players.push_back(std::move(pool[j]));
-                pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(j));
-            }
-        }
-        const std::vector<int> order = byeOrder(n);
-        std::vector<char> isBye(static_cast<size_t>(n), 0);
-        for (size_t b = 0; b < static_cast<size_t>(n) - players.size(); ++b)
-            at(isBye, order[b] - 1) = 1;
-        size_t next = 0;
-        for (size_t s = 0; s < slots.size(); ++s)
-            slots[s] = isBye[s] ? std::string(kBye) : players[next++];
+        if (mode == DrawMode::Random)
+            players = shuffled(std::move(players), uniform);
+        fillAroundByes(slots, players);
     }
     for (int i = 1; i <= n; ++i)
         chart.setText(t.idMain, i, std::move(at(slots, i - 1)));

@@ -82,9 +82,45 @@ bool tryBye(ChartModel& chart, int index, const std::string& name)
     return true;
 }
 
+// The first seat a new name can take (a bye once the event has started), 0 when there is
+// none, -1 when the name is in the first round already.
+int freeSeatFor(const ChartModel& chart, const std::string& name)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    int freeSeat = 0;
+    for (int i = 1; i <= t.playerCount; ++i) {
+        const std::string& s = chart.text(t.idMain, i);
+        if (s == name)
+            return -1;
+        if (!freeSeat && (chart.started() ? s == kBye : s.empty()))
+            freeSeat = i;
+    }
+    return freeSeat;
+}
+
+// Gives a started event's newcomer a bye's seat, from the last byes of the draw: first one
+// facing a player, else one facing another bye.
+LateEntryResult enterOnBye(ChartModel& chart, const std::string& name)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    LateEntryResult r;
+    const std::vector<int> order = Draw::byeOrder(t.playerCount);
+    for (int pass = 0; pass < 2 && !r.placed; ++pass) {
+        for (auto it = order.rbegin(); it != order.rend() && !r.placed; ++it) {
+            const int i = *it;
+            const std::string partner = chart.text(t.idMain, i % 2 ? i + 1 : i - 1);
+            const bool facesPlayer = ByeText::isRealPlayer(partner);
+            if (chart.text(t.idMain, i) != kBye || (pass == 0 ? !facesPlayer : partner != kBye))
+                continue;
+            if (tryBye(chart, i, name))
+                r = {true, i, t.matchNumber(t.idMain, (i + 1) / 2), partner, std::string()};
+        }
+    }
+    return r;
+}
+
 }  // namespace
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 LateEntryResult LateEntry::add(ChartModel& chart, const std::string& name)
 {
     const ChartTemplate& t = chart.chartTemplate();
@@ -97,15 +133,10 @@ LateEntryResult LateEntry::add(ChartModel& chart, const std::string& name)
         r.message = "A bye is not a player.";
         return r;
     }
-    int freeSeat = 0;
-    for (int i = 1; i <= t.playerCount; ++i) {
-        const std::string& s = chart.text(t.idMain, i);
-        if (s == name) {
-            r.message = "This player already exist. Please choose another name.";
-            return r;
-        }
-        if (!freeSeat && (chart.started() ? s == kBye : s.empty()))
-            freeSeat = i;
+    const int freeSeat = freeSeatFor(chart, name);
+    if (freeSeat < 0) {
+        r.message = "This player already exist. Please choose another name.";
+        return r;
     }
     if (!freeSeat) {
         r.message = "This tournament is full: every first-round seat holds a player.";
@@ -115,18 +146,7 @@ LateEntryResult LateEntry::add(ChartModel& chart, const std::string& name)
         chart.setText(t.idMain, freeSeat, name);
         r = {true, freeSeat, 0, std::string(), name + " is entered in the first round."};
     } else {
-        const std::vector<int> order = Draw::byeOrder(t.playerCount);
-        for (int pass = 0; pass < 2 && !r.placed; ++pass) {
-            for (auto it = order.rbegin(); it != order.rend() && !r.placed; ++it) {
-                const int i = *it;
-                const std::string partner = chart.text(t.idMain, i % 2 ? i + 1 : i - 1);
-                const bool facesPlayer = ByeText::isRealPlayer(partner);
-                if (chart.text(t.idMain, i) != kBye || (pass == 0 ? !facesPlayer : partner != kBye))
-                    continue;
-                if (tryBye(chart, i, name))
-                    r = {true, i, t.matchNumber(t.idMain, (i + 1) / 2), partner, std::string()};
-            }
-        }
+        r = enterOnBye(chart, name);
         if (!r.placed) {
             r.message = "No bye is left for a late entry: every bye's opponent has already played on.";
             return r;

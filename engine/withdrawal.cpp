@@ -158,37 +158,46 @@ WithdrawResult Withdrawal::withdraw(ChartModel& chart, const std::string& name)
     return {WithdrawResult::Withdrawn, name + " has withdrawn and forfeits every match still to come."};
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
+namespace {
+
+// Forfeits pair p of a route when one of its two players has withdrawn; true when it wrote.
+bool forfeitMatch(ChartModel& chart, const PressRoute& route, int p)
+{
+    const ChartTemplate& t = chart.chartTemplate();
+    const SlotRef seat = Withdrawal::decisionSeat(t, route.array, p);
+    if (seat.array < 0 || !chart.text(seat.array, seat.index).empty())
+        return false;  // decided (results already recorded stay)
+    const std::string& a = chart.text(route.array, 2 * p - 1);
+    const std::string& b = chart.text(route.array, 2 * p);
+    if (!ByeText::isRealPlayer(a) || !ByeText::isRealPlayer(b))
+        return false;  // a bye is the bye pass's; an empty seat waits for its player
+    const bool aOut = chart.isWithdrawn(a);
+    const bool bOut = chart.isWithdrawn(b);
+    if (!aOut && !bOut)
+        return false;
+    // Two withdrawn players: the upper one goes on, to forfeit his next match.
+    const std::string winner = aOut && !bOut ? b : a;
+    const std::string loser = aOut && !bOut ? a : b;
+    const std::string bye(kBye);
+    for (const Seat& s : route.winner)
+        chart.setText(s.array, s.rule.at(p), winner);
+    for (const Seat& s : route.loser)
+        chart.setText(s.array, s.rule.at(p), t.array(s.array).losers ? bye : loser);
+    return true;
+}
+
+}  // namespace
+
 bool Withdrawal::forfeitPass(ChartModel& chart)
 {
     if (chart.withdrawn().empty())
         return false;
     const ChartTemplate& t = chart.chartTemplate();
-    const std::string bye(kBye);
     bool wrote = false;
     for (const PressRoute& route : t.routes) {
         const int size = t.array(route.array).size();
-        for (int p = 1; 2 * p <= size; ++p) {
-            const SlotRef seat = decisionSeat(t, route.array, p);
-            if (seat.array < 0 || !chart.text(seat.array, seat.index).empty())
-                continue;  // decided (results already recorded stay)
-            const std::string& a = chart.text(route.array, 2 * p - 1);
-            const std::string& b = chart.text(route.array, 2 * p);
-            if (!ByeText::isRealPlayer(a) || !ByeText::isRealPlayer(b))
-                continue;  // a bye is the bye pass's; an empty seat waits for its player
-            const bool aOut = chart.isWithdrawn(a);
-            const bool bOut = chart.isWithdrawn(b);
-            if (!aOut && !bOut)
-                continue;
-            // Two withdrawn players: the upper one goes on, to forfeit his next match.
-            const std::string winner = aOut && !bOut ? b : a;
-            const std::string loser = aOut && !bOut ? a : b;
-            for (const Seat& s : route.winner)
-                chart.setText(s.array, s.rule.at(p), winner);
-            for (const Seat& s : route.loser)
-                chart.setText(s.array, s.rule.at(p), t.array(s.array).losers ? bye : loser);
-            wrote = true;
-        }
+        for (int p = 1; 2 * p <= size; ++p)
+            wrote = forfeitMatch(chart, route, p) || wrote;
     }
     return wrote;
 }

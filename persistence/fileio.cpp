@@ -177,6 +177,38 @@ bool writeInPlace(const std::string& tmp, const std::string& target, const std::
     return false;
 }
 
+// Keep the owner, group and permissions of the file being replaced (null for a new one) where
+// the user may (a group the user is in, the user's own file); a new file gets the usual ones.
+// The owner first: changing it clears the set-id bits the mode then puts back.
+void keepAttributes(int fd, const struct stat* old)
+{
+    if (old) {
+        // Where neither owner nor group can be kept, the file is the user's, as a new one is.
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old->st_gid) != 0) {}
+        ::fchmod(fd, old->st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+}
+
+// Writes all of bytes to a new file; false with errno telling why.
+bool writeAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = injected(Step::Write) ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 }  // namespace
 
 void setFaultInjector(FaultInjector f) { injector() = std::move(f); }
@@ -228,7 +260,6 @@ bool readStream(const std::string& path, std::string& bytes, std::string& error,
     return readToEnd(fd, bytes, limit, "it is larger than " + std::to_string(limit / (1024LL * 1024)) + " MB", error);
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 bool writeAtomically(const std::string& path, const std::string& bytes, std::string& error, Keep keep)
 {
     // The rename replaces whatever the name is; renaming onto a link would put a plain file
@@ -256,28 +287,9 @@ bool writeAtomically(const std::string& path, const std::string& bytes, std::str
         ::unlink(tmp.c_str());
         return false;
     };
-    // Keep the owner, group and permissions of the file being replaced where the user may
-    // (a group the user is in, the user's own file); a new file gets the usual ones. The
-    // owner first: changing it clears the set-id bits the mode then puts back.
-    if (replacing) {
-        // Where neither owner nor group can be kept, the file is the user's, as a new one is.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {}
-        ::fchmod(fd, old.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = injected(Step::Write) ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return failWith(reason());
-        }
-        done += static_cast<size_t>(n);
-    }
+    keepAttributes(fd, replacing ? &old : nullptr);
+    if (!writeAll(fd, bytes))
+        return failWith(reason());
     // After the last write, which sets the modification time, and before the sync that keeps it.
     if (keep == Keep::ModeAndTimes && replacing && S_ISREG(old.st_mode)) {
         const struct timespec times[2] = {old.st_atim, old.st_mtim};

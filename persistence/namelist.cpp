@@ -60,46 +60,74 @@ std::vector<std::string> lines(std::string_view text)
 
 // The first field of every record. A field may be quoted ("" is one quote inside), and a
 // quoted field may hold the delimiter and line breaks.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
-std::vector<std::string> firstFields(std::string_view text, char delimiter)
-{
-    std::vector<std::string> out;
-    std::string field;
-    bool first = true;  // still in the record's first field
-    bool quoted = false;
-    bool fieldStart = true;  // only blanks so far in this field
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && (i + 1 == text.size() || text[i + 1] != '"')) {
-                quoted = false;
-                continue;
-            }
-            if (c == '"')
-                ++i;  // "" stands for one quote
-            if (first)
-                field += c;
-        } else if (c == '"' && fieldStart) {
-            quoted = true;
-            fieldStart = false;
-        } else if (c == delimiter) {
-            first = false;
-            fieldStart = true;
+class FirstFieldReader {
+public:
+    FirstFieldReader(std::string_view text, char delimiter) : m_text(text), m_delimiter(delimiter) {}
+
+    std::vector<std::string> read()
+    {
+        for (m_i = 0; m_i < m_text.size(); ++m_i) {
+            if (m_quoted)
+                quotedChar();
+            else
+                plainChar();
+        }
+        m_out.push_back(std::move(m_field));
+        return std::move(m_out);
+    }
+
+private:
+    bool nextIs(char c) const { return m_i + 1 < m_text.size() && m_text[m_i + 1] == c; }
+
+    void quotedChar()
+    {
+        const char c = m_text[m_i];
+        if (c == '"' && !nextIs('"')) {
+            m_quoted = false;
+            return;
+        }
+        if (c == '"')
+            ++m_i;  // "" stands for one quote
+        if (m_first)
+            m_field += c;
+    }
+
+    void plainChar()
+    {
+        const char c = m_text[m_i];
+        if (c == '"' && m_fieldStart) {
+            m_quoted = true;
+            m_fieldStart = false;
+        } else if (c == m_delimiter) {
+            m_first = false;
+            m_fieldStart = true;
         } else if (c == '\n' || c == '\r') {
-            out.push_back(std::move(field));
-            field.clear();
-            first = fieldStart = true;
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
+            m_out.push_back(std::move(m_field));
+            m_field.clear();
+            m_first = m_fieldStart = true;
+            if (c == '\r' && nextIs('\n'))
+                ++m_i;
         } else {
             if (c != ' ')
-                fieldStart = false;
-            if (first)
-                field += c;
+                m_fieldStart = false;
+            if (m_first)
+                m_field += c;
         }
     }
-    out.push_back(std::move(field));
-    return out;
+
+    std::string_view m_text;
+    char m_delimiter;
+    size_t m_i = 0;
+    std::vector<std::string> m_out;
+    std::string m_field;
+    bool m_first = true;  // still in the record's first field
+    bool m_quoted = false;
+    bool m_fieldStart = true;  // only blanks so far in this field
+};
+
+std::vector<std::string> firstFields(std::string_view text, char delimiter)
+{
+    return FirstFieldReader(text, delimiter).read();
 }
 
 // Tabs, as a spreadsheet copies its columns; else semicolons where the first record has

@@ -144,35 +144,74 @@ std::string ResultsExport::json(const ChartModel& chart, const Results& results)
     return o.str();
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
+namespace {
+
+void csvRow(std::string& out, const std::vector<std::string>& fields)
+{
+    for (size_t i = 0; i < fields.size(); ++i)
+        out += (i ? "," : "") + ResultsExport::csvField(fields[i]);
+    out += "\r\n";
+}
+
+std::vector<std::string> standingFields(const Standing& s)
+{
+    return {s.placeText(),
+            std::to_string(s.placeLow),
+            std::to_string(s.placeHigh),
+            s.placed ? "yes" : "no",
+            s.name,
+            std::to_string(s.seat),
+            std::to_string(s.matchesWon),
+            std::to_string(s.matchesLost),
+            s.gamesNoted ? std::to_string(s.gamesWon) : "",
+            s.gamesNoted ? std::to_string(s.gamesLost) : "",
+            s.payout,
+            s.withdrawn ? "yes" : "no"};
+}
+
+std::vector<std::string> matchFields(const Results& results, const MatchResult& m)
+{
+    auto num = [](const std::optional<int>& v) { return v ? std::to_string(*v) : std::string(); };
+    auto seatNumber = [&](const MatchSeat& seat) {
+        const int s = firstRoundSeat(results, seat);
+        return s ? std::to_string(s) : std::string();
+    };
+    return {m.id,
+            m.number ? std::to_string(m.number) : "",
+            ResultsModel::sideName(m.side),
+            std::to_string(m.round),
+            std::to_string(m.inRound),
+            ResultsModel::stateName(m.state),
+            ResultsModel::walkOverName(m.walkOver),
+            m.table,
+            m.seats[0].name,
+            seatNumber(m.seats[0]),
+            num(m.seats[0].games),
+            m.seats[1].name,
+            seatNumber(m.seats[1]),
+            num(m.seats[1].games),
+            seatName(m, m.winner),
+            seatName(m, m.loser())};
+}
+
+}  // namespace
+
 std::string ResultsExport::csv(const Results& results, ResultsTable table, bool bom)
 {
     std::string out = bom ? "\xEF\xBB\xBF" : "";
-    auto row = [&](const std::vector<std::string>& fields) {
-        for (size_t i = 0; i < fields.size(); ++i)
-            out += (i ? "," : "") + csvField(fields[i]);
-        out += "\r\n";
-    };
-    auto num = [](const std::optional<int>& v) { return v ? std::to_string(*v) : std::string(); };
     if (table == ResultsTable::Standings) {
-        row({"place", "place_low", "place_high", "placed", "name", "seat", "matches_won", "matches_lost", "games_won",
-             "games_lost", "payout", "withdrawn"});
+        csvRow(out,
+               {"place", "place_low", "place_high", "placed", "name", "seat", "matches_won", "matches_lost",
+                "games_won", "games_lost", "payout", "withdrawn"});
         for (const Standing& s : results.standings)
-            row({s.placeText(), std::to_string(s.placeLow), std::to_string(s.placeHigh), s.placed ? "yes" : "no",
-                 s.name, std::to_string(s.seat), std::to_string(s.matchesWon), std::to_string(s.matchesLost),
-                 s.gamesNoted ? std::to_string(s.gamesWon) : "", s.gamesNoted ? std::to_string(s.gamesLost) : "",
-                 s.payout, s.withdrawn ? "yes" : "no"});
+            csvRow(out, standingFields(s));
         return out;
     }
-    row({"id", "number", "side", "round", "match", "state", "walkover", "table", "player1", "seat1", "games1",
-         "player2", "seat2", "games2", "winner", "loser"});
-    for (const MatchResult& m : results.matches) {
-        const int s1 = firstRoundSeat(results, m.seats[0]), s2 = firstRoundSeat(results, m.seats[1]);
-        row({m.id, m.number ? std::to_string(m.number) : "", ResultsModel::sideName(m.side), std::to_string(m.round),
-             std::to_string(m.inRound), ResultsModel::stateName(m.state), ResultsModel::walkOverName(m.walkOver),
-             m.table, m.seats[0].name, s1 ? std::to_string(s1) : "", num(m.seats[0].games), m.seats[1].name,
-             s2 ? std::to_string(s2) : "", num(m.seats[1].games), seatName(m, m.winner), seatName(m, m.loser())});
-    }
+    csvRow(out,
+           {"id", "number", "side", "round", "match", "state", "walkover", "table", "player1", "seat1", "games1",
+            "player2", "seat2", "games2", "winner", "loser"});
+    for (const MatchResult& m : results.matches)
+        csvRow(out, matchFields(results, m));
     return out;
 }
 

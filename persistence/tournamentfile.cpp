@@ -125,7 +125,11 @@ private:
         return false;
     }
     int lineNo() const { return static_cast<int>(m_pos); }  // of the line just read
+    const ChartTemplate* readTemplate(bool& current);
+    bool readDetails(ChartModel& chart);
+    bool readSettings(ChartModel& chart);
     bool readFont(ChartModel& chart);
+    bool readReserved(ChartModel& chart);
     bool readSlots(ChartModel& chart);
 
     std::vector<std::string_view> m_lines;
@@ -192,99 +196,120 @@ bool Reader::readSlots(ChartModel& chart)
     return true;
 }
 
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): long, still to be split up
 LoadResult Reader::run()
+{
+    bool current = false;
+    const ChartTemplate* tmpl = readTemplate(current);
+    if (!tmpl)
+        return std::move(m_result);
+    auto chart = std::make_unique<ChartModel>(*tmpl);
+    if (!readDetails(*chart))
+        return std::move(m_result);
+    if (current && !readSettings(*chart))
+        return std::move(m_result);
+    if (!readFont(*chart))
+        return std::move(m_result);
+    if (current && !readReserved(*chart))
+        return std::move(m_result);
+    if (!readSlots(*chart))
+        return std::move(m_result);
+    m_result.chart = std::move(chart);
+    return std::move(m_result);
+}
+
+// The version (current layout only), board type and player count; the template they name.
+const ChartTemplate* Reader::readTemplate(bool& current)
 {
     std::string_view line;
     if (!next(line, "the version or board type"))
-        return std::move(m_result);
-    const bool current = line == kVersion;
+        return nullptr;
+    current = line == kVersion;
     m_result.olderLayout = !current;
     if (!current && !isBoardType(line)) {
         // Not the start of either layout: most likely no tournament file at all.
         fail(1,
              "the first line " + quoteForMessage(line) + " is neither the version " + std::string(kVersion) +
                  " of a tournament file nor the board type (se, de or ms) of an older one");
-        return std::move(m_result);
+        return nullptr;
     }
     std::string_view board = line;
     if (current && !next(board, "the board type"))
-        return std::move(m_result);
+        return nullptr;
     std::string_view players;
     if (!next(players, "the player count"))
-        return std::move(m_result);
+        return nullptr;
     const std::string name = "frm" + std::string(players) + std::string(board);
     const ChartTemplate* tmpl = TemplateCatalog::byName(name);
-    if (!tmpl) {
-        if (!isBoardType(board)) {
-            fail(2, "the board type " + quoteForMessage(board) + " is none of se, de and ms");
-            return std::move(m_result);
-        }
+    if (tmpl)
+        return tmpl;
+    if (!isBoardType(board))
+        fail(2, "the board type " + quoteForMessage(board) + " is none of se, de and ms");
+    else
         fail(lineNo(),
              "board type " + quoteForMessage(board) + " and player count " + quoteForMessage(players) +
                  " name no chart template");
-        return std::move(m_result);
-    }
-    auto chart = std::make_unique<ChartModel>(*tmpl);
+    return nullptr;
+}
 
+bool Reader::readDetails(ChartModel& chart)
+{
     static const char* const detailNames[kDetailCount] = {
         "the number of players", "the tournament name", "the director", "the date", "the entry fee", "the purse"};
+    std::string_view line;
     for (int d = 0; d < kDetailCount; ++d) {
         if (!next(line, detailNames[d]))
-            return std::move(m_result);
-        chart->setDetail(static_cast<Detail>(d), std::string(line));
+            return false;
+        chart.setDetail(static_cast<Detail>(d), std::string(line));
     }
     if (!next(line, "the started flag"))
-        return std::move(m_result);
+        return false;
     // Only exactly "True" starts the chart; any other text leaves it not started.
     if (line == "True")
-        chart->markStarted();
+        chart.markStarted();
+    return true;
+}
 
-    if (current) {
-        if (!next(line, "the Track Games switch"))
-            return std::move(m_result);
-        if (line != "0" && line != "1") {
-            fail(lineNo(), "the Track Games switch " + quoteForMessage(line) + " is neither 0 nor 1");
-            return std::move(m_result);
-        }
-        chart->setTrackGames(line == "1");
-        if (!next(line, "the table count"))
-            return std::move(m_result);
-        const auto tables = wholeNumber(line);
-        if (!tables || *tables > kMaxTables) {
-            fail(lineNo(), "the table count " + quoteForMessage(line) + " is not a whole number from 0 to 400");
-            return std::move(m_result);
-        }
-        chart->setTableCount(static_cast<int>(*tables));
-        ColourSet colours{};
-        for (int c = 0; c < 9; ++c) {
-            if (!next(line, "a chart colour"))
-                return std::move(m_result);
-            const auto v = wholeNumber(line);
-            if (!v || *v > kMaxColour) {
-                fail(lineNo(), "the colour " + quoteForMessage(line) + " is not a whole number from 0 to 16777215");
-                return std::move(m_result);
-            }
-            at(colours, c) = static_cast<std::int32_t>(*v);
-        }
-        chart->setColours(colours);
+// Track Games, the table count and the colours, which the older layout lacks.
+bool Reader::readSettings(ChartModel& chart)
+{
+    std::string_view line;
+    if (!next(line, "the Track Games switch"))
+        return false;
+    if (line != "0" && line != "1")
+        return fail(lineNo(), "the Track Games switch " + quoteForMessage(line) + " is neither 0 nor 1");
+    chart.setTrackGames(line == "1");
+    if (!next(line, "the table count"))
+        return false;
+    const auto tables = wholeNumber(line);
+    if (!tables || *tables > kMaxTables)
+        return fail(lineNo(), "the table count " + quoteForMessage(line) + " is not a whole number from 0 to 400");
+    chart.setTableCount(static_cast<int>(*tables));
+    ColourSet colours{};
+    for (int c = 0; c < 9; ++c) {
+        if (!next(line, "a chart colour"))
+            return false;
+        const auto v = wholeNumber(line);
+        if (!v || *v > kMaxColour)
+            return fail(lineNo(), "the colour " + quoteForMessage(line) + " is not a whole number from 0 to 16777215");
+        at(colours, c) = static_cast<std::int32_t>(*v);
     }
-    if (!readFont(*chart))
-        return std::move(m_result);
-    if (current) {
-        std::vector<std::string> withdrawn;
-        for (int i = 0; i < kReservedLines; ++i) {
-            if (!next(line, "a reserved line"))
-                return std::move(m_result);
-            if (line.starts_with(kWithdrawnKey))
-                withdrawn.emplace_back(line.substr(kWithdrawnKey.size()));
-        }
-        chart->setWithdrawn(std::move(withdrawn));
+    chart.setColours(colours);
+    return true;
+}
+
+// The reserved lines of the current layout; one kind holds a withdrawn player's name.
+bool Reader::readReserved(ChartModel& chart)
+{
+    std::vector<std::string> withdrawn;
+    std::string_view line;
+    for (int i = 0; i < kReservedLines; ++i) {
+        if (!next(line, "a reserved line"))
+            return false;
+        if (line.starts_with(kWithdrawnKey))
+            withdrawn.emplace_back(line.substr(kWithdrawnKey.size()));
     }
-    if (!readSlots(*chart))
-        return std::move(m_result);
-    m_result.chart = std::move(chart);
-    return std::move(m_result);
+    chart.setWithdrawn(std::move(withdrawn));
+    return true;
 }
 
 }  // namespace

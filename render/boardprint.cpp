@@ -97,6 +97,46 @@ std::vector<std::string> BoardPrint::boardLines(const ChartModel& chart)
     return lines;
 }
 
+namespace {
+
+// Cut marks: dashed lines between the slips.
+void drawCutMarks(QPainter& p, const QRect& page, int cols, int rows)
+{
+    const int w = page.width() / cols, h = page.height() / rows;
+    p.setPen(QPen(Qt::gray, 0, Qt::DashLine));
+    for (int c = 1; c < cols; ++c)
+        p.drawLine(c * w, 0, c * w, page.height());
+    for (int r = 1; r < rows; ++r)
+        p.drawLine(0, r * h, page.width(), r * h);
+}
+
+// One line of a slip at `y` of the slip's inner box.
+void drawSlipLine(QPainter& p, const QRect& inner, int y, int line, const QString& text)
+{
+    const qsizetype blanks = text.indexOf(QStringLiteral(": _"));
+    if (blanks < 0) {
+        p.drawText(QRect(inner.left(), y, inner.width(), line * 2), Qt::AlignLeft | Qt::AlignTop,
+                   p.fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
+        return;
+    }
+    // "Games won: ____  ____": the label, then one ruled field per player sharing the rest of
+    // the line, so the fields always fit the slip.
+    const QString label = text.left(blanks + 1);
+    p.drawText(QRect(inner.left(), y, inner.width(), line * 2), Qt::AlignLeft | Qt::AlignTop, label);
+    const int from = inner.left() + p.fontMetrics().horizontalAdvance(label + QLatin1Char(' '));
+    const int fields = static_cast<int>(text.mid(blanks + 2).split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+    const int gap = line;
+    const int width = (inner.right() - from - gap * (fields - 1)) / std::max(1, fields);
+    const int base = y + p.fontMetrics().ascent();
+    p.setPen(QPen(Qt::black, 0));
+    for (int n = 0; n < fields && width > 0; ++n) {
+        const int x = from + n * (width + gap);
+        p.drawLine(x, base, x + width, base);
+    }
+}
+
+}  // namespace
+
 bool BoardPrint::printSlips(const ChartModel& chart, QPagedPaintDevice& device)
 {
     QPainter p;
@@ -111,17 +151,11 @@ bool BoardPrint::printSlips(const ChartModel& chart, QPagedPaintDevice& device)
     p.setFont(font);
     const int line = p.fontMetrics().lineSpacing();
     for (size_t i = 0; i < slips.size(); ++i) {
-        const int onPage = static_cast<int>(i % (cols * rows));
+        const int onPage = static_cast<int>(i % static_cast<size_t>(cols * rows));
         if (i > 0 && onPage == 0)
             device.newPage();
-        if (onPage == 0) {
-            // Cut marks: dashed lines between the slips.
-            p.setPen(QPen(Qt::gray, 0, Qt::DashLine));
-            for (int c = 1; c < cols; ++c)
-                p.drawLine(c * w, 0, c * w, page.height());
-            for (int r = 1; r < rows; ++r)
-                p.drawLine(0, r * h, page.width(), r * h);
-        }
+        if (onPage == 0)
+            drawCutMarks(p, page, cols, rows);
         const QRect cell(onPage % cols * w, onPage / cols * h, w, h);
         const QRect inner = cell.adjusted(w / 12, h / 12, -w / 12, -h / 12);
         p.setPen(Qt::black);
@@ -130,28 +164,7 @@ bool BoardPrint::printSlips(const ChartModel& chart, QPagedPaintDevice& device)
             QFont f = font;
             f.setBold(k == 0);
             p.setFont(f);
-            const QString text = QString::fromStdString(slips[i][k]);
-            const qsizetype blanks = text.indexOf(QStringLiteral(": _"));
-            if (blanks < 0) {
-                p.drawText(QRect(inner.left(), y, inner.width(), line * 2), Qt::AlignLeft | Qt::AlignTop,
-                           p.fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
-            } else {
-                // "Games won: ____  ____": the label, then one ruled field per player sharing
-                // the rest of the line, so the fields always fit the slip.
-                const QString label = text.left(blanks + 1);
-                p.drawText(QRect(inner.left(), y, inner.width(), line * 2), Qt::AlignLeft | Qt::AlignTop, label);
-                const int from = inner.left() + p.fontMetrics().horizontalAdvance(label + QLatin1Char(' '));
-                const int fields = static_cast<int>(
-                    text.mid(blanks + 2).split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
-                const int gap = line;
-                const int width = (inner.right() - from - gap * (fields - 1)) / std::max(1, fields);
-                const int base = y + p.fontMetrics().ascent();
-                p.setPen(QPen(Qt::black, 0));
-                for (int n = 0; n < fields && width > 0; ++n) {
-                    const int x = from + n * (width + gap);
-                    p.drawLine(x, base, x + width, base);
-                }
-            }
+            drawSlipLine(p, inner, y, line, QString::fromStdString(slips[i][k]));
             y += k == 3 || k == 1 ? line * 2 : line + line / 2;
         }
     }

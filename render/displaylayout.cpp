@@ -32,6 +32,92 @@ std::vector<Cluster> pack(const std::vector<Cluster>& clusters, int limit)
     return bands;
 }
 
+// What overlaps in height stays in one band: a cut never runs through a match (or a seat).
+// Then as few bands of at most `limit` as the height needs, as even as they go; none when
+// something to keep whole is taller than that.
+std::optional<std::vector<Cluster>> bandsOf(std::vector<Cluster> spans, int limit)
+{
+    std::sort(spans.begin(), spans.end(), [](const Cluster& l, const Cluster& r) { return l.top < r.top; });
+    std::vector<Cluster> clusters;
+    for (const Cluster& c : spans) {
+        if (!clusters.empty() && c.top < clusters.back().bottom)
+            clusters.back().bottom = std::max(clusters.back().bottom, c.bottom);
+        else
+            clusters.push_back(c);
+    }
+    if (clusters.empty() ||
+        std::any_of(clusters.begin(), clusters.end(), [&](const Cluster& c) { return c.bottom - c.top > limit; }))
+        return std::nullopt;
+    const size_t slices = pack(clusters, limit).size();
+    int low = 1, high = std::max(limit, 1);
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (pack(clusters, mid).size() <= slices)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return pack(clusters, high);
+}
+
+// The slices of `count` rounds, cut between matches or, by seats, between single seats.
+struct Slicing {
+    size_t count = 0;
+    bool bySeat = false;
+    std::vector<Cluster> bands;
+    QRect across;
+};
+
+// The slicing of the first `count` of `rounds` (columns) into bands of the elements, seats
+// or matches; none when one is taller than `limit`. The elements are the layout's own.
+template <typename Element>
+std::optional<Slicing> slice(const std::vector<Element>& elements, const std::vector<int>& rounds, size_t count,
+                             bool bySeat, int limit)
+{
+    Slicing out{count, bySeat, {}, QRect()};
+    std::vector<Cluster> spans;
+    for (const Element& e : elements)
+        if (std::find(rounds.begin(), rounds.begin() + static_cast<long>(count), e.column) !=
+            rounds.begin() + static_cast<long>(count)) {
+            spans.push_back({e.rect.top(), e.rect.bottom() + 1});
+            out.across |= e.rect;
+        }
+    std::optional<std::vector<Cluster>> bands = bandsOf(std::move(spans), limit);
+    if (!bands)
+        return std::nullopt;
+    out.bands = std::move(*bands);
+    return out;
+}
+
+// Slices per round shown.
+double cost(const Slicing& s) { return static_cast<double>(s.bands.size()) / static_cast<double>(s.count); }
+
+void keepCheaper(std::optional<Slicing>& best, std::optional<Slicing> tried)
+{
+    if (tried && (!best || cost(*tried) < cost(*best)))
+        best = std::move(tried);
+}
+
+// A band with room around it, never more than half the gap to the next.
+std::pair<int, int> paddedBand(const std::vector<Cluster>& bands, size_t b)
+{
+    const int above = b == 0 ? bands[b].top : (bands[b].top - bands[b - 1].bottom) / 2;
+    const int below = b + 1 == bands.size() ? kSlicePad : (bands[b + 1].top - bands[b].bottom) / 2;
+    return {bands[b].top - std::min(kSlicePad, above), bands[b].bottom + std::min(kSlicePad, below)};
+}
+
+QRect slotPixels(const ChartLayout& layout, int arrayId, int index)
+{
+    return layout.hasRect(arrayId, index) ? twipsToPixels(layout.rect(arrayId, index)) : QRect();
+}
+
+int seatAt(const std::vector<std::vector<int>>& seatOf, int arrayId, int index)
+{
+    if (arrayId < 0 || index < 0 || index >= static_cast<int>(seatOf[static_cast<size_t>(arrayId)].size()))
+        return -1;
+    return seatOf[static_cast<size_t>(arrayId)][static_cast<size_t>(index)];
+}
+
 }  // namespace
 
 double displayNameFloor(QSize screen)
@@ -87,12 +173,22 @@ DisplayLayout::DisplayLayout(const ChartModel& chart, QSize screen)
 
 void DisplayLayout::collect()
 {
-    const ChartTemplate& t = m_chart.chartTemplate();
-    const ChartLayout& layout = m_chart.layout();
-    auto slotRect = [&](int arrayId, int index) {
-        return layout.hasRect(arrayId, index) ? twipsToPixels(layout.rect(arrayId, index)) : QRect();
-    };
+    const std::vector<int> columnOf = addColumns();
+    // One element per seat with its own labels; one per match holding both its seats and the
+    // labels over it. A slice is cut between matches, or between seats where a match alone is
+    // taller than the screen.
+    const std::vector<std::vector<int>> seatOf = addSeats(columnOf);
+    const std::vector<QRect> matchLabels = attachLabels(seatOf);
+    addElements(columnOf, seatOf, matchLabels);
+    for (const Element& e : m_elements)
+        m_columns[static_cast<size_t>(e.column)].extent |= e.rect;
+    markFinishedRounds();
+}
 
+// The round columns, first round, winners' rounds, losers' rounds; array id -> column.
+std::vector<int> DisplayLayout::addColumns()
+{
+    const ChartTemplate& t = m_chart.chartTemplate();
     std::vector<int> columnOf(t.arrays.size(), -1);
     auto addColumn = [&](int arrayId, bool losers) {
         if (arrayId < 0)
@@ -105,73 +201,94 @@ void DisplayLayout::collect()
         addColumn(t.idWinner[static_cast<size_t>(r)], false);
     for (int r = 1; r < static_cast<int>(t.idLoser.size()); ++r)
         addColumn(t.idLoser[static_cast<size_t>(r)], true);
+    return columnOf;
+}
 
-    // One element per seat with its own labels; one per match holding both its seats and the
-    // labels over it. A slice is cut between matches, or between seats where a match alone is
-    // taller than the screen.
+// Every seat of the columns; [array id][index] -> seat, -1 for none.
+std::vector<std::vector<int>> DisplayLayout::addSeats(const std::vector<int>& columnOf)
+{
+    const ChartTemplate& t = m_chart.chartTemplate();
     std::vector<std::vector<int>> seatOf(t.arrays.size());
     for (const Column& c : m_columns) {
         const SlotArray& a = t.array(c.arrayId);
         seatOf[static_cast<size_t>(c.arrayId)].assign(a.position.size(), -1);
         for (int index : a.indices) {
-            const QRect r = slotRect(c.arrayId, index);
+            const QRect r = slotPixels(m_chart.layout(), c.arrayId, index);
             if (r.isEmpty())
                 continue;
             seatOf[static_cast<size_t>(c.arrayId)][static_cast<size_t>(index)] = static_cast<int>(m_seats.size());
             m_seats.push_back({r, columnOf[static_cast<size_t>(c.arrayId)], r});
         }
     }
-    auto seatAt = [&](int arrayId, int index) {
-        if (arrayId < 0 || index < 0 || index >= static_cast<int>(seatOf[static_cast<size_t>(arrayId)].size()))
-            return -1;
-        return seatOf[static_cast<size_t>(arrayId)][static_cast<size_t>(index)];
-    };
-    auto growSeat = [&](int seat, const QRect& r) {
-        if (seat >= 0 && !r.isEmpty())
-            m_seats[static_cast<size_t>(seat)].rect |= r;
-    };
-    // A note ("Loser of 12") stands beside the seat it is read with, which is not always the
-    // seat it names.
-    auto nearestSeat = [&](const QRect& label) {
-        int best = -1;
-        long bestDistance = 0;
-        for (size_t i = 0; i < m_seats.size(); ++i) {
-            const QRect& r = m_seats[i].rect;
-            const long dx = std::max({0, r.left() - label.right(), label.left() - r.right()});
-            const long dy = std::max({0, r.top() - label.bottom(), label.top() - r.bottom()});
-            const long distance = dx * dx + dy * dy;
-            if (best < 0 || distance < bestDistance) {
-                best = static_cast<int>(i);
-                bestDistance = distance;
-            }
+    return seatOf;
+}
+
+void DisplayLayout::growSeat(int seat, const QRect& r)
+{
+    if (seat >= 0 && !r.isEmpty())
+        m_seats[static_cast<size_t>(seat)].rect |= r;
+}
+
+// A note ("Loser of 12") stands beside the seat it is read with, which is not always the
+// seat it names.
+int DisplayLayout::nearestSeat(const QRect& label) const
+{
+    int best = -1;
+    long bestDistance = 0;
+    for (size_t i = 0; i < m_seats.size(); ++i) {
+        const QRect& r = m_seats[i].rect;
+        const long dx = std::max({0, r.left() - label.right(), label.left() - r.right()});
+        const long dy = std::max({0, r.top() - label.bottom(), label.top() - r.bottom()});
+        const long distance = dx * dx + dy * dy;
+        if (best < 0 || distance < bestDistance) {
+            best = static_cast<int>(i);
+            bestDistance = distance;
         }
-        return best;
-    };
+    }
+    return best;
+}
+
+// Games figures and notes grow the seats they are read with; table labels and match numbers
+// are returned by match.
+std::vector<QRect> DisplayLayout::attachLabels(const std::vector<std::vector<int>>& seatOf)
+{
+    const ChartTemplate& t = m_chart.chartTemplate();
+    const ChartLayout& layout = m_chart.layout();
     if (t.idGamesWon >= 0)
         for (size_t pos = 0; pos < t.gamesSlot.size() && pos < t.array(t.idGamesWon).indices.size(); ++pos) {
             const SlotRef& seat = t.gamesSlot[pos];
-            growSeat(seatAt(seat.array, seat.index), slotRect(t.idGamesWon, t.array(t.idGamesWon).indices[pos]));
+            growSeat(seatAt(seatOf, seat.array, seat.index),
+                     slotPixels(layout, t.idGamesWon, t.array(t.idGamesWon).indices[pos]));
         }
     std::vector<QRect> matchLabels(t.matches.size());
     for (size_t m = 0; m < t.matches.size(); ++m)
         if (t.matches[m].tableIndex >= 0)
-            matchLabels[m] = slotRect(t.idTables, t.matches[m].tableIndex);
+            matchLabels[m] = slotPixels(layout, t.idTables, t.matches[m].tableIndex);
     if (t.idMatchNumber >= 0)
         for (const MatchNumberLabel& l : t.matchNumberLabels) {
             if (l.kind == NoteKind::MatchNumber && l.match >= 0)
-                matchLabels[static_cast<size_t>(l.match)] |= slotRect(t.idMatchNumber, l.index);
+                matchLabels[static_cast<size_t>(l.match)] |= slotPixels(layout, t.idMatchNumber, l.index);
             else
-                growSeat(nearestSeat(slotRect(t.idMatchNumber, l.index)), slotRect(t.idMatchNumber, l.index));
+                growSeat(nearestSeat(slotPixels(layout, t.idMatchNumber, l.index)),
+                         slotPixels(layout, t.idMatchNumber, l.index));
         }
+    return matchLabels;
+}
+
+// One element per match, with its labels; the seats of no match on their own.
+void DisplayLayout::addElements(const std::vector<int>& columnOf, const std::vector<std::vector<int>>& seatOf,
+                                const std::vector<QRect>& matchLabels)
+{
+    const ChartTemplate& t = m_chart.chartTemplate();
     std::vector<char> inMatch(m_seats.size(), 0);
     for (size_t m = 0; m < t.matches.size(); ++m) {
         const Match& match = t.matches[m];
         if (columnOf[static_cast<size_t>(match.array)] < 0)
             continue;
         Element e{matchLabels[m], columnOf[static_cast<size_t>(match.array)], QRect()};
-        const int first = seatAt(match.array, 2 * match.pairIndex - 1);
+        const int first = seatAt(seatOf, match.array, 2 * match.pairIndex - 1);
         growSeat(first, matchLabels[m]);  // the labels stand over the first seat
-        for (int seat : {first, seatAt(match.array, 2 * match.pairIndex)})
+        for (int seat : {first, seatAt(seatOf, match.array, 2 * match.pairIndex)})
             if (seat >= 0) {
                 e.rect |= m_seats[static_cast<size_t>(seat)].rect;
                 inMatch[static_cast<size_t>(seat)] = 1;
@@ -181,11 +298,12 @@ void DisplayLayout::collect()
     for (size_t seat = 0; seat < m_seats.size(); ++seat)
         if (!inMatch[seat])
             m_elements.push_back(m_seats[seat]);
+}
 
-    for (const Element& e : m_elements)
-        m_columns[static_cast<size_t>(e.column)].extent |= e.rect;
-
-    // A round is played once every match in it has sent its winner on.
+// A round is played once every match in it has sent its winner on.
+void DisplayLayout::markFinishedRounds()
+{
+    const ChartTemplate& t = m_chart.chartTemplate();
     for (Column& c : m_columns) {
         const PressRoute* route = t.routeOf(c.arrayId);
         bool any = false;
@@ -315,10 +433,9 @@ QString DisplayLayout::roundName(const Column& c) const
     return QString::number(c.losers ? a.round : a.round + 1);
 }
 
-int DisplayLayout::addGroup(const std::vector<int>& side, size_t first)
+size_t DisplayLayout::widestGroup(const std::vector<int>& side, size_t first) const
 {
     const double maxWidth = m_frame.chartArea.width() / m_minScale;
-    const int limit = static_cast<int>(m_frame.chartArea.height() / m_minScale) - 2 * kSlicePad;
     size_t widest = 0;
     QRect across;
     while (first + widest < side.size()) {
@@ -328,59 +445,33 @@ int DisplayLayout::addGroup(const std::vector<int>& side, size_t first)
         across = next;
         ++widest;
     }
+    return widest;
+}
 
-    // The slices of `count` rounds, cut between matches or, by seats, between single seats;
-    // none when something to keep whole is taller than the screen.
-    struct Slicing {
-        size_t count = 0;
-        bool bySeat = false;
-        std::vector<Cluster> bands;
-        QRect across;
-    };
-    auto slice = [&](size_t count, bool bySeat) -> std::optional<Slicing> {
-        Slicing out{count, bySeat, {}, QRect()};
-        std::vector<Cluster> spans;
-        for (const Element& e : bySeat ? m_seats : m_elements)
-            for (size_t k = 0; k < count; ++k)
-                if (e.column == side[first + k]) {
-                    spans.push_back({e.rect.top(), e.rect.bottom() + 1});
-                    out.across |= e.rect;
-                }
-        std::sort(spans.begin(), spans.end(), [](const Cluster& l, const Cluster& r) { return l.top < r.top; });
-        // What overlaps in height stays in one slice: a cut never runs through a match (or a seat).
-        std::vector<Cluster> clusters;
-        for (const Cluster& c : spans) {
-            if (!clusters.empty() && c.top < clusters.back().bottom)
-                clusters.back().bottom = std::max(clusters.back().bottom, c.bottom);
-            else
-                clusters.push_back(c);
-        }
-        if (clusters.empty() ||
-            std::any_of(clusters.begin(), clusters.end(), [&](const Cluster& c) { return c.bottom - c.top > limit; }))
-            return std::nullopt;
-        // As few slices as the height needs, then as even as they go.
-        const size_t slices = pack(clusters, limit).size();
-        int low = 1, high = std::max(limit, 1);
-        while (low < high) {
-            const int mid = (low + high) / 2;
-            if (pack(clusters, mid).size() <= slices)
-                high = mid;
-            else
-                low = mid + 1;
-        }
-        out.bands = pack(clusters, high);
-        return out;
-    };
-    // Slices per round shown: whole matches unless cutting between seats takes less than half
-    // as many (the late rounds, whose two seats stand far apart).
-    auto cost = [](const Slicing& s) { return static_cast<double>(s.bands.size()) / static_cast<double>(s.count); };
+// Whole phrases, so each language can order its words.
+QString DisplayLayout::groupTitle(const Column& firstColumn, const Column& lastColumn, bool one) const
+{
+    const QString from = roundName(firstColumn), to = roundName(lastColumn);
+    if (firstColumn.losers)
+        return one ? tr("Losers' side, round %1").arg(from) : tr("Losers' side, rounds %1 to %2").arg(from, to);
+    if (m_chart.chartTemplate().loserRounds > 0)
+        return one ? tr("Winners' side, round %1").arg(from) : tr("Winners' side, rounds %1 to %2").arg(from, to);
+    return one ? tr("Round %1").arg(from) : tr("Rounds %1 to %2").arg(from, to);
+}
+
+int DisplayLayout::addGroup(const std::vector<int>& side, size_t first)
+{
+    const int limit = static_cast<int>(m_frame.chartArea.height() / m_minScale) - 2 * kSlicePad;
+    const size_t widest = widestGroup(side, first);
+    const std::vector<int> rounds(side.begin() + static_cast<long>(first),
+                                  side.begin() + static_cast<long>(first + widest));
     std::optional<Slicing> byMatch, bySeat;
     for (size_t count = widest; count > 0; --count) {
-        if (auto m = slice(count, false); m && (!byMatch || cost(*m) < cost(*byMatch)))
-            byMatch = m;
-        if (auto sd = slice(count, true); sd && (!bySeat || cost(*sd) < cost(*bySeat)))
-            bySeat = sd;
+        keepCheaper(byMatch, slice(m_elements, rounds, count, false, limit));
+        keepCheaper(bySeat, slice(m_seats, rounds, count, true, limit));
     }
+    // Slices per round shown: whole matches unless cutting between seats takes less than half
+    // as many (the late rounds, whose two seats stand far apart).
     const std::optional<Slicing>& chosen = byMatch && (!bySeat || cost(*byMatch) <= 2 * cost(*bySeat)) ? byMatch
                                                                                                        : bySeat;
     if (!chosen)
@@ -389,22 +480,12 @@ int DisplayLayout::addGroup(const std::vector<int>& side, size_t first)
 
     const Column& firstColumn = m_columns[static_cast<size_t>(side[first])];
     const Column& lastColumn = m_columns[static_cast<size_t>(side[first + s.count - 1])];
-    const QString from = roundName(firstColumn), to = roundName(lastColumn);
-    const bool one = s.count == 1;
-    // Whole phrases, so each language can order its words.
-    const QString title = firstColumn.losers
-        ? (one ? tr("Losers' side, round %1").arg(from) : tr("Losers' side, rounds %1 to %2").arg(from, to))
-        : m_chart.chartTemplate().loserRounds > 0
-        ? (one ? tr("Winners' side, round %1").arg(from) : tr("Winners' side, rounds %1 to %2").arg(from, to))
-        : (one ? tr("Round %1").arg(from) : tr("Rounds %1 to %2").arg(from, to));
+    const QString title = groupTitle(firstColumn, lastColumn, s.count == 1);
     const std::vector<int> own(side.begin() + static_cast<long>(first),
                                side.begin() + static_cast<long>(first + s.count));
-    for (size_t b = 0; b < s.bands.size(); ++b) {
-        const auto& bands = s.bands;
-        const int above = b == 0 ? bands[b].top : (bands[b].top - bands[b - 1].bottom) / 2;
-        const int below = b + 1 == bands.size() ? kSlicePad : (bands[b + 1].top - bands[b].bottom) / 2;
-        const int top = bands[b].top - std::min(kSlicePad, above);
-        const int bottom = bands[b].bottom + std::min(kSlicePad, below);
+    const std::vector<Cluster>& bands = s.bands;
+    for (size_t b = 0; b < bands.size(); ++b) {
+        const auto [top, bottom] = paddedBand(bands, b);
         DisplayPart part;
         part.kind = DisplayPartKind::Rounds;
         part.source = tidy(QRect(s.across.left() - kSlicePad, top, s.across.width() + 2 * kSlicePad, bottom - top),

@@ -76,12 +76,22 @@ private:
         QRect extent;
     };
     void collect();
+    std::vector<int> addColumns();
+    std::vector<std::vector<int>> addSeats(const std::vector<int>& columnOf);
+    void growSeat(int seat, const QRect& r);
+    int nearestSeat(const QRect& label) const;
+    std::vector<QRect> attachLabels(const std::vector<std::vector<int>>& seatOf);
+    void addElements(const std::vector<int>& columnOf, const std::vector<std::vector<int>>& seatOf,
+                     const std::vector<QRect>& matchLabels);
+    void markFinishedRounds();
     bool fits(const QRect& r) const;
     QRect sideRect(bool losers) const;
     void addSide(bool losers);
     // The columns from `first` on, as many as fit across, sliced between matches; how many
     // columns it took.
     int addGroup(const std::vector<int>& side, size_t first);
+    size_t widestGroup(const std::vector<int>& side, size_t first) const;
+    QString groupTitle(const Column& firstColumn, const Column& lastColumn, bool one) const;
     QString roundName(const Column& c) const;
     QRect tidy(QRect r, const std::vector<int>& own) const;
 

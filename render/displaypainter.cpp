@@ -138,8 +138,9 @@ void drawBand(QPainter& p, const ChartModel& chart, const QRect& band, double fl
         const int room = columns * rowsPerColumn;
         const bool more = entries.size() > room;
         for (int i = 0; i < std::min<int>(static_cast<int>(entries.size()), room); ++i) {
-            const QRectF cell(r.left() + (i / rowsPerColumn) * w, r.top() + (1 + i % rowsPerColumn) * lineHeight,
-                              w - floor, lineHeight);
+            const int column = i / rowsPerColumn;
+            const QRectF cell(r.left() + column * w, r.top() + (1 + i % rowsPerColumn) * lineHeight, w - floor,
+                              lineHeight);
             const bool last = more && i == room - 1;
             line(p, cell, Qt::AlignLeft,
                  last ? QCoreApplication::translate("quillon::DisplayPainter", "… and %1 more")

@@ -9,7 +9,7 @@
 #include <string>
 #include <turbojpeg.h>
 
-namespace quillon::JpegWriter {
+namespace quillon::jpegwriter {
 namespace {
 
 struct Encoder {
@@ -64,4 +64,4 @@ bool saveJpeg(const JpegBuffer& image, const QString& path, int quality, QString
     return true;
 }
 
-}  // namespace quillon::JpegWriter
+}  // namespace quillon::jpegwriter

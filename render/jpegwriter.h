@@ -7,7 +7,7 @@ namespace quillon {
 
 class JpegBuffer;
 
-namespace JpegWriter {
+namespace jpegwriter {
 
 // Writes the buffer upright to path, or to the file a symbolic link there points at. The new
 // picture goes to a temporary file beside the old one and replaces it only when complete,
@@ -15,5 +15,5 @@ namespace JpegWriter {
 // old file is as it was and error (when given) holds a description.
 bool saveJpeg(const JpegBuffer& image, const QString& path, int quality, QString* error = nullptr);
 
-}  // namespace JpegWriter
+}  // namespace jpegwriter
 }  // namespace quillon

@@ -217,6 +217,33 @@ QRect PrintLayout::footerRect() const
         .translated(m_origin);
 }
 
+namespace {
+
+// A label's box, or more where its text, not clipped, reaches past the box.
+QRect inkOf(const QFontMetrics& metrics, const TwipRect& tr, const std::string& text, Qt::Alignment align)
+{
+    QRect r = twipsToPixels(tr);
+    const int extra = metrics.horizontalAdvance(QString::fromStdString(text)) - r.width();
+    if (extra <= 0)
+        return r;
+    if (align & Qt::AlignLeft)
+        r.setRight(r.right() + extra);
+    else if (align & Qt::AlignRight)
+        r.setLeft(r.left() - extra);
+    else
+        r.adjust(-extra / 2 - 1, 0, extra / 2 + 1, 0);
+    return r;
+}
+
+Qt::Alignment alignmentOf(SlotArrayKind kind)
+{
+    return kind == SlotArrayKind::MatchNumber ? Qt::AlignLeft
+        : kind == SlotArrayKind::Games        ? Qt::AlignRight
+                                              : Qt::AlignHCenter;
+}
+
+}  // namespace
+
 std::vector<QRect> PrintLayout::inkRects() const
 {
     const ChartTemplate& t = m_model.chartTemplate();
@@ -225,32 +252,18 @@ std::vector<QRect> PrintLayout::inkRects() const
     const QFontMetrics metrics(chartFont(m_model.font(), &probe));
     std::vector<QRect> out;
     // Labels that are not clipped may reach past their boxes.
-    auto add = [&](const TwipRect& tr, const std::string& text, Qt::Alignment align) {
-        QRect r = twipsToPixels(tr);
-        const int extra = metrics.horizontalAdvance(QString::fromStdString(text)) - r.width();
-        if (extra > 0) {
-            if (align & Qt::AlignLeft)
-                r.setRight(r.right() + extra);
-            else if (align & Qt::AlignRight)
-                r.setLeft(r.left() - extra);
-            else
-                r.adjust(-extra / 2 - 1, 0, extra / 2 + 1, 0);
-        }
-        out.push_back(r);
-    };
     for (size_t id = 0; id < t.arrays.size(); ++id) {
         const SlotArray& a = t.arrays[id];
-        const Qt::Alignment align = a.kind == SlotArrayKind::MatchNumber ? Qt::AlignLeft
-            : a.kind == SlotArrayKind::Games                             ? Qt::AlignRight
-                                                                         : Qt::AlignHCenter;
+        const Qt::Alignment align = alignmentOf(a.kind);
         for (int index : a.indices)
             if (a.kind != SlotArrayKind::Desc && layout.hasRect(static_cast<int>(id), index))
-                add(layout.rect(static_cast<int>(id), index), m_model.text(static_cast<int>(id), index), align);
+                out.push_back(inkOf(metrics, layout.rect(static_cast<int>(id), index),
+                                    m_model.text(static_cast<int>(id), index), align));
     }
     for (const CaptionLabel& d : t.captionLabels)
         if (d.role != CaptionRole::Status && layout.hasRect(t.idCaption, d.index))
-            add(layout.rect(t.idCaption, d.index), m_model.text(t.idCaption, d.index),
-                d.role == CaptionRole::Caption ? Qt::AlignLeft : Qt::AlignHCenter);
+            out.push_back(inkOf(metrics, layout.rect(t.idCaption, d.index), m_model.text(t.idCaption, d.index),
+                                d.role == CaptionRole::Caption ? Qt::AlignLeft : Qt::AlignHCenter));
     for (ChartCell c : {ChartCell::TourneyName, ChartCell::Date, ChartCell::Director, ChartCell::Players,
                         ChartCell::EntryFee, ChartCell::Purse})
         out.push_back(twipsToPixels(layout.cell(c)));
@@ -285,16 +298,16 @@ void PrintLayout::placePageJoins()
 
 std::vector<QRect> PrintLayout::parts() const
 {
-    const int W = m_size.width();
-    const int H = m_size.height();
-    const int w = W / 2;
-    const int h = H / 2;
+    const int width = m_size.width();
+    const int height = m_size.height();
+    const int w = width / 2;
+    const int h = height / 2;
     switch (pagePlan()) {
     case PagePlan::Readable:
     case PagePlan::Whole:
-        return {QRect(0, 0, W, H)};
+        return {QRect(0, 0, width, height)};
     case PagePlan::Halves:
-        return {QRect(0, 0, W, h), QRect(0, h, W, h)};
+        return {QRect(0, 0, width, h), QRect(0, h, width, h)};
     case PagePlan::Quarters:
         return {QRect(0, 0, w, h), QRect(w, 0, w, h), QRect(0, h, w, h), QRect(w, h, w, h)};
     }
@@ -377,6 +390,82 @@ bool PrintLayout::print(QPagedPaintDevice& device) const
     return painter.end();
 }
 
+namespace {
+
+// Labels whose boxes reach in from a neighbouring page print there only, not here clipped
+// away: a search of the file finds each once.
+void dropForeignLabels(const PrintLayout& print, ChartModel& onPage, const QRegion& shown)
+{
+    const ChartTemplate& t = onPage.chartTemplate();
+    for (int id : {t.idTables, t.idGamesWon, t.idMatchNumber}) {
+        if (id < 0)
+            continue;
+        for (int index : t.array(id).indices) {
+            const QRect text = labelInk(print, id, index);
+            if (!text.isEmpty() && !shown.intersects(text))
+                onPage.setText(id, index, std::string());
+        }
+    }
+}
+
+// The heading band: the event, the side and the page, then the rounds' headings.
+void drawPageHead(QPainter& painter, const PageSet& set, int number, QPoint at, int line, const QString& title)
+{
+    const int count = static_cast<int>(set.pages.size());
+    const PlannedPage& page = set.pages[static_cast<size_t>(number - 1)];
+    QStringList head;
+    if (!title.isEmpty())
+        head << title;
+    if (!page.side.isEmpty())
+        head << page.side;
+    head << QCoreApplication::translate("quillon::PrintLayout", "Page %1 of %2").arg(number).arg(count);
+    if (number == count)
+        head << QStringLiteral("%1 %2").arg(QLatin1String(PrintLayout::kFooterName),
+                                            QLatin1String(PrintLayout::kFooterVersion));
+    painter.drawText(QRect(at.x(), 0, page.part.width(), line), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                     head.join(QStringLiteral("  ·  ")));
+    for (const PageHeading& h : page.headings) {
+        const int left = std::max(h.left, page.part.left()) - page.part.left() + at.x();
+        const int right = std::min(h.right, page.part.right() + 1) - page.part.left() + at.x();
+        painter.drawText(QRect(left, line + 2, std::max(right - left, 1), line),
+                         Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, h.text);
+    }
+    painter.drawLine(at.x(), set.headerHeight - 2, at.x() + page.part.width(), set.headerHeight - 2);
+}
+
+// Where the bracket runs on.
+void drawPageJoins(QPainter& painter, const PageSet& set, const PlannedPage& page, QPoint at, int line)
+{
+    for (const PageJoin& j : page.joins) {
+        QRect box;
+        int align = Qt::AlignVCenter;
+        switch (j.edge) {
+        case Qt::RightEdge:
+            box = QRect(at.x() + page.part.width() + 2, at.y() + j.at - page.part.top() - line / 2, set.margin - 2,
+                        line);
+            align |= Qt::AlignLeft;
+            break;
+        case Qt::LeftEdge:
+            box = QRect(0, at.y() + j.at - page.part.top() - line / 2, set.margin - 2, line);
+            align |= Qt::AlignRight;
+            break;
+        case Qt::BottomEdge:
+            box = QRect(at.x() + j.at - page.part.left() - set.margin / 2, at.y() + page.part.height() + 1, set.margin,
+                        line);
+            align |= Qt::AlignHCenter;
+            break;
+        case Qt::TopEdge:
+            box = QRect(at.x() + j.at - page.part.left() - set.margin / 2, set.headerHeight - line - 3, set.margin,
+                        line);
+            align |= Qt::AlignHCenter;
+            break;
+        }
+        painter.drawText(box, align | Qt::TextDontClip, j.text);
+    }
+}
+
+}  // namespace
+
 bool PrintLayout::printReadable(QPagedPaintDevice& device) const
 {
     const QSizeF points = device.pageLayout().paintRect(QPageLayout::Point).size();
@@ -411,71 +500,16 @@ bool PrintLayout::printReadable(QPagedPaintDevice& device) const
         QRegion shown(page.part);
         shown -= page.elsewhere;
         painter.setClipRegion(shown);
-        // Labels whose boxes reach in from a neighbouring page print there only, not here
-        // clipped away: a search of the file finds each once.
         ChartModel onPage = m_model;
-        const ChartTemplate& t = m_model.chartTemplate();
-        for (int id : {t.idTables, t.idGamesWon, t.idMatchNumber}) {
-            if (id < 0)
-                continue;
-            for (int index : t.array(id).indices) {
-                const QRect text = labelInk(*this, id, index);
-                if (!text.isEmpty() && !shown.intersects(text))
-                    onPage.setText(id, index, std::string());
-            }
-        }
+        dropForeignLabels(*this, onPage, shown);
         paintModel(painter, onPage, page.part);
         painter.restore();
 
-        // The heading band: the event, the side and the page, then the rounds' headings.
         painter.setFont(font);
         painter.setPen(ink);
         const int line = qCeil(metrics.lineSpacing());
-        QStringList head;
-        if (!title.isEmpty())
-            head << title;
-        if (!page.side.isEmpty())
-            head << page.side;
-        head << QCoreApplication::translate("quillon::PrintLayout", "Page %1 of %2").arg(number).arg(count);
-        if (number == count)
-            head << QStringLiteral("%1 %2").arg(QLatin1String(kFooterName), QLatin1String(kFooterVersion));
-        painter.drawText(QRect(at.x(), 0, page.part.width(), line), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                         head.join(QStringLiteral("  ·  ")));
-        for (const PageHeading& h : page.headings) {
-            const int left = std::max(h.left, page.part.left()) - page.part.left() + at.x();
-            const int right = std::min(h.right, page.part.right() + 1) - page.part.left() + at.x();
-            painter.drawText(QRect(left, line + 2, std::max(right - left, 1), line),
-                             Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, h.text);
-        }
-        painter.drawLine(at.x(), set.headerHeight - 2, at.x() + page.part.width(), set.headerHeight - 2);
-
-        // Where the bracket runs on.
-        for (const PageJoin& j : page.joins) {
-            QRect box;
-            int align = Qt::AlignVCenter;
-            switch (j.edge) {
-            case Qt::RightEdge:
-                box = QRect(at.x() + page.part.width() + 2, at.y() + j.at - page.part.top() - line / 2, set.margin - 2,
-                            line);
-                align |= Qt::AlignLeft;
-                break;
-            case Qt::LeftEdge:
-                box = QRect(0, at.y() + j.at - page.part.top() - line / 2, set.margin - 2, line);
-                align |= Qt::AlignRight;
-                break;
-            case Qt::BottomEdge:
-                box = QRect(at.x() + j.at - page.part.left() - set.margin / 2, at.y() + page.part.height() + 1,
-                            set.margin, line);
-                align |= Qt::AlignHCenter;
-                break;
-            case Qt::TopEdge:
-                box = QRect(at.x() + j.at - page.part.left() - set.margin / 2, set.headerHeight - line - 3, set.margin,
-                            line);
-                align |= Qt::AlignHCenter;
-                break;
-            }
-            painter.drawText(box, align | Qt::TextDontClip, j.text);
-        }
+        drawPageHead(painter, set, number, at, line, title);
+        drawPageJoins(painter, set, page, at, line);
         painter.restore();
     }
     return painter.end();

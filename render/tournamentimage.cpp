@@ -54,7 +54,7 @@ bool writeTournamentImage(const QImage& picture, const QString& path, QString* e
             *error = QCoreApplication::translate("quillon::TournamentImage", "The picture could not be made.");
         return false;
     }
-    return JpegWriter::saveJpeg(buffer, path, kTournamentImageQuality, error);
+    return jpegwriter::saveJpeg(buffer, path, kTournamentImageQuality, error);
 }
 
 bool writePngImage(const QImage& picture, const QString& path, QString* error)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, checks the style, builds with warnings as errors, runs clang-tidy over the engine,
-# file, document and payout libraries and the whole test suite without a display, then the
-# engine, file, render, payout and command-line tests once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, with a minute of random use of the whole program.
+# file, document, payout and render libraries and the whole test suite without a display,
+# then the engine, file, render, payout and command-line tests once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer, with a minute of random use of the whole
+# program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

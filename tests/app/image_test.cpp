@@ -180,7 +180,7 @@ TEST(saveJpeg, OddWidthsAreWrittenUprightAndWithoutSkew)
         ASSERT_TRUE(dib.createFromPicture(picture));
         const QString path = dir.filePath(QStringLiteral("p%1.jpg").arg(width));
         QString error;
-        ASSERT_TRUE(JpegWriter::saveJpeg(dib, path, 90, &error)) << error.toStdString();
+        ASSERT_TRUE(jpegwriter::saveJpeg(dib, path, 90, &error)) << error.toStdString();
         const QImage back = decode(readFile(path));
         ASSERT_EQ(back.size(), picture.size());
         // Quality 90 keeps block colours close; a row shifted by its padding, or the picture
@@ -206,7 +206,7 @@ TEST(saveJpeg, EveryPixelKeepsItsOwnColourSample)
         JpegBuffer dib;
         ASSERT_TRUE(dib.createFromPicture(picture));
         const QString path = dir.filePath(QStringLiteral("q%1.jpg").arg(quality));
-        ASSERT_TRUE(JpegWriter::saveJpeg(dib, path, quality));
+        ASSERT_TRUE(jpegwriter::saveJpeg(dib, path, quality));
         const QByteArray jpeg = readFile(path);
         tjhandle h = tjInitDecompress();
         int w = 0, hgt = 0, sampling = -1, space = -1;
