@@ -11,6 +11,7 @@
 #include "render/boardprint.h"
 #include "tools/screenshottool.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -36,6 +37,15 @@ ChartModel playedChart()
     for (int k = 1; k <= 10; ++k) {
         ChartOperations::press(chart, t.idMain, k % 3 ? 2 * k - 1 : 2 * k, Button::Left);
         ChartOperations::assignFreeTables(chart);
+    }
+    // The waits were noted by the wall clock; an evening of four minutes a result keeps the
+    // picture the same from run to run.
+    const std::int64_t seven = QDateTime(QDate(2026, 4, 17), QTime(19, 0)).toSecsSinceEpoch();
+    for (MatchWait& w : chart.mutableWaits().matches) {
+        if (w.playableTick >= 0)
+            w.playableTime = seven + 240 * w.playableTick;
+        if (w.tableTick >= 0)
+            w.tableTime = seven + 240 * w.tableTick;
     }
     return chart;
 }
