@@ -336,8 +336,12 @@ void Painter::run()
         p.fillRect(twipsToPixels(layout.matchesBox()), chartColour(colours[PlayableMatchesBoxColour]));
 
     // One pixel of the chart wide, not of the device: a zoomed, scaled or printed chart keeps
-    // its lines in proportion to its texts.
-    p.setPen(QPen(chartColour(colours[BracketLineColour]), 1));
+    // its lines in proportion to its texts. Smaller than its own size, the chart keeps a
+    // device pixel instead, or its lines would fade to a grey that hides the bracket.
+    QPen linePen(chartColour(colours[BracketLineColour]), 1);
+    if (std::sqrt(std::abs(p.deviceTransform().determinant())) < 1.0)
+        linePen.setWidth(0);
+    p.setPen(linePen);
     for (const TwipLine& l : layout.lines()) {
         const QLine line(twipsToPixels(l.x1), twipsToPixels(l.y1), twipsToPixels(l.x2), twipsToPixels(l.y2));
         if (o.exposed.isEmpty() || o.exposed.intersects(QRect(line.p1(), line.p2()).normalized().adjusted(0, 0, 1, 1)))
