@@ -7,6 +7,7 @@
 #include "app/tableboardpanel.h"
 #include "document/chartdocument.h"
 #include "engine/chartoperations.h"
+#include "engine/tableassignment.h"
 #include "persistence/chartfile.h"
 #include "render/boardprint.h"
 #include "tools/screenshottool.h"
@@ -39,7 +40,9 @@ ChartModel playedChart()
         ChartOperations::assignFreeTables(chart);
     }
     // The waits were noted by the wall clock; an evening of four minutes a result keeps the
-    // picture the same from run to run.
+    // picture the same from run to run. The last tables handed out are noted first, or the
+    // window would note them at the hour it opens.
+    TableAssignment::noteWaits(chart, false);
     const std::int64_t seven = QDateTime(QDate(2026, 4, 17), QTime(19, 0)).toSecsSinceEpoch();
     for (MatchWait& w : chart.mutableWaits().matches) {
         if (w.playableTick >= 0)
