@@ -364,8 +364,12 @@ void Painter::run()
         m_painter.fillRect(twipsToPixels(m_layout.matchesBox()), chartColour(m_colours[PlayableMatchesBoxColour]));
 
     // One pixel of the chart wide, not of the device: a zoomed, scaled or printed chart keeps
-    // its lines in proportion to its texts.
-    m_painter.setPen(QPen(chartColour(m_colours[BracketLineColour]), 1));
+    // its lines in proportion to its texts. Smaller than its own size, the chart keeps a
+    // device pixel instead, or its lines would fade to a grey that hides the bracket.
+    QPen linePen(chartColour(m_colours[BracketLineColour]), 1);
+    if (std::sqrt(std::abs(m_painter.deviceTransform().determinant())) < 1.0)
+        linePen.setWidth(0);
+    m_painter.setPen(linePen);
     for (const TwipLine& l : m_layout.lines()) {
         const QLine line(twipsToPixels(l.x1), twipsToPixels(l.y1), twipsToPixels(l.x2), twipsToPixels(l.y2));
         if (m_options.exposed.isEmpty() ||

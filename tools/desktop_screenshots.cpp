@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures of the main window's desktop conventions into a folder, for the guide and
 // for a person to look at: the File menu with recent files and shortcuts, the Windows menu
-// over three cascaded charts, and (run with QT_SCALE_FACTOR=2) the window on a
-// high-resolution screen. Runs offscreen; touches no real settings.
+// over three cascaded charts, the window with a 32-player double elimination under way, and
+// (run with QT_SCALE_FACTOR=2) the window on a high-resolution screen. Runs offscreen; touches no real settings.
 #include "app/chartwindow.h"
 #include "app/mainwindow.h"
 #include "app/recentfiles.h"
@@ -89,5 +89,13 @@ int main(int argc, char** argv)
     emit windows->aboutToShow();
     ok &= tool.write(withMenus(main, {windows}, QPoint(280, main.menuBar()->height() + 30)),
                      "windows-menu-cascade.png");
+    quillon::closeCharts(main);
+
+    // The README's and the guide's first picture: a 32-player double elimination under way.
+    main.resize(1200, 800);
+    quillon::ChartWindow* played = quillon::startedChartWindow(main, "frm32de", 27, 12);
+    played->parentWidget()->showMaximized();
+    QApplication::processEvents();
+    ok &= tool.write(main.grab(), "main-window.png");
     return ok ? 0 : 1;
 }

@@ -7,10 +7,12 @@
 #include "app/tableboardpanel.h"
 #include "document/chartdocument.h"
 #include "engine/chartoperations.h"
+#include "engine/tableassignment.h"
 #include "persistence/chartfile.h"
 #include "render/boardprint.h"
 #include "tools/screenshottool.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -36,6 +38,17 @@ ChartModel playedChart()
     for (int k = 1; k <= 10; ++k) {
         ChartOperations::press(chart, t.idMain, k % 3 ? 2 * k - 1 : 2 * k, Button::Left);
         ChartOperations::assignFreeTables(chart);
+    }
+    // The waits were noted by the wall clock; an evening of four minutes a result keeps the
+    // picture the same from run to run. The last tables handed out are noted first, or the
+    // window would note them at the hour it opens.
+    TableAssignment::noteWaits(chart, false);
+    const std::int64_t seven = QDateTime(QDate(2026, 4, 17), QTime(19, 0)).toSecsSinceEpoch();
+    for (MatchWait& w : chart.mutableWaits().matches) {
+        if (w.playableTick >= 0)
+            w.playableTime = seven + 240 * w.playableTick;
+        if (w.tableTick >= 0)
+            w.tableTime = seven + 240 * w.tableTick;
     }
     return chart;
 }

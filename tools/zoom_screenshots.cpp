@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 int main(int argc, char** argv)
 {
@@ -28,7 +30,14 @@ int main(int argc, char** argv)
 
     quillon::ChartWindow* small = quillon::startedChartWindow(main, "frm16se", 12, 4);
     small->parentWidget()->showMaximized();
+    // A chart this small opens fitted to its window; the zoom is chosen once it has opened.
+    QApplication::processEvents();
     small->zoom().setMode({false, 150});
+    // The zoom keeps the middle of the view; the picture starts at the first round.
+    if (auto* scroll = small->findChild<QScrollArea*>()) {
+        scroll->horizontalScrollBar()->setValue(0);
+        scroll->verticalScrollBar()->setValue(0);
+    }
     QApplication::processEvents();
     ok &= tool.write(main.grab(), "zoom-150-16se.png");
     quillon::closeCharts(main);

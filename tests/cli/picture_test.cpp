@@ -19,6 +19,7 @@
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -74,15 +75,17 @@ TEST(ChartPicture, LinesGrowWithTheScaleAsTheTextsDoInEveryFormat)
         if (l.y1 == l.y2 && (!level || l.x2 - l.x1 > level->x2 - level->x1))
             level = &l;
     ASSERT_NE(level, nullptr);
-    for (double scale : {1.0, 2.0, 4.0, 8.0}) {
+    // Below the chart's own size a line stays one pixel wide rather than fading to grey.
+    for (double scale : {0.25, 0.5, 1.0, 2.0, 4.0, 8.0}) {
         SCOPED_TRACE(scale);
         const int x = static_cast<int>((twipsToPixels(level->x1) + twipsToPixels(level->x2)) / 2.0 * scale);
         const int y = static_cast<int>(twipsToPixels(level->y1) * scale);
-        const int reach = static_cast<int>(scale) + 3;
+        // Reduced, the next line lies only a few pixels away.
+        const int reach = scale < 1.0 ? 2 : static_cast<int>(scale) + 3;
         const double png = inkAcross(surfacePicture(*chart, scale), x, y - reach, y + reach, line);
         const double svg = inkAcross(svgPicture(*chart, scale), x, y - reach, y + reach, line);
-        EXPECT_NEAR(png, scale, 0.5) << "the raster picture";
-        EXPECT_NEAR(svg, scale, 0.5) << "the SVG picture";
+        EXPECT_NEAR(png, std::max(scale, 1.0), 0.5) << "the raster picture";
+        EXPECT_NEAR(svg, std::max(scale, 1.0), 0.5) << "the SVG picture";
     }
 }
 
