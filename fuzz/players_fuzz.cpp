@@ -2,9 +2,11 @@
 // Lists of player names as the player list's paste and import and quillon-cli new --players
 // read them. Stops on a name the list would show wrongly (blank, untrimmed, holding a line
 // break or a control character), on a refusal without a reason or a reason without a
-// refusal, and when quillon-cli writes first-round names other than the list's.
+// refusal, on a player named twice being taken, and when quillon-cli writes first-round
+// names other than the list's.
 #include "cli/cli.h"
 #include "engine/byetext.h"
+#include "engine/playerroster.h"
 #include "engine/templatecatalog.h"
 #include "fuzz/fuzzhelp.h"
 #include "persistence/chartfile.h"
@@ -47,6 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     if (plain.size() > static_cast<size_t>(seats)) {
         if (code != Cli::Failed)
             fuzzhelp::broken("more names than seats were taken");
+        return 0;
+    }
+    std::vector<std::string> entered;
+    for (const std::string& name : plain)
+        entered.push_back(PlayerRoster::entered(name));
+    // A player named twice is refused, as the player list refuses him.
+    if (!PlayerRoster::duplicates(entered).empty()) {
+        if (code != Cli::Failed)
+            fuzzhelp::broken("a player named twice was taken");
         return 0;
     }
     if (code != Cli::Ok)
