@@ -866,8 +866,7 @@ void ChartLayout::buildGrid()
         const int r1 = std::clamp((e.r.bottom() - 1) / m_gridCell, 0, m_gridRows - 1);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
-                m_grid[static_cast<size_t>(r) * static_cast<size_t>(m_gridCols) + static_cast<size_t>(c)].push_back(
-                    static_cast<int>(i));
+                at(m_grid, r * m_gridCols + c).push_back(static_cast<int>(i));
     }
 }
 
@@ -887,7 +886,7 @@ ChartLayout::Hit ChartLayout::hitTest(int x, int y) const
     int best = -1;
     int bestRank = INT_MAX;
     long long bestArea = LLONG_MAX;
-    for (int i : m_grid[static_cast<size_t>(r) * static_cast<size_t>(m_gridCols) + static_cast<size_t>(c)]) {
+    for (int i : at(m_grid, r * m_gridCols + c)) {
         const Element& e = at(m_elements, i);
         if (!e.r.contains(x, y))
             continue;
@@ -987,13 +986,12 @@ bool ChartLayout::giveValuesRoom(const ChartTemplate& t, ValueRoom room)
     const int payouts = given.payouts - m_valueRoom.payouts;
     if (finishers == 0 && payouts == 0)
         return false;
-    TwipRect& box = m_elements[static_cast<size_t>(boxElement)].r;
+    TwipRect& box = at(m_elements, boxElement).r;
     const TwipRect before = box;
     const int baseWidth = m_width - m_widthForValues;
     const int baseRight = before.right() - m_valueRoom.finishers - m_valueRoom.payouts;
     auto elementOf = [&](int arrayId, int index) -> TwipRect& {
-        return m_elements[static_cast<size_t>(m_slotElement[static_cast<size_t>(arrayId)][static_cast<size_t>(index)])]
-            .r;
+        return at(m_elements, at(at(m_slotElement, arrayId), index)).r;
     };
     // Beside the table: what stands wholly to its right within its height moves with its edge.
     for (Element& e : m_elements)

@@ -77,14 +77,14 @@ bool ChartModel::highlighted(int arrayId, int index) const
 {
     if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
         return false;
-    return at(m_highlight, arrayId)[static_cast<size_t>(at(m_tmpl->array(arrayId).position, index))] != 0;
+    return at(at(m_highlight, arrayId), at(m_tmpl->array(arrayId).position, index)) != 0;
 }
 
 void ChartModel::setHighlight(int arrayId, int index, bool on)
 {
     if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
         return;
-    at(m_highlight, arrayId)[static_cast<size_t>(at(m_tmpl->array(arrayId).position, index))] = on ? 1 : 0;
+    at(at(m_highlight, arrayId), at(m_tmpl->array(arrayId).position, index)) = on ? 1 : 0;
 }
 
 void ChartModel::setHighlight(std::string_view array, int index, bool on)
@@ -96,14 +96,14 @@ const std::string& ChartModel::tooltip(int arrayId, int index) const
 {
     if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
         return kEmpty;
-    return at(m_tooltip, arrayId)[static_cast<size_t>(at(m_tmpl->array(arrayId).position, index))];
+    return at(at(m_tooltip, arrayId), at(m_tmpl->array(arrayId).position, index));
 }
 
 void ChartModel::setTooltip(int arrayId, int index, std::string value)
 {
     if (!has(arrayId, index) || !m_tmpl->isPlayerArray(arrayId))
         return;
-    at(m_tooltip, arrayId)[static_cast<size_t>(at(m_tmpl->array(arrayId).position, index))] = std::move(value);
+    at(at(m_tooltip, arrayId), at(m_tmpl->array(arrayId).position, index)) = std::move(value);
 }
 
 bool ChartModel::gamesVisible(int index) const
