@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/displaylayout.h"
 
+#include "engine/indexing.h"
 #include "render/chartpainter.h"
 
 #include <algorithm>
@@ -113,9 +114,9 @@ QRect slotPixels(const ChartLayout& layout, int arrayId, int index)
 
 int seatAt(const std::vector<std::vector<int>>& seatOf, int arrayId, int index)
 {
-    if (arrayId < 0 || index < 0 || index >= static_cast<int>(seatOf[static_cast<size_t>(arrayId)].size()))
+    if (arrayId < 0 || index < 0 || index >= static_cast<int>(at(seatOf, arrayId).size()))
         return -1;
-    return seatOf[static_cast<size_t>(arrayId)][static_cast<size_t>(index)];
+    return at(at(seatOf, arrayId), index);
 }
 
 }  // namespace
@@ -181,7 +182,7 @@ void DisplayLayout::collect()
     const std::vector<QRect> matchLabels = attachLabels(seatOf);
     addElements(columnOf, seatOf, matchLabels);
     for (const Element& e : m_elements)
-        m_columns[static_cast<size_t>(e.column)].extent |= e.rect;
+        at(m_columns, e.column).extent |= e.rect;
     markFinishedRounds();
 }
 
@@ -193,14 +194,14 @@ std::vector<int> DisplayLayout::addColumns()
     auto addColumn = [&](int arrayId, bool losers) {
         if (arrayId < 0)
             return;
-        columnOf[static_cast<size_t>(arrayId)] = static_cast<int>(m_columns.size());
+        at(columnOf, arrayId) = static_cast<int>(m_columns.size());
         m_columns.push_back({arrayId, losers, false, QRect()});
     };
     addColumn(t.idMain, false);
     for (int r = 1; r < static_cast<int>(t.idWinner.size()); ++r)
-        addColumn(t.idWinner[static_cast<size_t>(r)], false);
+        addColumn(at(t.idWinner, r), false);
     for (int r = 1; r < static_cast<int>(t.idLoser.size()); ++r)
-        addColumn(t.idLoser[static_cast<size_t>(r)], true);
+        addColumn(at(t.idLoser, r), true);
     return columnOf;
 }
 
@@ -211,13 +212,13 @@ std::vector<std::vector<int>> DisplayLayout::addSeats(const std::vector<int>& co
     std::vector<std::vector<int>> seatOf(t.arrays.size());
     for (const Column& c : m_columns) {
         const SlotArray& a = t.array(c.arrayId);
-        seatOf[static_cast<size_t>(c.arrayId)].assign(a.position.size(), -1);
+        at(seatOf, c.arrayId).assign(a.position.size(), -1);
         for (int index : a.indices) {
             const QRect r = slotPixels(m_chart.layout(), c.arrayId, index);
             if (r.isEmpty())
                 continue;
-            seatOf[static_cast<size_t>(c.arrayId)][static_cast<size_t>(index)] = static_cast<int>(m_seats.size());
-            m_seats.push_back({r, columnOf[static_cast<size_t>(c.arrayId)], r});
+            at(at(seatOf, c.arrayId), index) = static_cast<int>(m_seats.size());
+            m_seats.push_back({r, at(columnOf, c.arrayId), r});
         }
     }
     return seatOf;
@@ -226,7 +227,7 @@ std::vector<std::vector<int>> DisplayLayout::addSeats(const std::vector<int>& co
 void DisplayLayout::growSeat(int seat, const QRect& r)
 {
     if (seat >= 0 && !r.isEmpty())
-        m_seats[static_cast<size_t>(seat)].rect |= r;
+        at(m_seats, seat).rect |= r;
 }
 
 // A note ("Loser of 12") stands beside the seat it is read with, which is not always the
@@ -267,7 +268,7 @@ std::vector<QRect> DisplayLayout::attachLabels(const std::vector<std::vector<int
     if (t.idMatchNumber >= 0)
         for (const MatchNumberLabel& l : t.matchNumberLabels) {
             if (l.kind == NoteKind::MatchNumber && l.match >= 0)
-                matchLabels[static_cast<size_t>(l.match)] |= slotPixels(layout, t.idMatchNumber, l.index);
+                at(matchLabels, l.match) |= slotPixels(layout, t.idMatchNumber, l.index);
             else
                 growSeat(nearestSeat(slotPixels(layout, t.idMatchNumber, l.index)),
                          slotPixels(layout, t.idMatchNumber, l.index));
@@ -283,15 +284,15 @@ void DisplayLayout::addElements(const std::vector<int>& columnOf, const std::vec
     std::vector<char> inMatch(m_seats.size(), 0);
     for (size_t m = 0; m < t.matches.size(); ++m) {
         const Match& match = t.matches[m];
-        if (columnOf[static_cast<size_t>(match.array)] < 0)
+        if (at(columnOf, match.array) < 0)
             continue;
-        Element e{matchLabels[m], columnOf[static_cast<size_t>(match.array)], QRect()};
+        Element e{matchLabels[m], at(columnOf, match.array), QRect()};
         const int first = seatAt(seatOf, match.array, 2 * match.pairIndex - 1);
         growSeat(first, matchLabels[m]);  // the labels stand over the first seat
         for (int seat : {first, seatAt(seatOf, match.array, 2 * match.pairIndex)})
             if (seat >= 0) {
-                e.rect |= m_seats[static_cast<size_t>(seat)].rect;
-                inMatch[static_cast<size_t>(seat)] = 1;
+                e.rect |= at(m_seats, seat).rect;
+                at(inMatch, seat) = 1;
             }
         m_elements.push_back(e);
     }
@@ -421,7 +422,7 @@ void DisplayLayout::addSide(bool losers)
             columns.push_back(static_cast<int>(i));
     // Rounds already played drop out; the last round stays, so a side is never left empty.
     size_t first = 0;
-    while (first + 1 < columns.size() && m_columns[static_cast<size_t>(columns[first])].finished)
+    while (first + 1 < columns.size() && at(m_columns, columns[first]).finished)
         ++first;
     while (first < columns.size())
         first += static_cast<size_t>(addGroup(columns, first));
@@ -439,7 +440,7 @@ size_t DisplayLayout::widestGroup(const std::vector<int>& side, size_t first) co
     size_t widest = 0;
     QRect across;
     while (first + widest < side.size()) {
-        const QRect next = across | m_columns[static_cast<size_t>(side[first + widest])].extent;
+        const QRect next = across | at(m_columns, side[first + widest]).extent;
         if (widest > 0 && next.width() + 2 * kSlicePad > maxWidth)
             break;
         across = next;
@@ -478,8 +479,8 @@ int DisplayLayout::addGroup(const std::vector<int>& side, size_t first)
         return 1;  // a single seat taller than the screen: no chart has one
     const Slicing& s = *chosen;
 
-    const Column& firstColumn = m_columns[static_cast<size_t>(side[first])];
-    const Column& lastColumn = m_columns[static_cast<size_t>(side[first + s.count - 1])];
+    const Column& firstColumn = at(m_columns, side[first]);
+    const Column& lastColumn = at(m_columns, side[first + s.count - 1]);
     const QString title = groupTitle(firstColumn, lastColumn, s.count == 1);
     const std::vector<int> own(side.begin() + static_cast<long>(first),
                                side.begin() + static_cast<long>(first + s.count));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/displaypainter.h"
 
+#include "engine/indexing.h"
 #include "engine/tableboard.h"
 #include "render/chartpainter.h"
 
@@ -63,7 +64,7 @@ void drawPlaces(QPainter& p, const ChartModel& chart, const QRect& area, double 
         const bool paid = std::any_of(money.begin(), money.end(), [](char c) { return c >= '1' && c <= '9'; });
         if (name.empty() && !paid)
             continue;
-        rows.push_back({qs(t.placeLabels[static_cast<size_t>(row - 1)]), qs(name), paid ? qs(money) : QString()});
+        rows.push_back({qs(at(t.placeLabels, row - 1)), qs(name), paid ? qs(money) : QString()});
     }
     const double lineHeight = floor * 1.6;
     const int perColumn = std::max(1, static_cast<int>((area.height() - lineHeight) / lineHeight));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/pageplan.h"
 
+#include "engine/indexing.h"
 #include "render/chartpainter.h"
 #include "render/printlayout.h"
 #include "render/textfit.h"
@@ -180,8 +181,8 @@ public:
             const int lo = std::clamp(a + 1 - from, 0, static_cast<int>(m_blocked.size()));
             const int hi = std::clamp(b - from, 0, static_cast<int>(m_blocked.size()));
             if (lo < hi) {
-                ++depth[static_cast<size_t>(lo)];
-                --depth[static_cast<size_t>(hi)];
+                ++at(depth, lo);
+                --at(depth, hi);
             }
         }
         int d = 0;
@@ -196,7 +197,7 @@ public:
     bool free(int x) const
     {
         const int i = x - m_from;
-        return i < 0 || i >= static_cast<int>(m_blocked.size()) || !m_blocked[static_cast<size_t>(i)];
+        return i < 0 || i >= static_cast<int>(m_blocked.size()) || !at(m_blocked, i);
     }
     // The first position at or after `pos` that some span still reaches past.
     int contentFrom(int pos, int to) const
@@ -615,7 +616,7 @@ std::vector<Stretch> stretchesOf(QPoint a, QPoint b, const std::vector<PlannedPa
 // The note on page `here` where a line leaves it, from `inside` to `outside`, for page `there`.
 void addJoin(PageSet& set, int here, int there, QPoint inside, QPoint outside, int number, int lineSpacing)
 {
-    const QRect& part = set.pages[static_cast<size_t>(here)].part;
+    const QRect& part = at(set.pages, here).part;
     PageJoin j;
     if (outside.x() > part.right())
         j = {Qt::RightEdge, inside.y(), {}};
@@ -631,7 +632,7 @@ void addJoin(PageSet& set, int here, int there, QPoint inside, QPoint outside, i
         return;
     const QString arrow = j.edge == Qt::LeftEdge || j.edge == Qt::TopEdge ? QStringLiteral("←") : QStringLiteral("→");
     j.text = (number > 0 ? QString::number(number) + QLatin1Char(' ') : QString()) + arrow + joinPage().arg(there + 1);
-    std::vector<PageJoin>& joins = set.pages[static_cast<size_t>(here)].joins;
+    std::vector<PageJoin>& joins = at(set.pages, here).joins;
     // One note for lines that leave close together.
     for (const PageJoin& other : joins)
         if (other.edge == j.edge && std::abs(other.at - j.at) < lineSpacing && other.text == j.text)

@@ -409,10 +409,10 @@ void dropForeignLabels(const PrintLayout& print, ChartModel& onPage, const QRegi
 }
 
 // The heading band: the event, the side and the page, then the rounds' headings.
-void drawPageHead(QPainter& painter, const PageSet& set, int number, QPoint at, int line, const QString& title)
+void drawPageHead(QPainter& painter, const PageSet& set, int number, QPoint origin, int line, const QString& title)
 {
     const int count = static_cast<int>(set.pages.size());
-    const PlannedPage& page = set.pages[static_cast<size_t>(number - 1)];
+    const PlannedPage& page = at(set.pages, number - 1);
     QStringList head;
     if (!title.isEmpty())
         head << title;
@@ -422,40 +422,40 @@ void drawPageHead(QPainter& painter, const PageSet& set, int number, QPoint at, 
     if (number == count)
         head << QStringLiteral("%1 %2").arg(QLatin1String(PrintLayout::kFooterName),
                                             QLatin1String(PrintLayout::kFooterVersion));
-    painter.drawText(QRect(at.x(), 0, page.part.width(), line), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+    painter.drawText(QRect(origin.x(), 0, page.part.width(), line), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                      head.join(QStringLiteral("  ·  ")));
     for (const PageHeading& h : page.headings) {
-        const int left = std::max(h.left, page.part.left()) - page.part.left() + at.x();
-        const int right = std::min(h.right, page.part.right() + 1) - page.part.left() + at.x();
+        const int left = std::max(h.left, page.part.left()) - page.part.left() + origin.x();
+        const int right = std::min(h.right, page.part.right() + 1) - page.part.left() + origin.x();
         painter.drawText(QRect(left, line + 2, std::max(right - left, 1), line),
                          Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, h.text);
     }
-    painter.drawLine(at.x(), set.headerHeight - 2, at.x() + page.part.width(), set.headerHeight - 2);
+    painter.drawLine(origin.x(), set.headerHeight - 2, origin.x() + page.part.width(), set.headerHeight - 2);
 }
 
 // Where the bracket runs on.
-void drawPageJoins(QPainter& painter, const PageSet& set, const PlannedPage& page, QPoint at, int line)
+void drawPageJoins(QPainter& painter, const PageSet& set, const PlannedPage& page, QPoint origin, int line)
 {
     for (const PageJoin& j : page.joins) {
         QRect box;
         int align = Qt::AlignVCenter;
         switch (j.edge) {
         case Qt::RightEdge:
-            box = QRect(at.x() + page.part.width() + 2, at.y() + j.at - page.part.top() - line / 2, set.margin - 2,
-                        line);
+            box = QRect(origin.x() + page.part.width() + 2, origin.y() + j.at - page.part.top() - line / 2,
+                        set.margin - 2, line);
             align |= Qt::AlignLeft;
             break;
         case Qt::LeftEdge:
-            box = QRect(0, at.y() + j.at - page.part.top() - line / 2, set.margin - 2, line);
+            box = QRect(0, origin.y() + j.at - page.part.top() - line / 2, set.margin - 2, line);
             align |= Qt::AlignRight;
             break;
         case Qt::BottomEdge:
-            box = QRect(at.x() + j.at - page.part.left() - set.margin / 2, at.y() + page.part.height() + 1, set.margin,
-                        line);
+            box = QRect(origin.x() + j.at - page.part.left() - set.margin / 2, origin.y() + page.part.height() + 1,
+                        set.margin, line);
             align |= Qt::AlignHCenter;
             break;
         case Qt::TopEdge:
-            box = QRect(at.x() + j.at - page.part.left() - set.margin / 2, set.headerHeight - line - 3, set.margin,
+            box = QRect(origin.x() + j.at - page.part.left() - set.margin / 2, set.headerHeight - line - 3, set.margin,
                         line);
             align |= Qt::AlignHCenter;
             break;
@@ -491,12 +491,12 @@ bool PrintLayout::printReadable(QPagedPaintDevice& device) const
             return false;
         }
         first = false;
-        const PlannedPage& page = set.pages[static_cast<size_t>(number - 1)];
-        const QPoint at(set.margin, set.headerHeight);
+        const PlannedPage& page = at(set.pages, number - 1);
+        const QPoint origin(set.margin, set.headerHeight);
         painter.save();
         painter.scale(scale, scale);
         painter.save();
-        painter.translate(at - page.part.topLeft());
+        painter.translate(origin - page.part.topLeft());
         QRegion shown(page.part);
         shown -= page.elsewhere;
         painter.setClipRegion(shown);
@@ -508,8 +508,8 @@ bool PrintLayout::printReadable(QPagedPaintDevice& device) const
         painter.setFont(font);
         painter.setPen(ink);
         const int line = qCeil(metrics.lineSpacing());
-        drawPageHead(painter, set, number, at, line, title);
-        drawPageJoins(painter, set, page, at, line);
+        drawPageHead(painter, set, number, origin, line, title);
+        drawPageJoins(painter, set, page, origin, line);
         painter.restore();
     }
     return painter.end();
