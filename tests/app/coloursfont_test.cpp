@@ -4,6 +4,7 @@
 #include "app/chartwindow.h"
 #include "app/colourpresets.h"
 #include "app/mainwindow.h"
+#include "engine/indexing.h"
 #include "engine/templatecatalog.h"
 #include "render/chartpainter.h"
 #include "render/fontrescaler.h"
@@ -166,8 +167,8 @@ TEST(ColourPresets, EveryTextOfEveryPresetButClassicStandsOutFromItsGround)
         // High contrast promises the stricter 7:1 of enhanced contrast.
         const double least = it->name == "High contrast" ? 7.0 : 4.5;
         for (const TextOnGround& pair : ColourPresets::textsOnGrounds()) {
-            const std::int32_t text = pair.text == ColourPresets::kFixedBlack ? 0 : c[static_cast<size_t>(pair.text)];
-            EXPECT_GE(ColourPresets::contrast(text, c[static_cast<size_t>(pair.ground)]), least)
+            const std::int32_t text = pair.text == ColourPresets::kFixedBlack ? 0 : at(c, pair.text);
+            EXPECT_GE(ColourPresets::contrast(text, at(c, pair.ground)), least)
                 << ColourPresets::describe(pair).toStdString();
         }
         EXPECT_TRUE(ColourPresets::shortfalls(c).empty());
@@ -242,7 +243,7 @@ TEST(ColourPresets, TheColourBlindSafeSetKeepsItsSmallTextsAndHighlightsApartFor
     for (Vision v : {Vision::Protan, Vision::Deutan, Vision::Tritan})
         for (auto [a, b] : pairs) {
             SCOPED_TRACE(testing::Message() << "vision " << static_cast<int>(v) << ": " << a << " and " << b);
-            EXPECT_GE(apart(safe->colours[static_cast<size_t>(a)], safe->colours[static_cast<size_t>(b)], v), 30.0);
+            EXPECT_GE(apart(at(safe->colours, a), at(safe->colours, b), v), 30.0);
         }
     // What the set mends: Classic's green match numbers and yellow games nearly match for
     // someone without red cones.
@@ -265,7 +266,7 @@ TEST_F(ColoursTest, PresetsPreviewAndTheDialogWarnsOfTextsHardToRead)
     const int light = presets->findText("Light");
     ASSERT_GE(light, 0);
     d->choosePreset(light);
-    EXPECT_EQ(chart->model().colours(), ColourPresets::all()[static_cast<size_t>(light)].colours) << "previewed";
+    EXPECT_EQ(chart->model().colours(), at(ColourPresets::all(), light).colours) << "previewed";
     EXPECT_EQ(d->contrastWarning(), "");
     EXPECT_TRUE(d->findChild<QLabel*>("contrastWarning")->isHidden());
 
@@ -305,7 +306,7 @@ TEST_F(ColoursTest, EverySwatchShowsEvenInTheColourOfTheDialog)
         SCOPED_TRACE(row);
         QFrame* swatch = d->swatch(row);
         const QRect r(swatch->mapTo(d, QPoint(0, 0)), swatch->size());
-        const QColor fill = chartColour(d->swatches()[static_cast<size_t>(row)]);
+        const QColor fill = chartColour(at(d->swatches(), row));
         EXPECT_EQ(shot.pixelColor(r.center()), fill);
         // The edge stands out from both the dialog and the swatch's own colour.
         const QColor edge = shot.pixelColor(r.left(), r.center().y());

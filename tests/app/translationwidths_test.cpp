@@ -16,6 +16,7 @@
 #include "app/tableboardpanel.h"
 #include "app/translations.h"
 #include "app/welcomedialog.h"
+#include "engine/indexing.h"
 #include "engine/templatecatalog.h"
 #include "payoutdialog/payoutdialog.h"
 #include "players/playerlistdialog.h"
@@ -490,7 +491,7 @@ TEST_P(TranslatedWindows, PlayersDisplayCaptionsAreWhole)
                     if (g.titleStrip.contains(centre) || g.band.contains(centre))
                         drawn << t.shown();
                 }
-                const QString title = layout.parts()[static_cast<size_t>(k)].title;
+                const QString title = at(layout.parts(), k).title;
                 QStringList wanted = {said("On the tables"), said("Up next")};
                 wanted << (parts > 1 ? QStringLiteral("%1   %2/%3").arg(title).arg(k + 1).arg(parts) : title);
                 const QString at = QStringLiteral("%1 on %2x%3, part %4: ")

@@ -201,9 +201,9 @@ std::string pickWithdrawal(const Event& e, When when)
         // A winners' round late enough that a forfeit's bye drops where places are written.
         const int finalArray = finalMatch(t).first;
         int r = 1;
-        while (r < t.winnerRounds && t.idWinner[static_cast<size_t>(r)] != finalArray)
+        while (r < t.winnerRounds && at(t.idWinner, r) != finalArray)
             ++r;
-        const int array = t.idWinner[static_cast<size_t>(r - (when == When::BeforeTheFinal ? 1 : 2))];
+        const int array = at(t.idWinner, r - (when == When::BeforeTheFinal ? 1 : 2));
         for (int i = 1; i < t.array(array).size(); i += 2) {
             const SlotRef next = Withdrawal::decisionSeat(t, array, (i + 1) / 2);
             if (ByeText::isRealPlayer(c.text(array, i)) && ByeText::isRealPlayer(c.text(array, i + 1)) &&
