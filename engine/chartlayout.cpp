@@ -810,7 +810,7 @@ TwipRect ChartLayout::rect(int arrayId, int index) const
     return at(m_elements, at(at(m_slotElement, arrayId), index)).r;
 }
 
-ControlKind ChartLayout::arrayKind(int arrayId) const { return m_arrayKind.at(static_cast<size_t>(arrayId)); }
+ControlKind ChartLayout::arrayKind(int arrayId) const { return checkedAt(m_arrayKind, arrayId); }
 
 TwipRect ChartLayout::cell(ChartCell c) const
 {
