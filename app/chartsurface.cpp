@@ -359,12 +359,15 @@ void ChartSurface::paintEvent(QPaintEvent* event)
         }
     }
     if (m_focusSeat && hasFocus()) {
-        const QRect ring = slotRect(m_focusSeat->array, m_focusSeat->index).adjusted(-2, -2, 2, 2);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(palette().color(QPalette::Highlight), 3));
-        p.drawRect(ring);
-        p.setPen(QPen(Qt::white, 1, Qt::DashLine));
-        p.drawRect(ring.adjusted(2, 2, -2, -2));
+        // Seats of a match touch, and the match number sits just above: the ring keeps to the
+        // seat's own top and bottom edge and stands out only at its ends, so no name or number
+        // next to it is covered.
+        const QRect r = slotRect(m_focusSeat->array, m_focusSeat->index);
+        const QColor ring = palette().color(QPalette::Highlight);
+        p.fillRect(QRect(r.left() - 4, r.top(), 4, r.height()), ring);
+        p.fillRect(QRect(r.right() + 1, r.top(), 4, r.height()), ring);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), 1), ring);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), ring);
     }
 }
 

@@ -277,9 +277,14 @@ TEST_F(KeyboardTest, FocusRingAtEveryZoomAndTheViewFollows)
         if (!s.hasFocus())
             continue;  // the ring is only drawn on a focused chart
         const QImage picture = s.grab(r.adjusted(-4, -4, 4, 4)).toImage();
-        const QColor ring = s.palette().color(QPalette::Highlight);
-        EXPECT_EQ(picture.pixelColor(1, picture.height() / 2).rgb(), ring.rgb()) << percent << "%";
-        EXPECT_EQ(picture.pixelColor(picture.width() / 2, 1).rgb(), ring.rgb()) << percent << "%";
+        const QRgb ring = s.palette().color(QPalette::Highlight).rgb();
+        const int middle = picture.width() / 2;
+        EXPECT_EQ(picture.pixelColor(1, picture.height() / 2).rgb(), ring) << percent << "%";
+        EXPECT_EQ(picture.pixelColor(middle, 4).rgb(), ring) << percent << "% top edge";
+        EXPECT_EQ(picture.pixelColor(middle, picture.height() - 5).rgb(), ring) << percent << "% bottom edge";
+        // The seat below (its partner) and the match number above stay uncovered.
+        EXPECT_NE(picture.pixelColor(middle, 2).rgb(), ring) << percent << "% above";
+        EXPECT_NE(picture.pixelColor(middle, picture.height() - 3).rgb(), ring) << percent << "% below";
     }
 }
 
