@@ -32,6 +32,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -436,11 +437,15 @@ TEST_F(ZoomTest, AChartOpensAtItsFirstRoundNeverAsAThumbnail)
     flushEvents();
     EXPECT_GE(small->zoom().percent(), 100);
 
-    // Opened in a window larger than itself, a chart fills it.
+    // Opened in a window larger than itself, a chart fills it. The view opens once the
+    // window has its size: held back here until the window is maximised, as a busy machine
+    // may otherwise open it at the size it was first shown at.
     ChartWindow* roomy = main.newChartWindow("frm16se");
+    auto* opening = roomy->findChild<QTimer*>("scrollTimer");
+    ASSERT_NE(opening, nullptr);
+    opening->stop();
     roomy->parentWidget()->showMaximized();
-    flushEvents();
-    EXPECT_TRUE(roomy->zoom().mode().fit);
+    QTRY_VERIFY(roomy->zoom().mode().fit);
     EXPECT_GT(roomy->zoom().percent(), 100);
 
     // Every kind of chart opens with its first round's top left in the view's top left
